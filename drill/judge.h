@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "drill/answer.h"
+#include "drill/problem.h"
+
+namespace drill {
+
+struct Verdict {
+    std::optional<InputError> Error;
+    bool Correct = false;
+    std::string CorrectText;  // the asked quantity as a mixed number
+    std::string TypeText;     // "Prozentsatz?", ...
+    std::string FormulaText;
+};
+
+// The expected unit as it is stored and compared: blanks trimmed, at most six
+// characters.
+std::string TrimUnit(std::string_view expected);
+
+// True when the pupil's unit does not stand for the expected one; m2 and m^2
+// stand for m², m3 and m^3 for m³.
+bool UnitDiffers(std::string_view given, std::string_view expected);
+
+// Judges against the trimmed ExpectedUnit, whatever the problem holds.
+Verdict Judge(const Problem& problem, const Answer& answer);
+
+}  // namespace drill

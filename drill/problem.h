@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "drill/random.h"
+
+namespace drill {
+
+enum class ProblemKind { Prozentsatz = 0, Prozentwert = 1, Grundwert = 2 };
+
+// One task. Rates are held in sixths of a percent and percentage values in
+// 600ths, so that W600 == P6 * G holds exactly in integers.
+struct Problem {
+    ProblemKind Kind = ProblemKind::Prozentsatz;
+    int32_t P6 = 0;
+    int32_t G = 0;
+    int32_t W600 = 0;
+    std::string UnitText;      // as drawn, with one leading blank: " kg"
+    std::string ExpectedUnit;  // what the answer must carry
+    std::string QuestionText;
+};
+
+// Rates in sixths of a percent; level L owns entries 6(L-1) .. 6L-1.
+inline constexpr std::array<uint16_t, 48> PercentTable{
+    6,   6,   60,   60,   300,  300,   // level 1
+    120, 150, 240,  450,  900,  1200,  // level 2
+    30,  180, 540,  660,  1800, 2400,  // level 3
+    90,  360, 420,  480,  720,  750,   // level 4
+    12,  840, 1500, 4800, 5400, 6000,  // level 5
+    18,  66,  200,  400,  570,  630,   // level 6
+    75,  225, 375,  525,  675,  1260,  // level 7
+    100, 132, 500,  594,  606,  1050,  // level 8
+};
+
+// Draws P6 and G for the level (1..8) and sets W600.
+void GenerateNumbers(Problem& problem, int level, RandomSource& random);
+// Draws UnitText from the list that the size of G selects.
+void PickUnit(Problem& problem, RandomSource& random);
+
+// The question builders, one per kind: each picks the unit, then draws the
+// wording, and sets QuestionText and ExpectedUnit.
+void AskRate(Problem& problem, RandomSource& random);
+void AskValue(Problem& problem, RandomSource& random);
+void AskBase(Problem& problem, RandomSource& random);
+
+}  // namespace drill

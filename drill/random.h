@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace drill {
+
+// Every draw of the game goes through one source, so that a scripted source in
+// tests pins a whole game.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // Uniform in 0..n-1; 0 when n is not positive.
+    virtual int32_t Random(int32_t n) = 0;
+};
+
+// The source of a real run: seeded once from the clock.
+class ClockRandom final : public RandomSource {
+public:
+    ClockRandom();
+    int32_t Random(int32_t n) override;
+
+private:
+    std::mt19937 engine_;
+};
+
+}  // namespace drill
