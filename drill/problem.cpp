@@ -1,1 +1,133 @@
 #include "drill/problem.h"
+
+#include <algorithm>
+#include <span>
+
+#include "drill/numbers.h"
+
+namespace drill {
+namespace {
+
+constexpr int kLowestLevel = 1;
+constexpr int kHighestLevel = static_cast<int>(PercentTable.size()) / 6;
+constexpr int32_t kLastIndex = static_cast<int32_t>(PercentTable.size()) - 1;
+
+// The units by the size of G: small bases can carry any unit, large ones only
+// units in which such amounts are plausible.
+constexpr std::array<const char*, 9> kSmallUnits{" g", " kg", " t",  " km", " m",
+                                                 " m²", " m³", " hl", " €"};
+constexpr std::array<const char*, 6> kMediumUnits{" t", " km", " m", " m²", " hl", " €"};
+constexpr std::array<const char*, 3> kLargeUnits{" t", " €", " SFr"};
+
+// A draw that stays in 0..n-1 even if a source breaks its promise, so that no
+// index below can leave its table.
+int32_t Draw(RandomSource& random, int32_t n) {
+    return std::clamp(random.Random(n), 0, n - 1);
+}
+
+// quarters / 4, rounded to the nearest integer, ties to the even neighbour.
+int32_t RoundQuarters(int32_t quarters) {
+    const int32_t whole = quarters / 4;
+    const int32_t rest = quarters % 4;
+    const bool up = rest > 2 || (rest == 2 && whole % 2 != 0);
+    return up ? whole + 1 : whole;
+}
+
+// Draws the table index: uniform over the level's range, or (two draws in
+// three) pulled towards its upper end.
+int32_t DrawIndex(int level, RandomSource& random) {
+    const int32_t a = 6 * level;
+    const int32_t kind = Draw(random, 3);
+    const int32_t r = Draw(random, a);
+    int32_t candidate = r;
+    if (kind == 1) {
+        candidate = RoundQuarters(3 * r + a);  // 0.75 r + 0.25 a
+    } else if (kind == 2) {
+        candidate = RoundQuarters(2 * r + 2 * a);  // 0.5 r + 0.5 a
+    }
+    // The upper pull can reach a itself, which at the top level is one past
+    // the table: that draw takes the last entry.
+    return std::min({a, candidate, kLastIndex});
+}
+
+std::span<const char* const> UnitsFor(int32_t base) {
+    if (base <= 2000) {
+        return kSmallUnits;
+    }
+    if (base <= 10000) {
+        return kMediumUnits;
+    }
+    return kLargeUnits;
+}
+
+}  // namespace
+
+void GenerateNumbers(Problem& problem, int level, RandomSource& random) {
+    level = std::clamp(level, kLowestLevel, kHighestLevel);
+    problem.P6 = PercentTable[static_cast<size_t>(DrawIndex(level, random))];
+    problem.G = 300 * (Draw(random, 60) + 1);
+    problem.W600 = problem.P6 * problem.G;
+    // Cancel what G shares with the whole part of W (at most 50), so the given
+    // numbers get smaller; the rate stays and W600 == P6 * G still holds.
+    const int32_t common = Gcd(Gcd(problem.W600 / 600, problem.G), 50);
+    problem.G /= common;
+    problem.W600 /= common;
+}
+
+void PickUnit(Problem& problem, RandomSource& random) {
+    const auto units = UnitsFor(problem.G);
+    problem.UnitText = units[static_cast<size_t>(Draw(random, static_cast<int32_t>(units.size())))];
+}
+
+void AskRate(Problem& problem, RandomSource& random) {
+    const std::string w = FormatMixed(problem.W600, 600);
+    const std::string g = FormatMixed(problem.G, 1);
+    PickUnit(problem, random);
+    const std::string& u = problem.UnitText;
+    switch (Draw(random, 3)) {
+        case 0:
+            problem.QuestionText = "Wie viel Prozent sind " + w + u + " von  " + g + u + " ?";
+            break;
+        case 1:
+            problem.QuestionText = "Wie viel Prozent von " + g + u + " sind  " + w + u + " ?";
+            break;
+        default:
+            problem.QuestionText = w + u + " von " + g + u + " sind ... % :";
+            break;
+    }
+    problem.ExpectedUnit = "%";
+}
+
+void AskValue(Problem& problem, RandomSource& random) {
+    const std::string p = FormatMixed(problem.P6, 6);
+    const std::string g = FormatMixed(problem.G, 1);
+    PickUnit(problem, random);
+    const std::string& u = problem.UnitText;
+    if (Draw(random, 2) == 0) {
+        problem.QuestionText = "Wie viel sind " + p + " % von  " + g + u + " ?";
+    } else {
+        problem.QuestionText = p + " % von  " + g + u + " sind ... :";
+    }
+    problem.ExpectedUnit = problem.UnitText;
+}
+
+void AskBase(Problem& problem, RandomSource& random) {
+    const std::string p = FormatMixed(problem.P6, 6);
+    const std::string w = FormatMixed(problem.W600, 600);
+    PickUnit(problem, random);
+    const std::string& u = problem.UnitText;
+    switch (Draw(random, 3)) {
+        case 0:
+            problem.QuestionText = "Von wie viel" + u + " sind  " + w + u + "  " + p + " % ?";
+            break;
+        case 1:
+            problem.QuestionText = "Von wie viel" + u + " sind  " + p + " %  " + w + u + " ?";
+            break;
+        default:
+            problem.QuestionText = w + u + " sind  " + p + " % von ... :";
+            break;
+    }
+    problem.ExpectedUnit = problem.UnitText;
+}
+
+}  // namespace drill

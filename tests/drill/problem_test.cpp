@@ -1,0 +1,249 @@
+#include "drill/problem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+#include "tests/drill/row_name.h"
+
+namespace drill {
+namespace {
+
+// Hands out the scripted values in turn and records every n it was asked for,
+// so a test pins both the outcome and the order of the draws.
+class PinnedRandom final : public RandomSource {
+public:
+    PinnedRandom(std::initializer_list<int32_t> values) : values_(values) {}
+
+    int32_t Random(int32_t n) override {
+        requested_.push_back(n);
+        if (values_.empty()) {
+            ADD_FAILURE() << "more draws than scripted";
+            return 0;
+        }
+        const int32_t value = values_.front();
+        values_.pop_front();
+        return value;
+    }
+
+    const std::vector<int32_t>& Requested() const { return requested_; }
+    bool Exhausted() const { return values_.empty(); }
+
+private:
+    std::deque<int32_t> values_;
+    std::vector<int32_t> requested_;
+};
+
+// --- Which table entry a draw picks -----------------------------------------
+
+struct IndexCase {
+    const char* name;
+    int level;
+    int32_t kind;  // the first draw: 0 uniform, 1 and 2 pulled upwards
+    int32_t draw;  // Random(6 * level)
+    size_t index;
+};
+
+class IndexTest : public testing::TestWithParam<IndexCase> {};
+
+TEST_P(IndexTest, PicksTheEntryAndDrawsInOrder) {
+    const IndexCase& c = GetParam();
+    PinnedRandom random{c.kind, c.draw, 0};
+    Problem problem;
+    GenerateNumbers(problem, c.level, random);
+    EXPECT_EQ(problem.P6, PercentTable[c.index]);
+    const int clamped = std::clamp(c.level, 1, 8);
+    EXPECT_EQ(random.Requested(), (std::vector<int32_t>{3, 6 * clamped, 60}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, IndexTest,
+    testing::Values(
+        IndexCase{"Uniform_TakesTheDrawAsIs", 2, 0, 9, 9},
+        IndexCase{"Quarter_OneAndAHalfRoundsToTwo", 1, 1, 0, 2},
+        IndexCase{"Quarter_ThreeAndThreeQuartersRoundsUp", 2, 1, 1, 4},
+        IndexCase{"Quarter_FiveAndAQuarterRoundsDown", 1, 1, 5, 5},
+        IndexCase{"Quarter_FourAndAHalfTiesToEvenDown", 3, 1, 0, 4},
+        IndexCase{"Quarter_SevenAndAHalfTiesToEvenUp", 5, 1, 0, 8},
+        IndexCase{"Quarter_TopOfLevelEight", 8, 1, 47, 47},
+        IndexCase{"Half_LowestIsThreeTimesLevel", 1, 2, 0, 3},
+        IndexCase{"Half_ThreeAndAHalfTiesToEvenUp", 1, 2, 1, 4},
+        IndexCase{"Half_SixAndAHalfTiesToEvenDown", 2, 2, 1, 6},
+        IndexCase{"Half_LevelOneReachesTwentyPercent", 1, 2, 5, 6},
+        IndexCase{"Half_LevelSevenReachesFirstOfLevelEight", 7, 2, 41, 42},
+        IndexCase{"Half_LevelEightPastTableTakesLastEntry", 8, 2, 47, 47},
+        IndexCase{"LevelZeroPlaysAsLevelOne", 0, 0, 5, 5},
+        IndexCase{"NegativeLevelPlaysAsLevelOne", -3, 2, 5, 6},
+        IndexCase{"LevelNinePlaysAsLevelEight", 9, 2, 47, 47},
+        IndexCase{"HugeLevelPlaysAsLevelEight", 1 << 30, 0, 47, 47}),
+    RowName{});
+
+// --- Base value and its reduction --------------------------------------------
+
+struct NumbersCase {
+    const char* name;
+    int level;
+    int32_t index;     // drawn uniformly
+    int32_t baseDraw;  // Random(60): G = 300 * (draw + 1)
+    int32_t p6, g, w600;
+};
+
+class NumbersTest : public testing::TestWithParam<NumbersCase> {};
+
+TEST_P(NumbersTest, ReducesBaseAndValueTogether) {
+    const NumbersCase& c = GetParam();
+    PinnedRandom random{0, c.index, c.baseDraw};
+    Problem problem;
+    GenerateNumbers(problem, c.level, random);
+    EXPECT_EQ(problem.P6, c.p6);
+    EXPECT_EQ(problem.G, c.g);
+    EXPECT_EQ(problem.W600, c.w600);
+    EXPECT_EQ(problem.W600, problem.P6 * problem.G);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, NumbersTest,
+    testing::Values(
+        NumbersCase{"TenPercentOf900_ByTen", 1, 2, 2, 60, 90, 5400},
+        NumbersCase{"FiftyPercentOf300_ByFiftyToSix", 1, 4, 0, 300, 6, 1800},
+        NumbersCase{"OnePercentOf300_NothingShared", 1, 0, 0, 6, 300, 1800},
+        NumbersCase{"ThirdOf300_ToSixAndTwo", 6, 32, 0, 200, 6, 1200},
+        NumbersCase{"EighthOf300_FractionalValueKeepsBase", 7, 36, 0, 75, 300, 22500},
+        NumbersCase{"EighthOf11100_NothingShared", 7, 36, 36, 75, 11100, 832500},
+        NumbersCase{"EighthOf18000_ByFifty", 7, 36, 59, 75, 360, 27000},
+        NumbersCase{"LargestProduct_TenTimesOf18000", 5, 29, 59, 6000, 360, 2160000}),
+    RowName{});
+
+// --- Units --------------------------------------------------------------------
+
+struct UnitCase {
+    const char* name;
+    int32_t g;
+    int32_t draw;
+    int32_t listSize;
+    const char* unit;
+};
+
+class UnitTest : public testing::TestWithParam<UnitCase> {};
+
+TEST_P(UnitTest, DrawsFromTheListTheBaseSelects) {
+    const UnitCase& c = GetParam();
+    PinnedRandom random{c.draw};
+    Problem problem;
+    problem.G = c.g;
+    PickUnit(problem, random);
+    EXPECT_EQ(problem.UnitText, c.unit);
+    EXPECT_EQ(random.Requested(), std::vector<int32_t>{c.listSize});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, UnitTest,
+    testing::Values(UnitCase{"Small_FirstIsGram", 6, 0, 9, " g"},
+                    UnitCase{"Small_SquareMetre", 6, 5, 9, " m²"},
+                    UnitCase{"Small_CubicMetre", 90, 6, 9, " m³"},
+                    UnitCase{"Small_UpTo2000_LastIsEuro", 2000, 8, 9, " €"},
+                    UnitCase{"Medium_From2001_FirstIsTonne", 2001, 0, 6, " t"},
+                    UnitCase{"Medium_SquareMetre", 3000, 3, 6, " m²"},
+                    UnitCase{"Medium_UpTo10000_LastIsEuro", 10000, 5, 6, " €"},
+                    UnitCase{"Large_From10001_Tonne", 10001, 0, 3, " t"},
+                    UnitCase{"Large_SwissFranc", 18000, 2, 3, " SFr"},
+                    UnitCase{"EmptyTask_DrawsFromSmall", 0, 1, 9, " kg"}),
+    RowName{});
+
+// --- Question texts -----------------------------------------------------------
+
+enum class Builder { Rate, Value, Base };
+
+struct QuestionCase {
+    const char* name;
+    Builder builder;
+    int32_t variant;
+    const char* question;
+    const char* expectedUnit;
+};
+
+class QuestionTest : public testing::TestWithParam<QuestionCase> {};
+
+// 10 % of 90 kg is 9 kg; the unit draw 1 picks " kg".
+TEST_P(QuestionTest, BuildsTheWordingExactly) {
+    const QuestionCase& c = GetParam();
+    PinnedRandom random{1, c.variant};
+    Problem problem;
+    problem.P6 = 60;
+    problem.G = 90;
+    problem.W600 = 5400;
+    switch (c.builder) {
+        case Builder::Rate: AskRate(problem, random); break;
+        case Builder::Value: AskValue(problem, random); break;
+        case Builder::Base: AskBase(problem, random); break;
+    }
+    EXPECT_EQ(problem.QuestionText, c.question);
+    EXPECT_EQ(problem.ExpectedUnit, c.expectedUnit);
+    EXPECT_EQ(problem.UnitText, " kg");
+    EXPECT_EQ(random.Requested(), (std::vector<int32_t>{9, c.builder == Builder::Value ? 2 : 3}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wordings, QuestionTest,
+    testing::Values(
+        QuestionCase{"Rate0", Builder::Rate, 0, "Wie viel Prozent sind 9 kg von  90 kg ?", "%"},
+        QuestionCase{"Rate1", Builder::Rate, 1, "Wie viel Prozent von 90 kg sind  9 kg ?", "%"},
+        QuestionCase{"Rate2", Builder::Rate, 2, "9 kg von 90 kg sind ... % :", "%"},
+        QuestionCase{"Value0", Builder::Value, 0, "Wie viel sind 10 % von  90 kg ?", " kg"},
+        QuestionCase{"Value1", Builder::Value, 1, "10 % von  90 kg sind ... :", " kg"},
+        QuestionCase{"Base0", Builder::Base, 0, "Von wie viel kg sind  9 kg  10 % ?", " kg"},
+        QuestionCase{"Base1", Builder::Base, 1, "Von wie viel kg sind  10 %  9 kg ?", " kg"},
+        QuestionCase{"Base2", Builder::Base, 2, "9 kg sind  10 % von ... :", " kg"}),
+    RowName{});
+
+TEST(QuestionFractionTest, WritesMixedNumbers) {
+    PinnedRandom random{5, 0};
+    Problem problem;
+    problem.P6 = 75;  // 12 1/2 %
+    problem.G = 300;
+    problem.W600 = 22500;  // 37 1/2
+    AskBase(problem, random);
+    EXPECT_EQ(problem.QuestionText, "Von wie viel m² sind  37 1/2 m²  12 1/2 % ?");
+}
+
+// --- A source that breaks its promise -----------------------------------------
+
+struct BrokenCase {
+    const char* name;
+    int32_t value;  // returned for every draw
+};
+
+class BrokenSourceTest : public testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenSourceTest, NeverLeavesATable) {
+    class Constant final : public RandomSource {
+    public:
+        explicit Constant(int32_t value) : value_(value) {}
+        int32_t Random(int32_t) override { return value_; }
+
+    private:
+        int32_t value_;
+    } random(GetParam().value);
+    for (int level = 1; level <= 8; ++level) {
+        Problem problem;
+        GenerateNumbers(problem, level, random);
+        EXPECT_NE(std::find(PercentTable.begin(), PercentTable.end(), problem.P6), PercentTable.end());
+        EXPECT_GE(problem.G, 6);
+        EXPECT_LE(problem.G, 18000);
+        AskBase(problem, random);
+        EXPECT_FALSE(problem.UnitText.empty());
+        EXPECT_FALSE(problem.QuestionText.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfRange, BrokenSourceTest,
+                         testing::Values(BrokenCase{"MinusOne", -1},
+                                         BrokenCase{"Lowest", INT32_MIN},
+                                         BrokenCase{"EqualToN", 60},
+                                         BrokenCase{"Highest", INT32_MAX}),
+                         RowName{});
+
+}  // namespace
+}  // namespace drill
