@@ -21,6 +21,8 @@ struct Tile {
     std::string Caption;
     bool ViewShown = true;  // the picture area inside the tile
     TilePicture Picture = TilePicture::None;  // wiped by every repaint
+
+    bool operator==(const Tile&) const = default;
 };
 
 // For readable calls: ChangeTile(uncover), ChangeTile(cover).
