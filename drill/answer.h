@@ -30,8 +30,8 @@ struct Answer {
 // Removes blanks (U+0020 only) from both ends.
 std::string TrimSpaces(std::string_view text);
 
-// Reads the leading run of ASCII digits and removes it from text; 0 when
-// there is none. A run beyond the 32-bit range reads as INT32_MAX.
+// Reads the leading run of ASCII digits and removes it from text; 0, with text
+// emptied, when there is none. A run beyond the 32-bit range reads as INT32_MAX.
 int32_t ReadNumber(std::string_view& text);
 
 std::variant<Answer, InputError> ReadAnswer(std::string_view text);
