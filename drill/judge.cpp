@@ -1,1 +1,132 @@
 #include "drill/judge.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "drill/numbers.h"
+#include "drill/utf8.h"
+
+namespace drill {
+namespace {
+
+constexpr size_t kUnitLength = 6;
+
+using Characters = std::vector<std::string_view>;
+
+// The ways a pupil may write an exponent of the expected unit; the first is the
+// sign itself.
+const std::array<Characters, 3> kSquareSpellings{Characters{"²"}, Characters{"2"},
+                                                 Characters{"^", "2"}};
+const std::array<Characters, 3> kCubeSpellings{Characters{"³"}, Characters{"3"},
+                                               Characters{"^", "3"}};
+
+// The spellings that apply at the first occurrence of sign in unit, and where
+// that is (unit.size() and the sign alone when it does not occur).
+std::pair<size_t, std::span<const Characters>> ExponentIn(const Characters& unit,
+                                                         const std::array<Characters, 3>& spellings) {
+    const size_t at = static_cast<size_t>(
+        std::find(unit.begin(), unit.end(), spellings.front().front()) - unit.begin());
+    if (at == unit.size()) {
+        return {at, std::span(spellings).first(1)};
+    }
+    return {at, spellings};
+}
+
+// The asked quantity of a task, over the fixed denominator it is compared in,
+// and the texts shown after a wrong answer.
+struct Asked {
+    int32_t value;
+    uint16_t scale;
+    const char* type;
+    std::string formula;
+};
+
+Asked AskedQuantity(const Problem& problem) {
+    // Two blanks before each unit: one from the formula and the unit's own.
+    const std::string base = FormatMixed(problem.G, 1) + " " + problem.UnitText;
+    const std::string value = FormatMixed(problem.W600, 600) + " " + problem.UnitText;
+    const std::string rate = FormatMixed(problem.P6, 6) + " %";
+    switch (problem.Kind) {
+        case ProblemKind::Prozentsatz:
+            return {problem.P6, 6, "Prozentsatz?",
+                    " p = W / G * 100 ;  G = " + base + ";  W = " + value};
+        case ProblemKind::Prozentwert:
+            return {problem.W600, 600, "Prozentwert?",
+                    " W = G * p/100 ;  G = " + base + ";  p = " + rate};
+        case ProblemKind::Grundwert:
+            break;
+    }
+    return {problem.G, 1, "Grundwert?", " G = W * 100/p ;  W = " + value + ";  p = " + rate};
+}
+
+bool UnitWrong(const Problem& problem, const Answer& answer) {
+    if (problem.Kind == ProblemKind::Prozentsatz) {
+        return answer.UnitPart != "%";
+    }
+    return UnitDiffers(answer.UnitPart, TrimUnit(problem.ExpectedUnit));
+}
+
+}  // namespace
+
+std::string TrimUnit(std::string_view expected) {
+    std::string unit = TrimSpaces(expected);
+    const Characters characters = SplitCharacters(unit);
+    if (characters.size() > kUnitLength) {
+        unit.resize(static_cast<size_t>(characters[kUnitLength].data() - unit.data()));
+    }
+    return unit;
+}
+
+bool UnitDiffers(std::string_view given, std::string_view expected) {
+    if (given == expected) {
+        return false;
+    }
+    const Characters typed = SplitCharacters(given);
+    const Characters wanted = SplitCharacters(expected);
+    const auto [squareAt, squares] = ExponentIn(wanted, kSquareSpellings);
+    const auto [cubeAt, cubes] = ExponentIn(wanted, kCubeSpellings);
+    // Only a spelled-out exponent stands for the sign: "m" alone is a length,
+    // not an area.
+    for (const Characters& square : squares) {
+        for (const Characters& cube : cubes) {
+            Characters spelled;
+            for (size_t i = 0; i < wanted.size(); ++i) {
+                if (i == squareAt) {
+                    spelled.insert(spelled.end(), square.begin(), square.end());
+                } else if (i == cubeAt) {
+                    spelled.insert(spelled.end(), cube.begin(), cube.end());
+                } else {
+                    spelled.push_back(wanted[i]);
+                }
+            }
+            if (spelled == typed) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+Verdict Judge(const Problem& problem, const Answer& answer) {
+    Asked asked = AskedQuantity(problem);
+    Verdict verdict;
+    verdict.CorrectText = FormatMixed(asked.value, asked.scale);
+    verdict.TypeText = asked.type;
+    verdict.FormulaText = std::move(asked.formula);
+    if (UnitWrong(problem, answer)) {
+        verdict.Error = ieWrongUnit;
+    } else if (answer.Den == 0 || asked.scale % answer.Den != 0) {
+        verdict.Error = ieBadDenominator;
+    } else {
+        // In 64 bits no answer can overflow; a huge one is simply wrong.
+        const int64_t given = int64_t{asked.scale / answer.Den} *
+                              (int64_t{answer.Den} * answer.Whole + answer.Num);
+        verdict.Correct = given == asked.value;
+    }
+    return verdict;
+}
+
+}  // namespace drill
