@@ -1,1 +1,153 @@
 #include "drill/game.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "drill/judge.h"
+
+namespace drill {
+
+namespace {
+
+constexpr const char* InputHint =
+    "Eingabe mit Dezimalkomma oder Leertaste und schrägem Bruchstrich: z.B. 3,25 entspricht 3 1/4  "
+    "- [Einheit bzw. % mit eingeben, E = €]";
+constexpr const char* RightHint = "Jawohl, diese Lösung ist richtig!";
+constexpr const char* WrongHint = "Das ist leider die falsche Zahl!";
+constexpr const char* CheatHint = "Das ist gemogelt!";
+constexpr const char* SabotageHint = "Eingabe-Sabotage";
+
+constexpr int SabotageEmptyCount = 5;
+constexpr int TopLevel = 9;
+// The rate table holds six rates for each level below the top one.
+constexpr int TopTaskLevel = static_cast<int>(PercentTable.size()) / 6;
+
+}  // namespace
+
+Game::Game(Display& display, RandomSource& random)
+    : display_(display), random_(random), mosaic_(display, random) {}
+
+void Game::Activate() { state_.FirstTry = false; }
+
+void Game::NewTask() {
+    if (state_.Attempts == 0) {
+        mosaic_.DecorateTiles();
+    }
+    display_.SetVisible(Element::DokuM, false);
+    display_.SetVisible(Element::WidmungM, false);
+    display_.SetColour(Element::HintL, Colour::Blue);
+    ++state_.Attempts;
+    display_.SetText(Element::AnzahlL, std::to_string(state_.Attempts));
+    display_.SetVisible(Element::KorrekturL, false);
+    display_.SetVisible(Element::TypL, false);
+    display_.SetVisible(Element::FormelL, false);
+    display_.SetReadOnly(Element::LoesungE, false);
+    display_.SetText(Element::LoesungE, "");
+    display_.SetEnabled(Element::CheckB, true);
+    display_.SetEnabled(Element::newB, false);
+    display_.SetVisible(Element::EingabeL, true);
+    state_.FirstTry = true;
+    display_.SetText(Element::HintL, InputHint);
+
+    Problem& problem = state_.Problem;
+    problem.Kind = static_cast<ProblemKind>(random_.Random(3));
+    // A level-9 game has ended, so no task is asked there; should one be
+    // started anyway, it draws from the top of the table.
+    GenerateNumbers(problem, std::min(state_.Level, TopTaskLevel), random_);
+    switch (problem.Kind) {
+        case ProblemKind::Prozentsatz: AskRate(problem, random_); break;
+        case ProblemKind::Prozentwert: AskValue(problem, random_); break;
+        case ProblemKind::Grundwert: AskBase(problem, random_); break;
+    }
+    display_.SetText(Element::AufgabeL, problem.QuestionText);
+    display_.Focus(Element::LoesungE);
+}
+
+void Game::CheckAnswer() {
+    display_.SetReadOnly(Element::LoesungE, true);
+    display_.SetEnabled(Element::newB, true);
+    display_.Focus(Element::newB);
+    display_.SetVisible(Element::EingabeL, false);
+    display_.SetEnabled(Element::CheckB, false);
+
+    const auto read = ReadAnswer(display_.Text(Element::LoesungE));
+    Problem& problem = state_.Problem;
+    problem.ExpectedUnit = TrimUnit(problem.ExpectedUnit);
+    if (const auto* error = std::get_if<InputError>(&read)) {
+        ReportInputError(*error);
+        return;
+    }
+
+    const Verdict verdict = Judge(problem, std::get<Answer>(read));
+    if (verdict.Error) {
+        ReportInputError(*verdict.Error);
+        return;
+    }
+
+    if (verdict.Correct && state_.FirstTry) {
+        display_.SetText(Element::HintL, RightHint);
+        ++state_.Successes;
+        display_.Play(Sound::Default);
+        const bool noTileLeft = mosaic_.ChangeTile(uncover);
+        if (noTileLeft) {
+            ShowGameEnd();
+        }
+        display_.SetText(Element::PlusL, std::to_string(state_.Successes));
+        UpdateLevel();
+    } else {
+        display_.Play(Sound::Error);
+        display_.SetText(Element::KorrekturL, verdict.CorrectText + " " + problem.ExpectedUnit);
+        display_.SetVisible(Element::KorrekturL, true);
+        display_.SetText(Element::TypL, verdict.TypeText);
+        display_.SetVisible(Element::TypL, true);
+        display_.SetVisible(Element::FormelL, true);
+        display_.SetText(Element::HintL, state_.FirstTry ? WrongHint : CheatHint);
+        display_.SetText(Element::FormelL, verdict.FormulaText);
+        mosaic_.ChangeTile(cover);
+        UpdateLevel();
+    }
+    state_.FirstTry = false;
+}
+
+void Game::ReportInputError(InputError error) {
+    display_.SetColour(Element::HintL, Colour::Red);
+    if (error != ieMissing) {
+        state_.EmptyCount = 0;
+        display_.SetText(Element::HintL, InputErrorText(error, state_.Problem.Kind));
+    } else if (++state_.EmptyCount >= SabotageEmptyCount) {
+        display_.SetText(Element::HintL, SabotageHint);
+        display_.SetColour(Element::TalmF, Colour::Red);
+    } else {
+        display_.SetText(Element::HintL, InputErrorText(error, state_.Problem.Kind));
+    }
+    display_.Play(Sound::Error);
+    mosaic_.ChangeTile(cover);
+    UpdateLevel();
+}
+
+void Game::UpdateLevel() {
+    // Successes minus failures, in a width that cannot overflow for any int
+    // counters.
+    const int64_t surplus = std::max<int64_t>(0, 2 * int64_t{state_.Successes} - state_.Attempts);
+    // The level stops at the top even if tasks go on after the game has ended.
+    state_.Level = surplus <= 5 ? 1 : static_cast<int>(std::min<int64_t>(surplus / 3, TopLevel));
+
+    if (state_.Level == TopLevel) {
+        display_.SetText(Element::Titel2L, "Der Computer kocht!");
+        ShowGameEnd();
+    } else if (state_.Level >= 2) {
+        display_.SetText(Element::Titel2L, "Spielstärke: " + std::to_string(state_.Level));
+    } else {
+        display_.SetText(Element::Titel2L, "oder: Der Kampf mit den Prozenten!");
+    }
+}
+
+void Game::ShowGameEnd() {
+    display_.SetEnabled(Element::newB, false);
+    display_.SetVisible(Element::SchlussP, true);
+    display_.Play(Sound::Default);
+}
+
+}  // namespace drill

@@ -1,0 +1,443 @@
+#include "drill/game.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/drill/recording_display.h"
+#include "tests/drill/row_name.h"
+#include "tests/drill/scripted_random.h"
+#include "tests/drill/typed_answer.h"
+
+namespace drill {
+namespace {
+
+using test::DisplayCall;
+using test::RecordingDisplay;
+using test::ScriptedRandom;
+namespace call = test::call;
+
+const std::string InputHint =
+    "Eingabe mit Dezimalkomma oder Leertaste und schrägem Bruchstrich: z.B. 3,25 entspricht 3 1/4  "
+    "- [Einheit bzw. % mit eingeben, E = €]";
+const std::string RightHint = "Jawohl, diese Lösung ist richtig!";
+const std::string WrongHint = "Das ist leider die falsche Zahl!";
+const std::string CheatHint = "Das ist gemogelt!";
+const std::string MissingHint = "Antwort fehlt!";
+const std::string SabotageHint = "Eingabe-Sabotage";
+const std::string NoNumberHint = "Antwort ist 0 oder keine Zahl!";
+const std::string NoPercentSignHint = "Das %-Zeichen fehlt oder ist falsch!";
+const std::string WrongUnitHint =
+    "Die Einheit fehlt oder ist falsch!\r(Umwandlungen der Einheit sind leider auch nicht zulässig!)";
+const std::string FirstSubtitle = "oder: Der Kampf mit den Prozenten!";
+const std::string TopSubtitle = "Der Computer kocht!";
+
+int CountShown(const std::array<Tile, TileCount>& tiles) {
+    return static_cast<int>(std::count_if(tiles.begin(), tiles.end(), [](const Tile& tile) { return tile.Shown; }));
+}
+
+// The first five steps of every check: lock the box, hand the turn to newB.
+std::vector<DisplayCall> LockSteps() {
+    return {
+        call::SetReadOnly(Element::LoesungE, true), call::SetEnabled(Element::newB, true),
+        call::Focus(Element::newB),                 call::SetVisible(Element::EingabeL, false),
+        call::SetEnabled(Element::CheckB, false),   call::Text(Element::LoesungE),
+    };
+}
+
+std::vector<DisplayCall> Joined(std::vector<DisplayCall> head, const std::vector<DisplayCall>& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+// Every task the fixture starts asks about 1 % of 300 kg (3 kg); only the
+// kind varies.
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override { game.Activate(); }
+    void TearDown() override { EXPECT_EQ(random.Remaining(), 0u) << "scripted draws left unused"; }
+
+    const DrillState& State() const { return game.State(); }
+    int Shown() const { return CountShown(game.Tiles()); }
+
+    void StartTask(ProblemKind kind = ProblemKind::Prozentsatz) {
+        if (State().Attempts == 0) {
+            random.Append(test::DecorationDraws());
+        }
+        random.Append(test::SimpleTaskDraws(State().Level, kind));
+        game.NewTask();
+    }
+
+    void Check(const std::string& typed) {
+        display.Type(typed);
+        game.CheckAnswer();
+    }
+
+    // A check of the unchanged box, as the Enter key in the read-only box does.
+    void Recheck() { game.CheckAnswer(); }
+
+    // A correct first-try answer takes the first shown tile, if there is one.
+    void AnswerRight() {
+        if (Shown() > 0) {
+            random.Append(test::TakeTileDraw(Shown()));
+        }
+        Check(test::RightAnswer(State().Problem));
+    }
+
+    void AnswerWrong() { Check(test::WrongAnswer(State().Problem)); }
+
+    void PlayRightTasks(int count) {
+        for (int task = 0; task < count; ++task) {
+            StartTask();
+            AnswerRight();
+        }
+    }
+
+    RecordingDisplay display;
+    ScriptedRandom random;
+    Game game{display, random};
+};
+
+TEST_F(GameTest, StartsWithCountersZeroLevelOneAndNoFirstTry) {
+    EXPECT_EQ(State().Successes, 0);
+    EXPECT_EQ(State().Attempts, 0);
+    EXPECT_EQ(State().EmptyCount, 0);
+    EXPECT_EQ(State().Level, 1);
+    EXPECT_FALSE(State().FirstTry);
+    EXPECT_EQ(State().Problem.Kind, ProblemKind::Prozentsatz);
+    EXPECT_EQ(State().Problem.P6, 0);
+    EXPECT_EQ(Shown(), 26);
+    EXPECT_TRUE(display.Calls().empty());
+}
+
+TEST_F(GameTest, FirstTaskDecoratesTheTilesThenFollowsItsStepsInOrder) {
+    StartTask(ProblemKind::Grundwert);
+
+    std::vector<DisplayCall> expected;
+    for (int index = 0; index < TileCount; ++index) {
+        expected.push_back(call::TileChanged(index));
+    }
+    expected = Joined(expected, {
+        call::SetVisible(Element::DokuM, false),
+        call::SetVisible(Element::WidmungM, false),
+        call::SetColour(Element::HintL, Colour::Blue),
+        call::SetText(Element::AnzahlL, "1"),
+        call::SetVisible(Element::KorrekturL, false),
+        call::SetVisible(Element::TypL, false),
+        call::SetVisible(Element::FormelL, false),
+        call::SetReadOnly(Element::LoesungE, false),
+        call::SetText(Element::LoesungE, ""),
+        call::SetEnabled(Element::CheckB, true),
+        call::SetEnabled(Element::newB, false),
+        call::SetVisible(Element::EingabeL, true),
+        call::SetText(Element::HintL, InputHint),
+        call::SetText(Element::AufgabeL, State().Problem.QuestionText),
+        call::Focus(Element::LoesungE),
+    });
+    EXPECT_EQ(display.Calls(), expected);
+    EXPECT_EQ(State().Attempts, 1);
+    EXPECT_TRUE(State().FirstTry);
+    EXPECT_EQ(State().Problem.Kind, ProblemKind::Grundwert);
+    EXPECT_EQ(State().Problem.P6, 6);
+    EXPECT_EQ(State().Problem.G, 300);
+    EXPECT_FALSE(State().Problem.QuestionText.empty());
+}
+
+struct CheckCase {
+    std::string name;
+    ProblemKind kind;
+    std::string typed;
+    std::vector<test::Draw> draws;      // beyond the task's own
+    std::vector<DisplayCall> afterRead;  // the calls after the box is read
+    bool stillFirstTry;                  // input errors leave the task open
+};
+
+class CheckStepsTest : public GameTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(CheckStepsTest, FollowsTheStepsInOrder) {
+    StartTask(GetParam().kind);
+    random.Append(GetParam().draws);
+    display.ClearLog();
+
+    Check(GetParam().typed);
+
+    EXPECT_EQ(display.Calls(), Joined(LockSteps(), GetParam().afterRead));
+    EXPECT_EQ(display.Focused(), Element::newB);
+    EXPECT_EQ(State().FirstTry, GetParam().stillFirstTry);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstCheck, CheckStepsTest,
+    ::testing::Values(
+        CheckCase{"RightAnswerScoresAndTakesATile", ProblemKind::Prozentsatz, "1 %", {{26, 0}},
+                  {call::SetText(Element::HintL, RightHint), call::Play(Sound::Default), call::TileChanged(0),
+                   call::SetText(Element::PlusL, "1"), call::SetText(Element::Titel2L, FirstSubtitle)},
+                  false},
+        CheckCase{"WrongValueShowsCorrectionWithTrimmedUnitAndPutsATileBack", ProblemKind::Prozentwert, "4 kg", {},
+                  {call::Play(Sound::Error), call::SetText(Element::KorrekturL, "3 kg"),
+                   call::SetVisible(Element::KorrekturL, true), call::SetText(Element::TypL, "Prozentwert?"),
+                   call::SetVisible(Element::TypL, true), call::SetVisible(Element::FormelL, true),
+                   call::SetText(Element::HintL, WrongHint),
+                   call::SetText(Element::FormelL, " W = G * p/100 ;  G = 300  kg;  p = 1 %"),
+                   call::TileChanged(10), call::SetText(Element::Titel2L, FirstSubtitle)},
+                  false},
+        CheckCase{"JudgedWrongUnitIsReportedAsInputErrorOfTheTasksKind", ProblemKind::Grundwert, "300 g", {},
+                  {call::SetColour(Element::HintL, Colour::Red), call::SetText(Element::HintL, WrongUnitHint),
+                   call::Play(Sound::Error), call::TileChanged(10),
+                   call::SetText(Element::Titel2L, FirstSubtitle)},
+                  true},
+        CheckCase{"UnreadableAnswerIsReportedAsInputError", ProblemKind::Prozentsatz, "abc", {},
+                  {call::SetColour(Element::HintL, Colour::Red), call::SetText(Element::HintL, NoNumberHint),
+                   call::Play(Sound::Error), call::TileChanged(10),
+                   call::SetText(Element::Titel2L, FirstSubtitle)},
+                  true},
+        CheckCase{"EmptyAnswerIsMissing", ProblemKind::Prozentsatz, "   ", {},
+                  {call::SetColour(Element::HintL, Colour::Red), call::SetText(Element::HintL, MissingHint),
+                   call::Play(Sound::Error), call::TileChanged(10),
+                   call::SetText(Element::Titel2L, FirstSubtitle)},
+                  true}),
+    RowName());
+
+TEST_F(GameTest, CheckStoresTheTrimmedUnitAlsoWhenReadingFails) {
+    StartTask(ProblemKind::Prozentwert);
+    ASSERT_EQ(State().Problem.ExpectedUnit, " kg");
+
+    Check("");
+
+    EXPECT_EQ(State().Problem.ExpectedUnit, "kg");
+}
+
+TEST_F(GameTest, SixRightFirstTryAnswersRaiseTheLevelToTwo) {
+    PlayRightTasks(3);
+    EXPECT_EQ(State().Level, 1);
+    EXPECT_EQ(display.Shown(Element::Titel2L), FirstSubtitle);
+
+    PlayRightTasks(2);
+    EXPECT_EQ(State().Level, 1);
+
+    PlayRightTasks(1);
+    EXPECT_EQ(State().Level, 2);
+    EXPECT_EQ(display.Shown(Element::Titel2L), "Spielstärke: 2");
+    EXPECT_EQ(display.Shown(Element::PlusL), "6");
+    EXPECT_EQ(display.Shown(Element::AnzahlL), "6");
+    EXPECT_EQ(Shown(), 20);
+
+    // The next task draws its rate from the twelve rates of level 2, and the
+    // tiles are decorated only once.
+    StartTask();
+    EXPECT_EQ(State().Attempts, 7);
+}
+
+// After six right answers (level 2, tiles 0 to 5 taken), one more check that
+// cannot score.
+struct FailureCase {
+    std::string name;
+    bool newTask;
+    std::string typed;  // typed into a new task; unused for a re-check
+    int rechecks;
+    std::string hint;
+    int attempts;
+    int level;
+    std::vector<int> putBack;
+};
+
+class FailedCheckTest : public GameTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FailedCheckTest, CountsAsFailedAndPutsATileBack) {
+    PlayRightTasks(6);
+    ASSERT_EQ(State().Level, 2);
+    const FailureCase& failure = GetParam();
+    if (failure.newTask) {
+        StartTask();
+        Check(failure.typed);
+    } else {
+        Recheck();
+    }
+    for (int recheck = 0; recheck < failure.rechecks; ++recheck) {
+        Recheck();
+    }
+
+    EXPECT_EQ(display.Shown(Element::HintL), failure.hint);
+    EXPECT_EQ(State().Successes, 6);
+    EXPECT_EQ(State().Attempts, failure.attempts);
+    EXPECT_EQ(State().Level, failure.level);
+    EXPECT_EQ(display.Sounds().back(), Sound::Error);
+    for (const int index : failure.putBack) {
+        EXPECT_TRUE(game.Tiles()[index].Shown) << "tile " << index;
+        EXPECT_EQ(game.Tiles()[index].Colour, Colour::Maroon) << "tile " << index;
+    }
+    EXPECT_EQ(Shown(), 20 + static_cast<int>(failure.putBack.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterSixRightAnswers, FailedCheckTest,
+    ::testing::Values(
+        FailureCase{"WrongValueLowersTheLevel", true, "2 %", 0, WrongHint, 7, 1, {0}},
+        FailureCase{"InputErrorLowersTheLevel", true, "abc", 0, NoNumberHint, 7, 1, {0}},
+        FailureCase{"RecheckOfARightAnswerIsCheating", false, "", 0, CheatHint, 6, 2, {0}},
+        FailureCase{"RecheckOfAWrongAnswerIsCheating", true, "2 %", 1, CheatHint, 7, 1, {0, 1}},
+        FailureCase{"RecheckOfARejectedAnswerRepeatsTheError", true, "abc", 1, NoNumberHint, 7, 1, {0, 1}}),
+    RowName());
+
+TEST_F(GameTest, RecheckOfARightAnswerShowsTheCorrection) {
+    StartTask();
+    AnswerRight();
+
+    Recheck();
+
+    EXPECT_EQ(display.Shown(Element::KorrekturL), "1 %");
+    EXPECT_EQ(display.Visible(Element::KorrekturL), true);
+    EXPECT_EQ(display.Shown(Element::PlusL), "1");
+}
+
+TEST_F(GameTest, FifthEmptyAnswerIsSabotageAndAnotherErrorResetsOnlyTheCount) {
+    StartTask();
+    Check("");
+    for (int empty = 2; empty <= 4; ++empty) {
+        Recheck();
+        EXPECT_EQ(display.Shown(Element::HintL), MissingHint) << "empty answer " << empty;
+    }
+    EXPECT_EQ(display.ColourOf(Element::TalmF), std::nullopt);
+
+    Recheck();
+    EXPECT_EQ(display.Shown(Element::HintL), SabotageHint);
+    EXPECT_EQ(display.ColourOf(Element::TalmF), Colour::Red);
+    EXPECT_EQ(display.ColourOf(Element::HintL), Colour::Red);
+
+    StartTask();
+    Check("");
+    EXPECT_EQ(display.Shown(Element::HintL), SabotageHint) << "the sixth empty answer";
+
+    StartTask();
+    Check("kg");
+    EXPECT_EQ(display.Shown(Element::HintL), NoNumberHint);
+    EXPECT_EQ(State().EmptyCount, 0);
+
+    StartTask();
+    Check("");
+    EXPECT_EQ(display.Shown(Element::HintL), MissingHint);
+    EXPECT_EQ(State().EmptyCount, 1);
+    EXPECT_EQ(display.ColourOf(Element::TalmF), Colour::Red);
+}
+
+struct EarlyCase {
+    std::string name;
+    std::string typed;
+    std::string hint;
+};
+
+class AnswerBeforeFirstTaskTest : public GameTest, public ::testing::WithParamInterface<EarlyCase> {};
+
+TEST_P(AnswerBeforeFirstTaskTest, IsCheckedAgainstTheEmptyTaskAndNeverScores) {
+    Check(GetParam().typed);
+
+    EXPECT_EQ(display.Shown(Element::HintL), GetParam().hint);
+    EXPECT_EQ(State().Successes, 0);
+    EXPECT_EQ(State().Attempts, 0);
+    EXPECT_TRUE(game.Tiles()[10].Shown);
+    EXPECT_EQ(game.Tiles()[10].Colour, Colour::Maroon);
+    EXPECT_EQ(display.ChangedTiles(), std::vector<int>{10});
+    if (GetParam().hint == CheatHint) {
+        EXPECT_EQ(display.Shown(Element::KorrekturL), "0 ");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EmptyTask, AnswerBeforeFirstTaskTest,
+    ::testing::Values(EarlyCase{"PercentAnswerIsCheating", "5 %", CheatHint},
+                      EarlyCase{"ZeroIsNoNumber", "0 %", NoNumberHint},
+                      EarlyCase{"OtherUnitLacksThePercentSign", "5 kg", NoPercentSignHint},
+                      EarlyCase{"EmptyAnswerIsMissing", "", MissingHint}),
+    RowName());
+
+TEST_F(GameTest, PerfectGameTakesTheLastTileWithTheTwentySixthAndEndsTwiceWithTheTwentySeventh) {
+    PlayRightTasks(26);
+    EXPECT_EQ(Shown(), 0);
+    EXPECT_EQ(State().Level, 8);
+    EXPECT_EQ(display.Visible(Element::SchlussP), std::nullopt);
+
+    StartTask();
+    display.ClearLog();
+    AnswerRight();
+
+    EXPECT_EQ(display.Calls(),
+              Joined(LockSteps(), {
+                  call::SetText(Element::HintL, RightHint),
+                  call::Play(Sound::Default),
+                  call::SetEnabled(Element::newB, false),
+                  call::SetVisible(Element::SchlussP, true),
+                  call::Play(Sound::Default),
+                  call::SetText(Element::PlusL, "27"),
+                  call::SetText(Element::Titel2L, TopSubtitle),
+                  call::SetEnabled(Element::newB, false),
+                  call::SetVisible(Element::SchlussP, true),
+                  call::Play(Sound::Default),
+              }));
+    EXPECT_EQ(State().Level, 9);
+    EXPECT_EQ(State().Successes, 27);
+
+    // Enter in the box still checks, and every such check ends the game again.
+    display.ClearLog();
+    Recheck();
+    EXPECT_EQ(display.Sounds(), (std::vector<Sound>{Sound::Error, Sound::Default}));
+    EXPECT_EQ(display.Enabled(Element::newB), false);
+    EXPECT_EQ(State().Level, 9);
+}
+
+TEST_F(GameTest, TasksForcedAfterTheTopLevelKeepTheLevelAtNine) {
+    PlayRightTasks(27);
+    ASSERT_EQ(State().Level, 9);
+
+    // Tasks started through the interface although newB is disabled: the
+    // surplus climbs past 29, the rates still come from the table's top level.
+    for (int task = 0; task < 3; ++task) {
+        random.Append(test::SimpleTaskDraws(8));
+        game.NewTask();
+        Check(test::RightAnswer(State().Problem));
+    }
+
+    EXPECT_EQ(State().Successes, 30);
+    EXPECT_EQ(State().Level, 9);
+    EXPECT_EQ(display.Shown(Element::Titel2L), TopSubtitle);
+}
+
+TEST_F(GameTest, EndThroughTheEmptyMosaicBelowLevelNineLeavesTasksPossible) {
+    // Failures at 27 shown tiles put nothing back, so the mosaic can empty
+    // before the surplus reaches the top level.
+    for (int failure = 0; failure < 3; ++failure) {
+        StartTask();
+        AnswerWrong();
+    }
+    ASSERT_EQ(Shown(), 27);
+    PlayRightTasks(27);
+    ASSERT_EQ(Shown(), 0);
+    EXPECT_EQ(display.Visible(Element::SchlussP), std::nullopt);
+
+    StartTask();
+    display.ClearLog();
+    AnswerRight();
+
+    EXPECT_EQ(display.Visible(Element::SchlussP), true);
+    EXPECT_EQ(display.Sounds(), (std::vector<Sound>{Sound::Default, Sound::Default}));
+    EXPECT_EQ(State().Successes, 28);
+    EXPECT_EQ(State().Level, 8);
+    EXPECT_EQ(display.Shown(Element::Titel2L), "Spielstärke: 8");
+    EXPECT_EQ(display.Enabled(Element::newB), false);
+
+    Recheck();
+    EXPECT_EQ(display.Shown(Element::HintL), CheatHint);
+    EXPECT_EQ(display.Enabled(Element::newB), true);
+    EXPECT_EQ(game.Tiles()[0].Colour, Colour::Maroon);
+
+    StartTask();
+    EXPECT_EQ(display.Enabled(Element::CheckB), true);
+    EXPECT_EQ(display.ReadOnly(Element::LoesungE), false);
+    AnswerRight();
+    EXPECT_EQ(State().Successes, 29);
+    EXPECT_EQ(Shown(), 0);
+}
+
+}  // namespace
+}  // namespace drill
