@@ -1,0 +1,18 @@
+#pragma once
+
+#include "pictures/image.h"
+
+namespace pictures {
+
+// The two small pictures drawn on tiles, sized to the tile's picture area.
+constexpr int kEmblemWidth = 180;
+constexpr int kEmblemHeight = 56;
+
+enum class EmblemStyle {
+    Vesk,   // a golden badge: a per-cent sign and a rising bar chart
+    Veskx,  // its green twin: a per-cent sign and a tick
+};
+
+Image PaintEmblem(EmblemStyle style);
+
+}  // namespace pictures

@@ -1,0 +1,70 @@
+#include "pictures/scenes/scenes.h"
+
+#include <cmath>
+
+#include "pictures/scene_kit.h"
+
+namespace pictures {
+
+Image PaintMountainLake(std::uint32_t seed)
+{
+    constexpr int kShore = 430;
+    Image image(kPhotoWidth, kPhotoHeight);
+    const ValueNoise sky(seed), rock(seed + 1), water(seed + 2), ground(seed + 3);
+    Scatter scatter(seed);
+
+    PaintSky(image,
+             ColourRamp{{0.0f, Hex(0x2C5C9E)}, {0.55f, Hex(0x79A9D8)}, {0.9f, Hex(0xF2D6B3)},
+                        {1.0f, Hex(0xF8E4C4)}},
+             kShore);
+    ForEachPixel(image, [&](float x, float y, Rgb under) {
+        const float cloud = CloudDensity(sky, x, y, 20.0f, 230.0f, 0.42f, 2.2f);
+        const Rgb lit = Mix(Hex(0xFFFFFF), Hex(0xFBE3D0), y / 230.0f);
+        return Mix(under, Mix(lit, Hex(0xB8C3D8), SmoothStep(0.0f, 1.0f, cloud) * 0.35f), cloud * 0.9f);
+    });
+
+    const auto far = Ridgeline(rock, {300.0f, 230.0f, 260.0f, 5, true}, kPhotoWidth);
+    const auto near = Ridgeline(ground, {395.0f, 110.0f, 330.0f, 4, false}, kPhotoWidth);
+    const auto trees = ConiferSkyline(scatter, ground, {kShore + 2.0f, 14.0f, 34.0f, 9.0f}, kPhotoWidth);
+    const Rgb haze = Hex(0xC9D6E6);
+    ForEachPixel(image, [&](float x, float y, Rgb under) {
+        const auto column = static_cast<std::size_t>(x);
+        if (y >= kShore)
+            return under;
+        if (y >= trees[column])
+            return Mix(Hex(0x18301F), Hex(0x0E1E16), SmoothStep(trees[column], kShore, y));
+        if (y >= near[column]) {
+            const float shade = ground.Fbm(x / 40.0f, y / 25.0f, 4);
+            return Mix(Mix(Hex(0x2F5A3A), Hex(0x5E8A4E), shade), haze, 0.25f);
+        }
+        if (y >= far[column]) {
+            // Light from the left: faces whose noise falls away to the right are lit.
+            const float here = rock.Ridged(x / 70.0f, y / 70.0f, 5);
+            const float right = rock.Ridged((x + 3.0f) / 70.0f, y / 70.0f, 5);
+            const float light = Clamp01(0.55f + (here - right) * 9.0f);
+            const float snowLine = far[column] + 45.0f + 70.0f * rock.Fbm(x / 90.0f, 2.0f, 3);
+            const float snow = SmoothStep(snowLine + 12.0f, snowLine - 12.0f, y + 40.0f * (1.0f - here));
+            const Rgb stone = Mix(Hex(0x4B4F63), Hex(0x9C95A0), light);
+            const Rgb ice = Mix(Hex(0xA9BEDD), Hex(0xFFFFFF), light);
+            const Rgb face = Mix(stone, ice, snow);
+            return Mix(face, haze, 0.35f * SmoothStep(far[column], kShore, y) + 0.15f);
+        }
+        return under;
+    });
+
+    ReflectInWater(image, kShore, water, Hex(0x1F4D68), 0.5f, 0.2f);
+
+    // A grassy bank with pebbles in the foreground.
+    const auto bank = Ridgeline(ground, {660.0f, 70.0f, 420.0f, 4, false}, kPhotoWidth);
+    ForEachPixel(image, [&](float x, float y, Rgb under) {
+        const float top = bank[static_cast<std::size_t>(x)] + 25.0f;
+        if (y < top - 1.0f)
+            return under;
+        const float grass = ground.Fbm(x / 3.0f, y / 14.0f, 3);
+        const Rgb colour = Mix(Hex(0x35582A), Hex(0x87A852), grass * SmoothStep(top + 40.0f, top, y) + 0.1f);
+        return Mix(under, colour, SmoothStep(top - 1.0f, top + 1.0f, y));
+    });
+    return image;
+}
+
+}  // namespace pictures

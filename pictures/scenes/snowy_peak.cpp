@@ -1,0 +1,71 @@
+#include "pictures/scenes/scenes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "pictures/scene_kit.h"
+
+namespace pictures {
+
+Image PaintSnowyPeak(std::uint32_t seed)
+{
+    Image image(kPhotoWidth, kPhotoHeight);
+    const ValueNoise rock(seed), outline(seed + 1), ground(seed + 2), mist(seed + 3);
+    Scatter scatter(seed);
+
+    PaintSky(image, ColourRamp{{0.0f, Hex(0x0E3F8C)}, {0.6f, Hex(0x3E86D0)}, {1.0f, Hex(0xBFDDF3)}},
+             480.0f);
+
+    // One great peak with a shoulder on each side.
+    std::vector<float> crest(kPhotoWidth);
+    for (int x = 0; x < kPhotoWidth; ++x) {
+        const float fx = static_cast<float>(x);
+        const float main = 90.0f + std::pow(std::fabs(fx - 540.0f), 1.08f) * 0.62f;
+        const float shoulder = 250.0f + std::fabs(fx - 190.0f) * 0.55f;
+        const float rough = 55.0f * (outline.Ridged(fx / 110.0f, 1.0f, 5) - 0.4f);
+        crest[static_cast<std::size_t>(x)] = std::min(main, shoulder) - rough;
+    }
+    ForEachPixel(image, [&](float x, float y, Rgb under) {
+        const float top = crest[static_cast<std::size_t>(x)];
+        if (y < top - 1.0f)
+            return under;
+        // Gullies run down the fall line; light comes from the left.
+        const float warp = 40.0f * rock.Fbm(x / 120.0f, y / 120.0f, 3);
+        const float here = rock.Ridged((x + warp) / 38.0f, y / 150.0f, 5);
+        const float right = rock.Ridged((x + warp + 2.0f) / 38.0f, y / 150.0f, 5);
+        const float light = Clamp01(0.5f + (here - right) * 14.0f + (x < 540.0f ? 0.12f : -0.12f));
+        const float below = y - top;
+        const float snowCover = SmoothStep(0.32f, 0.5f, here + 0.35f - below / 520.0f);
+        const Rgb stone = Mix(Hex(0x3C3A4A), Hex(0x8F8480), light);
+        const Rgb snow = Mix(Hex(0x8FA9D6), Hex(0xFFFFFF), light);
+        const Rgb face = Mix(stone, snow, snowCover);
+        return Mix(under, Mix(face, Hex(0xBFD6EE), 0.15f), SmoothStep(top - 1.0f, top + 1.0f, y));
+    });
+
+    // Mist in the valley, then a dark green forest and a meadow in front.
+    ForEachPixel(image, [&](float x, float y, Rgb under) {
+        const float veil = SmoothStep(380.0f, 520.0f, y) * (0.5f + 0.5f * mist.Fbm(x / 240.0f, y / 50.0f, 4));
+        return Mix(under, Hex(0xE6EEF5), veil * 0.8f);
+    });
+    const auto far = ConiferSkyline(scatter, ground, {560.0f, 40.0f, 90.0f, 13.0f}, kPhotoWidth);
+    const auto meadow = Ridgeline(ground, {660.0f, 60.0f, 500.0f, 3, false}, kPhotoWidth);
+    const auto near = ConiferSkyline(scatter, ground, {700.0f, 150.0f, 280.0f, 70.0f}, kPhotoWidth);
+    ForEachPixel(image, [&](float x, float y, Rgb under) {
+        const auto column = static_cast<std::size_t>(x);
+        const float texture = ground.Fbm(x / 4.0f, y / 8.0f, 2);
+        Rgb colour = under;
+        colour = Mix(colour, Hex(0x2F5A4A) * (0.9f + 0.2f * texture),
+                     SmoothStep(far[column] - 1.0f, far[column] + 1.0f, y));
+        const Rgb grass = Mix(Hex(0x5C9A3A), Hex(0x9CC85A), ground.Fbm(x / 60.0f, y / 12.0f, 4));
+        colour = Mix(colour, grass, SmoothStep(meadow[column] - 1.0f, meadow[column] + 1.0f, y));
+        const bool rightEdge = x > 700.0f;
+        if (rightEdge)
+            colour = Mix(colour, Hex(0x123224) * (0.85f + 0.3f * texture),
+                         SmoothStep(near[column] - 1.0f, near[column] + 1.0f, y));
+        return colour;
+    });
+    return image;
+}
+
+}  // namespace pictures
