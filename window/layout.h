@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drill/display.h"
+
+// The designed window: every element with its place, looks and first state.
+// Plain data, so that the builder and the tests read the same description.
+namespace window {
+
+inline constexpr int ElementCount = static_cast<int>(drill::Element::HilfeB) + 1;
+
+// The space the elements take in the window; the window scrolls when smaller.
+inline constexpr int ClientWidth = 975;
+inline constexpr int ClientHeight = 672;
+
+inline constexpr std::string_view WindowFontFamily = "Times New Roman";
+inline constexpr int WindowFontPixels = 16;
+
+enum class ElementKind { Panel, Image, Button, Label, Edit, Memo };
+enum class TextAlign { Left, Centre, Right };
+
+struct FontSpec {
+    int PixelSize = WindowFontPixels;
+    bool Bold = false;
+    bool Italic = false;
+    std::string_view Family = WindowFontFamily;
+};
+
+struct ElementSpec {
+    drill::Element Name;
+    ElementKind Kind;
+    drill::Element Parent;  // TalmF: the window's client area
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    std::string Text{};
+    std::optional<drill::Colour> Background{};  // none: the parent's shows
+    std::optional<drill::Colour> Foreground{};  // none: the parent's
+    std::optional<FontSpec> Font{};            // none: the parent's
+    TextAlign Align = TextAlign::Left;
+    bool WordWrap = false;
+    bool VerticalScrollBar = false;
+    bool Visible = true;
+    bool Enabled = true;
+    int TabOrder = -1;  // among its siblings; -1 for elements that take no focus
+};
+
+// Within each parent from back to front.
+const std::vector<ElementSpec>& LayoutTable();
+
+// The element's name, which is also its widget's objectName().
+std::string_view ElementName(drill::Element element);
+
+// Text-only elements lie beneath their windowed siblings.
+bool IsWindowed(ElementKind kind);
+
+// The focusable elements in the order the Tab key visits them.
+std::vector<drill::Element> TabChain();
+
+}  // namespace window

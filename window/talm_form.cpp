@@ -1,0 +1,244 @@
+#include "window/talm_form.h"
+
+#include <QDir>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "window/picture_loader.h"
+#include "window/sound_player.h"
+#include "window/texts.h"
+#include "window/tile_widget.h"
+#include "window/widgets.h"
+
+namespace window {
+
+using drill::Element;
+
+namespace {
+
+constexpr QPoint DesignedPosition{19, 14};
+constexpr int FirstTickMs = 1000;
+constexpr int TickMs = 100;
+
+}  // namespace
+
+struct TTalmF::OwnedServices {
+    drill::ClockRandom Random;
+    SystemSoundPlayer Sound;
+};
+
+TTalmF::TTalmF() : TTalmF(std::make_unique<OwnedServices>()) {}
+
+TTalmF::TTalmF(std::unique_ptr<OwnedServices> services)
+    : TTalmF(services->Random, services->Sound, QDir::currentPath()) {
+    ownedServices_ = std::move(services);
+}
+
+TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QString& pictureFolder)
+    : random_(random), sound_(sound), pictureFolder_(pictureFolder) {
+    setObjectName(QStringLiteral("TalmF"));
+    setWindowTitle(QStringLiteral("TalmiRon"));
+    QFont windowFont(QString::fromUtf8(WindowFontFamily.data(),
+                                       static_cast<qsizetype>(WindowFontFamily.size())));
+    windowFont.setPixelSize(WindowFontPixels);
+    setFont(windowFont);
+    SetBackground(*this, ToQColor(drill::Colour::Navy));
+    SetForeground(*this, ToQColor(drill::Colour::Black));
+
+    // The elements keep their designed places whatever the window's size; a
+    // window too small for them scrolls.
+    auto* scrollArea = new QScrollArea(this);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setWidgetResizable(false);
+    scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* client = new QWidget;
+    client->setFixedSize(ClientWidth, ClientHeight);
+    elements_ = BuildElements(*this, *client);
+    scrollArea->setWidget(client);
+    scrollArea->viewport()->setAutoFillBackground(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollArea);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(FirstTickMs);
+
+    move(DesignedPosition);
+    resize(ClientWidth, ClientHeight);
+    ConnectHandlers();
+    FormCreate();
+    timer1_->start();
+}
+
+TTalmF::~TTalmF() = default;
+
+QWidget& TTalmF::Widget(Element element) const {
+    return *elements_.at(static_cast<std::size_t>(element));
+}
+
+template <typename T>
+T& TTalmF::As(Element element) const {
+    return *qobject_cast<T*>(&Widget(element));
+}
+
+void TTalmF::ConnectHandlers() {
+    connect(&As<Button>(Element::newB), &Button::clicked, this, &TTalmF::newBClick);
+    connect(&As<Button>(Element::CheckB), &Button::clicked, this, &TTalmF::CheckBClick);
+    connect(&As<Button>(Element::HilfeB), &Button::clicked, this, &TTalmF::HilfeBClick);
+    connect(&As<Button>(Element::EndeB), &Button::clicked, this, &TTalmF::EndeBClick);
+    connect(&As<Button>(Element::Ende2B), &Button::clicked, this, &TTalmF::Ende2BClick);
+    connect(&As<AnswerEdit>(Element::LoesungE), &AnswerEdit::keyDown, this,
+            &TTalmF::LoesungEKeyDown);
+    connect(&As<Label>(Element::HintL), &Label::clicked, this, &TTalmF::HintLClick);
+    connect(&As<Label>(Element::titelL), &Label::clicked, this, &TTalmF::TitelLClick);
+    connect(&As<Memo>(Element::DokuM), &Memo::clicked, this, &TTalmF::DokuMClick);
+    connect(&As<Memo>(Element::WidmungM), &Memo::clicked, this, &TTalmF::WidmungMClick);
+    connect(timer1_, &QTimer::timeout, this, &TTalmF::Timer1Timer);
+}
+
+// The random source is seeded where it was made; the drill's part of
+// creation sets the counters and the level.
+void TTalmF::FormCreate() {
+    SetText(Element::AufgabeL, std::string(BannerText));
+    SetEnabled(Element::CheckB, false);
+    game_.emplace(*this, random_);
+}
+
+void TTalmF::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The only window of the program becomes active once, when first shown.
+    if (!activated_) {
+        activated_ = true;
+        FormActivate();
+    }
+}
+
+void TTalmF::FormActivate() {
+    Focus(Element::newB);
+    game_->Activate();
+    SetVisible(Element::DokuM, false);
+    SetVisible(Element::SchlussP, false);
+    SetVisible(Element::WidmungM, false);
+    const int photo = random_.Random(8) + 1;
+    As<PictureView>(Element::jpg).SetImage(
+        LoadPicture(QStringLiteral("talmi-%1.jpg").arg(photo), true));
+    veskxPicture_ = LoadPicture(QStringLiteral("veskx.bmp"), false);
+    veskPicture_ = LoadPicture(QStringLiteral("vesk.bmp"), false);
+    CreateTiles();
+}
+
+// A picture that cannot be had only costs a hint; the last such hint stays.
+QImage TTalmF::LoadPicture(const QString& name, bool jpeg) {
+    const QString path = QDir(pictureFolder_).filePath(name);
+    Picture picture = jpeg ? LoadJpeg(path) : LoadBmp(path);
+    switch (picture.Status) {
+        case PictureStatus::Loaded: return picture.Image;
+        case PictureStatus::Missing:
+            SetText(Element::HintL, (name + QStringLiteral(" nicht gefunden!")).toStdString());
+            break;
+        case PictureStatus::Damaged:
+            SetText(Element::HintL, (name + QStringLiteral(" ist beschädigt!")).toStdString());
+            break;
+    }
+    return {};
+}
+
+void TTalmF::CreateTiles() {
+    QWidget& grafik = Widget(Element::GrafikP);
+    for (int i = 0; i < drill::TileCount; ++i) {
+        tiles_[static_cast<std::size_t>(i)] = new TileWidget(&grafik, i);
+        TileChanged(i);
+    }
+}
+
+void TTalmF::SetText(Element element, const std::string& text) {
+    SetWidgetText(Widget(element), text);
+}
+
+std::string TTalmF::Text(Element element) const { return WidgetText(Widget(element)); }
+
+void TTalmF::SetVisible(Element element, bool visible) {
+    if (element != Element::TalmF) Widget(element).setVisible(visible);
+}
+
+void TTalmF::SetColour(Element element, drill::Colour colour) {
+    SetBackground(Widget(element), ToQColor(colour));
+}
+
+void TTalmF::SetEnabled(Element element, bool enabled) { Widget(element).setEnabled(enabled); }
+
+void TTalmF::SetReadOnly(Element element, bool readOnly) {
+    if (auto* edit = qobject_cast<QLineEdit*>(&Widget(element))) edit->setReadOnly(readOnly);
+}
+
+void TTalmF::Focus(Element element) { Widget(element).setFocus(Qt::OtherFocusReason); }
+
+void TTalmF::Play(drill::Sound sound) { sound_.Play(sound); }
+
+void TTalmF::TileChanged(int index) {
+    if (index < 0 || index >= drill::TileCount) return;
+    TileWidget* tile = tiles_[static_cast<std::size_t>(index)];
+    // Before the tiles exist they are drawn from the state at their creation.
+    if (tile) {
+        tile->Draw(game_->Tiles()[static_cast<std::size_t>(index)], veskPicture_, veskxPicture_);
+    }
+}
+
+void TTalmF::newBClick() { game_->NewTask(); }
+
+void TTalmF::CheckBClick() { game_->CheckAnswer(); }
+
+void TTalmF::LoesungEKeyDown(int key) {
+    if (IsEnterKey(key)) game_->CheckAnswer();
+}
+
+void TTalmF::HilfeBClick() {
+    QWidget& doku = Widget(Element::DokuM);
+    doku.setVisible(doku.isHidden());
+    Play(drill::Sound::Default);
+}
+
+void TTalmF::HintLClick() {
+    SetVisible(Element::DokuM, true);
+    Play(drill::Sound::Default);
+}
+
+void TTalmF::DokuMClick() {
+    SetVisible(Element::DokuM, false);
+    Play(drill::Sound::Default);
+}
+
+void TTalmF::TitelLClick() {
+    SetVisible(Element::WidmungM, true);
+    Play(drill::Sound::Default);
+}
+
+void TTalmF::WidmungMClick() {
+    SetVisible(Element::WidmungM, false);
+    Play(drill::Sound::Default);
+}
+
+void TTalmF::EndeBClick() { close(); }
+
+void TTalmF::Ende2BClick() { close(); }
+
+void TTalmF::Timer1Timer() {
+    timer1_->setInterval(TickMs);
+    QWidget& panel = Widget(Element::ArbeitsP);
+    PanelBox box{panel.x(), panel.y(), panel.width(), panel.height()};
+    const EndStep step = endAnimation_.Tick(!Widget(Element::SchlussP).isHidden(), box,
+                                            !Widget(Element::Ende2B).isHidden());
+    switch (step) {
+        case EndStep::None: break;
+        case EndStep::Shrink: panel.setGeometry(box.Left, box.Top, box.Width, box.Height); break;
+        case EndStep::ShowEndButton:
+            SetVisible(Element::Ende2B, true);
+            Focus(Element::Ende2B);
+            break;
+    }
+}
+
+}  // namespace window

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include "drill/display.h"
+#include "drill/game.h"
+#include "drill/random.h"
+#include "window/element_builder.h"
+#include "window/end_animation.h"
+
+class QTimer;
+
+namespace window {
+
+class SoundPlayer;
+class TileWidget;
+
+// The game's one window. It shows the drill through drill::Display and hands
+// the pupil's clicks and keys to the drill.
+class TTalmF final : public QWidget, public drill::Display {
+    Q_OBJECT
+public:
+    // A real run: clock-seeded draws, system sounds, pictures from the
+    // current directory.
+    TTalmF();
+    // `random` and `sound` must outlive the window.
+    TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QString& pictureFolder);
+    ~TTalmF() override;
+
+    drill::Game& Drill() { return *game_; }
+
+    void SetText(drill::Element element, const std::string& text) override;
+    std::string Text(drill::Element element) const override;
+    void SetVisible(drill::Element element, bool visible) override;
+    void SetColour(drill::Element element, drill::Colour colour) override;
+    void SetEnabled(drill::Element element, bool enabled) override;
+    void SetReadOnly(drill::Element element, bool readOnly) override;
+    void Focus(drill::Element element) override;
+    void Play(drill::Sound sound) override;
+    void TileChanged(int index) override;
+
+public slots:
+    void newBClick();
+    void CheckBClick();
+    void LoesungEKeyDown(int key);
+    void HilfeBClick();
+    void HintLClick();
+    void DokuMClick();
+    void TitelLClick();
+    void WidmungMClick();
+    void EndeBClick();
+    void Ende2BClick();
+    void Timer1Timer();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct OwnedServices;
+    TTalmF(std::unique_ptr<OwnedServices> services);
+
+    QWidget& Widget(drill::Element element) const;
+    template <typename T>
+    T& As(drill::Element element) const;
+
+    void FormCreate();
+    void FormActivate();
+    void ConnectHandlers();
+    QImage LoadPicture(const QString& name, bool jpeg);
+    void CreateTiles();
+
+    std::unique_ptr<OwnedServices> ownedServices_;
+    drill::RandomSource& random_;
+    SoundPlayer& sound_;
+    QString pictureFolder_;
+    ElementWidgets elements_{};
+    QTimer* timer1_ = nullptr;
+    std::optional<drill::Game> game_;
+    bool activated_ = false;
+    QImage veskPicture_;
+    QImage veskxPicture_;
+    std::array<TileWidget*, drill::TileCount> tiles_{};
+    EndAnimation endAnimation_;
+};
+
+}  // namespace window

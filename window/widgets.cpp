@@ -1,0 +1,183 @@
+#include "window/widgets.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace window {
+
+Label::Label(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+}
+
+void Label::SetSourceText(const std::string& text) {
+    sourceText_ = text;
+    QString shown = QString::fromStdString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    setText(shown);
+}
+
+// The press is taken even without a click handler: a label that lies over
+// another keeps the click from the one beneath.
+void Label::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click) emit clicked();
+}
+
+Button::Button(QWidget* parent) : QPushButton(parent) {
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+void Button::keyPressEvent(QKeyEvent* event) {
+    const auto chordKeys = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    if (IsEnterKey(event->key()) && !(event->modifiers() & chordKeys)) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+AnswerEdit::AnswerEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void AnswerEdit::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (IsEnterKey(key)) {
+        // Taken here, so that the press reaches no other widget, not even the
+        // button that the check hands the focus to.
+        event->accept();
+        emit keyDown(key);
+        return;
+    }
+    emit keyDown(key);
+    QLineEdit::keyPressEvent(event);
+}
+
+Memo::Memo(QWidget* parent) : QTextEdit(parent) {
+    setReadOnly(true);
+    setAcceptRichText(false);
+    setTabChangesFocus(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void Memo::mouseReleaseEvent(QMouseEvent* event) {
+    QTextEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) emit clicked();
+}
+
+PictureView::PictureView(QWidget* parent, QPoint origin) : QWidget(parent), origin_(origin) {}
+
+void PictureView::SetImage(const QImage& image) {
+    image_ = image;
+    update();
+}
+
+void PictureView::paintEvent(QPaintEvent*) {
+    if (image_.isNull()) return;
+    QPainter painter(this);
+    painter.drawImage(origin_, image_);
+}
+
+bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+void SetWidgetText(QWidget& widget, const std::string& text) {
+    if (auto* label = qobject_cast<Label*>(&widget)) {
+        label->SetSourceText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+        button->setText(QString::fromStdString(text));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        edit->setText(QString::fromStdString(text));
+    } else if (auto* memo = qobject_cast<QTextEdit*>(&widget)) {
+        memo->setPlainText(QString::fromStdString(text));
+    }
+}
+
+std::string WidgetText(const QWidget& widget) {
+    if (auto* label = qobject_cast<const Label*>(&widget)) return label->SourceText();
+    if (auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+        return button->text().toStdString();
+    }
+    if (auto* edit = qobject_cast<const QLineEdit*>(&widget)) return edit->text().toStdString();
+    if (auto* memo = qobject_cast<const QTextEdit*>(&widget)) {
+        return memo->toPlainText().toStdString();
+    }
+    return {};
+}
+
+QColor ToQColor(drill::Colour colour) {
+    using drill::Colour;
+    switch (colour) {
+        case Colour::Navy: return {0, 0, 128};
+        case Colour::Green: return {0, 128, 0};
+        case Colour::Yellow: return {255, 255, 0};
+        case Colour::Blue: return {0, 0, 255};
+        case Colour::Red: return {255, 0, 0};
+        case Colour::Maroon: return {128, 0, 0};
+        case Colour::White: return {255, 255, 255};
+        case Colour::Silver: return {192, 192, 192};
+        case Colour::Black: return {0, 0, 0};
+        case Colour::Fuchsia: return {255, 0, 255};
+        case Colour::Purple: return {128, 0, 128};
+        case Colour::ButtonFace: return QApplication::palette().color(QPalette::Button);
+        case Colour::WindowWhite: return QApplication::palette().color(QPalette::Base);
+    }
+    return {};
+}
+
+namespace {
+
+bool TakesTextColours(const QWidget& widget) {
+    return qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QTextEdit*>(&widget);
+}
+
+}  // namespace
+
+void SetBackground(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    if (TakesTextColours(widget)) {
+        palette.setColor(QPalette::Base, colour);
+    } else if (qobject_cast<const QAbstractButton*>(&widget)) {
+        palette.setColor(QPalette::Button, colour);
+    } else {
+        palette.setColor(QPalette::Window, colour);
+        widget.setAutoFillBackground(true);
+    }
+    widget.setPalette(palette);
+}
+
+void SetForeground(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    if (TakesTextColours(widget)) {
+        palette.setColor(QPalette::Text, colour);
+    } else if (qobject_cast<const QAbstractButton*>(&widget)) {
+        palette.setColor(QPalette::ButtonText, colour);
+    } else {
+        palette.setColor(QPalette::WindowText, colour);
+    }
+    widget.setPalette(palette);
+}
+
+void MakeRaisedPanel(QFrame& frame) {
+    frame.setFrameShape(QFrame::Panel);
+    frame.setFrameShadow(QFrame::Raised);
+    frame.setLineWidth(1);
+    QPalette palette = frame.palette();
+    palette.setColor(QPalette::Light, Qt::white);
+    palette.setColor(QPalette::Dark, QColor(128, 128, 128));
+    frame.setPalette(palette);
+    frame.setAutoFillBackground(true);
+}
+
+}  // namespace window

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <string>
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPoint>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QWidget>
+
+#include "drill/display.h"
+
+// The few behaviours the window's elements need beyond stock Qt widgets.
+namespace window {
+
+// A label that reports clicks and keeps the text it was given; a carriage
+// return in that text starts a new line.
+class Label final : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent);
+    void SetSourceText(const std::string& text);
+    const std::string& SourceText() const { return sourceText_; }
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::string sourceText_;
+    bool pressed_ = false;
+};
+
+// A push button that the Enter key presses while it has the focus, but
+// never as a default button of its window.
+class Button final : public QPushButton {
+    Q_OBJECT
+public:
+    explicit Button(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The answer box: every key press is reported before the box edits with
+// it, and the Enter key belongs to the report alone.
+class AnswerEdit final : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit AnswerEdit(QWidget* parent);
+
+signals:
+    void keyDown(int key);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A read-only memo that reports clicks into its text.
+class Memo final : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit Memo(QWidget* parent);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// Paints a picture unscaled with its top-left corner at `origin`, clipped to
+// the widget, and nothing else: whatever lies beneath shows around it.
+class PictureView final : public QWidget {
+    Q_OBJECT
+public:
+    PictureView(QWidget* parent, QPoint origin);
+    void SetImage(const QImage& image);
+    const QImage& Image() const { return image_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPoint origin_;
+    QImage image_;
+};
+
+bool IsEnterKey(int key);
+
+// The text of a label, button, edit box or memo; other widgets have none.
+void SetWidgetText(QWidget& widget, const std::string& text);
+std::string WidgetText(const QWidget& widget);
+
+// The colours the drill names, on this system.
+QColor ToQColor(drill::Colour colour);
+
+// A label, panel or the window fills itself with `colour`; an edit box or a
+// memo takes it behind its text; a button on its face.
+void SetBackground(QWidget& widget, const QColor& colour);
+void SetForeground(QWidget& widget, const QColor& colour);
+
+// The one-pixel raised bevel of a panel, light above-left and dark
+// below-right whatever the style draws otherwise.
+void MakeRaisedPanel(QFrame& frame);
+
+}  // namespace window
