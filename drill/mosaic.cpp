@@ -90,14 +90,14 @@ void Mosaic::DecorateTiles() {
         Tile& tile = tiles_[index];
         const int choice = random_.Random(DecorationChoices);
         tile.ViewShown = choice == 0 || choice == 1;
-        tile.Picture = choice == 0   ? TilePicture::Vesk
-                       : choice == 1 ? TilePicture::Veskx
-                                     : TilePicture::None;
+        tile.Picture = TilePicture::None;
+        tile.Caption.clear();
         switch (choice) {
+            case 0: tile.Picture = TilePicture::Vesk; break;
+            case 1: tile.Picture = TilePicture::Veskx; break;
             case 2: tile.Caption = "Wemblox vii/mm v 4.5"; break;
             case 3: tile.Caption = "freeware"; break;
             case 4: tile.Caption = MakerAddress; break;
-            default: tile.Caption.clear(); break;
         }
         display_.TileChanged(index);
     }

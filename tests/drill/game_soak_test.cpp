@@ -112,7 +112,7 @@ TEST(GameSoak, HundredThousandChecksKeepCountersTrueAndLevelInRange) {
                 default: display.Type(Garbage(choices)); break;
             }
         }
-        const std::string typed = display.Shown(Element::LoesungE);
+        const std::string typed = display.TextOf(Element::LoesungE);
         const Outcome outcome = Expected(game.State().Problem, typed);
         if (move == Move::Right) {
             ASSERT_EQ(outcome, Outcome::Right) << "typed " << typed;
@@ -153,10 +153,10 @@ TEST(GameSoak, HundredThousandChecksKeepCountersTrueAndLevelInRange) {
         ASSERT_EQ(display.Sounds().front(), scores ? Sound::Default : Sound::Error) << "check " << check;
         ASSERT_EQ(display.ColourOf(Element::TalmF).has_value(), sabotaged) << "check " << check;
         if (attempts > 0) {
-            ASSERT_EQ(display.Shown(Element::AnzahlL), std::to_string(attempts));
+            ASSERT_EQ(display.TextOf(Element::AnzahlL), std::to_string(attempts));
         }
         if (successes > 0) {
-            ASSERT_EQ(display.Shown(Element::PlusL), std::to_string(successes));
+            ASSERT_EQ(display.TextOf(Element::PlusL), std::to_string(successes));
         }
     }
 

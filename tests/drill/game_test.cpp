@@ -212,16 +212,16 @@ TEST_F(GameTest, CheckStoresTheTrimmedUnitAlsoWhenReadingFails) {
 TEST_F(GameTest, SixRightFirstTryAnswersRaiseTheLevelToTwo) {
     PlayRightTasks(3);
     EXPECT_EQ(State().Level, 1);
-    EXPECT_EQ(display.Shown(Element::Titel2L), FirstSubtitle);
+    EXPECT_EQ(display.TextOf(Element::Titel2L), FirstSubtitle);
 
     PlayRightTasks(2);
     EXPECT_EQ(State().Level, 1);
 
     PlayRightTasks(1);
     EXPECT_EQ(State().Level, 2);
-    EXPECT_EQ(display.Shown(Element::Titel2L), "Spielstärke: 2");
-    EXPECT_EQ(display.Shown(Element::PlusL), "6");
-    EXPECT_EQ(display.Shown(Element::AnzahlL), "6");
+    EXPECT_EQ(display.TextOf(Element::Titel2L), "Spielstärke: 2");
+    EXPECT_EQ(display.TextOf(Element::PlusL), "6");
+    EXPECT_EQ(display.TextOf(Element::AnzahlL), "6");
     EXPECT_EQ(Shown(), 20);
 
     // The next task draws its rate from the twelve rates of level 2, and the
@@ -259,7 +259,7 @@ TEST_P(FailedCheckTest, CountsAsFailedAndPutsATileBack) {
         Recheck();
     }
 
-    EXPECT_EQ(display.Shown(Element::HintL), failure.hint);
+    EXPECT_EQ(display.TextOf(Element::HintL), failure.hint);
     EXPECT_EQ(State().Successes, 6);
     EXPECT_EQ(State().Attempts, failure.attempts);
     EXPECT_EQ(State().Level, failure.level);
@@ -287,9 +287,9 @@ TEST_F(GameTest, RecheckOfARightAnswerShowsTheCorrection) {
 
     Recheck();
 
-    EXPECT_EQ(display.Shown(Element::KorrekturL), "1 %");
+    EXPECT_EQ(display.TextOf(Element::KorrekturL), "1 %");
     EXPECT_EQ(display.Visible(Element::KorrekturL), true);
-    EXPECT_EQ(display.Shown(Element::PlusL), "1");
+    EXPECT_EQ(display.TextOf(Element::PlusL), "1");
 }
 
 TEST_F(GameTest, FifthEmptyAnswerIsSabotageAndAnotherErrorResetsOnlyTheCount) {
@@ -297,27 +297,27 @@ TEST_F(GameTest, FifthEmptyAnswerIsSabotageAndAnotherErrorResetsOnlyTheCount) {
     Check("");
     for (int empty = 2; empty <= 4; ++empty) {
         Recheck();
-        EXPECT_EQ(display.Shown(Element::HintL), MissingHint) << "empty answer " << empty;
+        EXPECT_EQ(display.TextOf(Element::HintL), MissingHint) << "empty answer " << empty;
     }
     EXPECT_EQ(display.ColourOf(Element::TalmF), std::nullopt);
 
     Recheck();
-    EXPECT_EQ(display.Shown(Element::HintL), SabotageHint);
+    EXPECT_EQ(display.TextOf(Element::HintL), SabotageHint);
     EXPECT_EQ(display.ColourOf(Element::TalmF), Colour::Red);
     EXPECT_EQ(display.ColourOf(Element::HintL), Colour::Red);
 
     StartTask();
     Check("");
-    EXPECT_EQ(display.Shown(Element::HintL), SabotageHint) << "the sixth empty answer";
+    EXPECT_EQ(display.TextOf(Element::HintL), SabotageHint) << "the sixth empty answer";
 
     StartTask();
     Check("kg");
-    EXPECT_EQ(display.Shown(Element::HintL), NoNumberHint);
+    EXPECT_EQ(display.TextOf(Element::HintL), NoNumberHint);
     EXPECT_EQ(State().EmptyCount, 0);
 
     StartTask();
     Check("");
-    EXPECT_EQ(display.Shown(Element::HintL), MissingHint);
+    EXPECT_EQ(display.TextOf(Element::HintL), MissingHint);
     EXPECT_EQ(State().EmptyCount, 1);
     EXPECT_EQ(display.ColourOf(Element::TalmF), Colour::Red);
 }
@@ -333,14 +333,14 @@ class AnswerBeforeFirstTaskTest : public GameTest, public ::testing::WithParamIn
 TEST_P(AnswerBeforeFirstTaskTest, IsCheckedAgainstTheEmptyTaskAndNeverScores) {
     Check(GetParam().typed);
 
-    EXPECT_EQ(display.Shown(Element::HintL), GetParam().hint);
+    EXPECT_EQ(display.TextOf(Element::HintL), GetParam().hint);
     EXPECT_EQ(State().Successes, 0);
     EXPECT_EQ(State().Attempts, 0);
     EXPECT_TRUE(game.Tiles()[10].Shown);
     EXPECT_EQ(game.Tiles()[10].Colour, Colour::Maroon);
     EXPECT_EQ(display.ChangedTiles(), std::vector<int>{10});
     if (GetParam().hint == CheatHint) {
-        EXPECT_EQ(display.Shown(Element::KorrekturL), "0 ");
+        EXPECT_EQ(display.TextOf(Element::KorrekturL), "0 ");
     }
 }
 
@@ -400,7 +400,7 @@ TEST_F(GameTest, TasksForcedAfterTheTopLevelKeepTheLevelAtNine) {
 
     EXPECT_EQ(State().Successes, 30);
     EXPECT_EQ(State().Level, 9);
-    EXPECT_EQ(display.Shown(Element::Titel2L), TopSubtitle);
+    EXPECT_EQ(display.TextOf(Element::Titel2L), TopSubtitle);
 }
 
 TEST_F(GameTest, EndThroughTheEmptyMosaicBelowLevelNineLeavesTasksPossible) {
@@ -423,11 +423,11 @@ TEST_F(GameTest, EndThroughTheEmptyMosaicBelowLevelNineLeavesTasksPossible) {
     EXPECT_EQ(display.Sounds(), (std::vector<Sound>{Sound::Default, Sound::Default}));
     EXPECT_EQ(State().Successes, 28);
     EXPECT_EQ(State().Level, 8);
-    EXPECT_EQ(display.Shown(Element::Titel2L), "Spielstärke: 8");
+    EXPECT_EQ(display.TextOf(Element::Titel2L), "Spielstärke: 8");
     EXPECT_EQ(display.Enabled(Element::newB), false);
 
     Recheck();
-    EXPECT_EQ(display.Shown(Element::HintL), CheatHint);
+    EXPECT_EQ(display.TextOf(Element::HintL), CheatHint);
     EXPECT_EQ(display.Enabled(Element::newB), true);
     EXPECT_EQ(game.Tiles()[0].Colour, Colour::Maroon);
 

@@ -181,7 +181,7 @@ public:
     const std::vector<int>& ChangedTiles() const { return changedTiles_; }
 
     // The last text set, without recording a read.
-    std::string Shown(Element element) const { return Lookup(texts_, element).value_or(std::string()); }
+    std::string TextOf(Element element) const { return Lookup(texts_, element).value_or(std::string()); }
     std::optional<bool> Visible(Element element) const { return Lookup(visible_, element); }
     std::optional<drill::Colour> ColourOf(Element element) const { return Lookup(colours_, element); }
     std::optional<bool> Enabled(Element element) const { return Lookup(enabled_, element); }
