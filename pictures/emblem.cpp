@@ -112,7 +112,7 @@ Image PaintEmblem(EmblemStyle style)
 
     Fill(image, RoundedBox({1.0f, 1.0f}, {179.0f, 55.0f}, 24.0f), rim);
     FillGradient(image, RoundedBox({4.0f, 4.0f}, {176.0f, 52.0f}, 21.0f), light, deep);
-    Fill(image, Stroke({26.0f, 11.0f}, {154.0f, 11.0f}, 3.0f), {1.0f, 1.0f, 1.0f});  // gloss
+    Fill(image, Stroke({28.0f, 10.0f}, {150.0f, 10.0f}, 2.5f), Mix(light, Hex(0xFFFFFF), 0.6f));  // gloss
 
     const Point medal{30.0f, 28.0f};
     Fill(image, Disc(medal, 20.0f), rim);
@@ -127,8 +127,8 @@ Image PaintEmblem(EmblemStyle style)
             Fill(image, RoundedBox({left - 1.5f, top - 1.5f}, {left + 15.5f, 45.5f}, 3.5f), rim);
             Fill(image, RoundedBox({left, top}, {left + 14.0f, 44.0f}, 2.5f), bars[i]);
         }
-        Fill(image, Star({160.0f, 18.0f}, 11.0f, 4.6f), rim);
-        Fill(image, Star({160.0f, 18.0f}, 8.5f, 3.4f), Hex(0xFFFFFF));
+        Fill(image, Star({157.0f, 21.0f}, 10.5f, 4.4f), rim);
+        Fill(image, Star({157.0f, 21.0f}, 8.0f, 3.2f), Hex(0xFFFFFF));
     } else {
         Fill(image, Stroke({78.0f, 29.0f}, {92.0f, 42.0f}, 6.0f), rim);
         Fill(image, Stroke({92.0f, 42.0f}, {118.0f, 12.0f}, 6.0f), rim);

@@ -94,14 +94,14 @@ void ReflectInWater(Image& image, int horizon, const ValueNoise& noise, Rgb wate
             const float fx = static_cast<float>(x);
             // Ripples grow towards the viewer, as perspective stretches the waves.
             const float ripple = (noise.Fbm(fx / (30.0f + 90.0f * depth), fy / (1.5f + 6.0f * depth), 3) - 0.5f);
-            const int sx = std::clamp(static_cast<int>(fx + ripple * (4.0f + 26.0f * depth)), 0, width - 1);
+            const int sx = std::clamp(static_cast<int>(fx + ripple * (2.0f + 10.0f * depth)), 0, width - 1);
             const int sy = std::clamp(2 * horizon - y - 1 + static_cast<int>(ripple * 10.0f * depth), 0,
                                       horizon - 1);
             const float tint = Lerp(farTint, nearTint, depth);
-            const float streak = SmoothStep(0.62f, 0.72f, noise.Fbm(fx / 420.0f, fy / 3.0f, 2));
-            Rgb colour = Mix(above.At(sx, sy) * 0.92f, water, tint);
-            colour = Mix(colour, above.At(sx, horizon - 1), streak * 0.25f);
-            image.Set(x, y, colour);
+            // Bands of wind-ruffled water catch more of the sky.
+            const float ruffle = SmoothStep(0.6f, 0.75f, noise.Fbm(fx / 420.0f, fy / (4.0f + 20.0f * depth), 2));
+            const Rgb colour = Mix(above.At(sx, sy) * 0.92f, water, tint);
+            image.Set(x, y, colour * (1.0f + 0.12f * ruffle));
         }
     }
 }

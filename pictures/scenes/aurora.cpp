@@ -47,12 +47,12 @@ Image PaintAurora(std::uint32_t seed)
         ForEachPixel(image, [&](float x, float y, Rgb under) {
             const float edge = base + swing * (veil.Fbm(x / 420.0f + base, 2.0f, 3) - 0.5f) * 2.0f;
             const float above = edge - y;
-            if (above < -8.0f)
+            if (above < -40.0f)
                 return under;
             const float reach = 150.0f + 120.0f * veil.Fbm(x / 200.0f, base, 2);
             const float height = Clamp01(above / reach);
             const float ray = 0.45f + 0.55f * rays.Fbm(x / 7.0f + edge * 0.02f, y / 400.0f, 3);
-            const float glow = SmoothStep(-8.0f, 4.0f, above) * std::exp(-std::max(0.0f, above) / reach * 2.2f);
+            const float glow = SmoothStep(-40.0f, 6.0f, above) * std::exp(-std::max(0.0f, above) / reach * 2.2f);
             return under + curtain.At(height) * (glow * ray * strength * 0.85f);
         });
     }

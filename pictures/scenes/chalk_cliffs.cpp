@@ -39,9 +39,9 @@ Image PaintChalkCliffs(std::uint32_t seed)
         float haze;
     };
     const Headland headlands[] = {
-        {80.0f, 40.0f, 0.55f}, {250.0f, 70.0f, 0.35f}, {430.0f, 120.0f, 0.15f}, {600.0f, 230.0f, 0.0f}};
+        {80.0f, 40.0f, 0.55f}, {250.0f, 70.0f, 0.35f}, {430.0f, 120.0f, 0.15f}, {560.0f, 260.0f, 0.0f}};
     for (const Headland& land : headlands) {
-        const float base = kSea + (land.height - 40.0f) * 0.55f;
+        const float base = kSea + (land.height - 40.0f) * 0.95f;
         ForEachPixel(image, [&](float x, float y, Rgb under) {
             if (x < land.start)
                 return under;
@@ -57,6 +57,8 @@ Image PaintChalkCliffs(std::uint32_t seed)
             const float face = Clamp01(0.55f + 0.6f * (streak - 0.5f) +
                                        0.35f * (x - land.start) / (land.height * 3.0f));
             Rgb rock = Mix(Hex(0xB9B4A8), Hex(0xFBF8EE), face);
+            const float band = std::sin((y - top * 0.3f) / (2.0f + land.height * 0.02f) + 4.0f * chalk.Fbm(x / 80.0f, 5.0f, 2));
+            rock = rock * (1.0f - 0.06f * SmoothStep(0.85f, 1.0f, band));
             rock = Mix(rock, Hex(0x9C8F7A), SmoothStep(0.75f, 1.0f, below) * 0.5f);
             const float turfDepth = 4.0f + land.height * 0.04f;
             Rgb colour = y - top < turfDepth ? turf : rock;
@@ -65,10 +67,11 @@ Image PaintChalkCliffs(std::uint32_t seed)
         });
         // Surf at the foot of the cliff.
         ForEachPixel(image, [&](float x, float y, Rgb under) {
-            if (x < land.start || y < base || y > base + 3.0f + land.height * 0.06f)
+            const float reach = 2.0f + land.height * 0.05f * sea.Fbm(x / 30.0f, 1.0f, 2);
+            if (x < land.start || y < base || y > base + reach + 1.0f)
                 return under;
-            const float froth = sea.Fbm(x / 5.0f, y / 2.0f, 2);
-            return Mix(under, Hex(0xFFFFFF), SmoothStep(0.35f, 0.6f, froth) * (1.0f - land.haze));
+            const float froth = SmoothStep(base + reach + 1.0f, base, y) * (0.6f + 0.4f * sea.Fbm(x / 4.0f, y / 2.0f, 2));
+            return Mix(under, Hex(0xF4FBFB), froth * (1.0f - land.haze));
         });
     }
 

@@ -53,8 +53,9 @@ Image PaintFarmHills(std::uint32_t seed)
             const float depth = y - top;
             const float u = x + 60.0f * (warp.Fbm(x / 200.0f, depth / 80.0f, 2) - 0.5f);
             const float v = depth * (1.0f + depth / 300.0f);
-            const float cellW = hill.cell * 2.2f, cellH = hill.cell * 0.6f;
+            const float cellH = hill.cell * 0.6f;
             const float row = std::floor(v / cellH);
+            const float cellW = hill.cell * (1.4f + 2.2f * warp.Value(row * 5.1f, 7.7f));
             const float shift = row * 37.0f;
             const float col = std::floor((u + shift) / cellW);
             const auto pick = static_cast<std::uint32_t>(warp.Value(col * 7.3f, row * 3.1f + hillSeed) * 7000.0f) % 7;

@@ -16,7 +16,7 @@ Image PaintMistyForest(std::uint32_t seed)
     PaintSky(image,
              ColourRamp{{0.0f, Hex(0x9CC3C9)}, {0.5f, Hex(0xE3E6CF)}, {1.0f, Hex(0xF6E7C4)}},
              420.0f);
-    AddGlow(image, 250.0f, 120.0f, 30.0f, Hex(0xFFFBEA), Hex(0xFFE9B0), 160.0f, 0.55f);
+    AddGlow(image, 250.0f, 120.0f, 26.0f, Hex(0xFFFFFF), Hex(0xFFE9B0), 120.0f, 0.35f);
 
     // Rows of firs from far to near; each row darker and sharper, with mist
     // pooling at its foot.
@@ -54,9 +54,9 @@ Image PaintMistyForest(std::uint32_t seed)
         const float along = (x - 250.0f) * 0.6f + (y - 120.0f) * 0.8f;
         if (along < 0.0f)
             return under;
-        const float beam = SmoothStep(0.55f, 0.8f, mist.Fbm(across / 28.0f, 3.0f, 2));
+        const float beam = SmoothStep(0.5f, 0.85f, mist.Fbm(across / 34.0f, 3.0f, 3));
         const float fade = std::exp(-along / 520.0f) * SmoothStep(0.0f, 80.0f, along);
-        return under + Hex(0xFFF1C2) * (beam * fade * 0.22f);
+        return under + Hex(0xFFF1C2) * (beam * fade * 0.14f);
     });
     return image;
 }

@@ -8,7 +8,7 @@ namespace pictures {
 
 Image PaintMountainLake(std::uint32_t seed)
 {
-    constexpr int kShore = 430;
+    constexpr int kShore = 450;
     Image image(kPhotoWidth, kPhotoHeight);
     const ValueNoise sky(seed), rock(seed + 1), water(seed + 2), ground(seed + 3);
     Scatter scatter(seed);
@@ -24,7 +24,7 @@ Image PaintMountainLake(std::uint32_t seed)
     });
 
     const auto far = Ridgeline(rock, {300.0f, 230.0f, 260.0f, 5, true}, kPhotoWidth);
-    const auto near = Ridgeline(ground, {395.0f, 110.0f, 330.0f, 4, false}, kPhotoWidth);
+    const auto near = Ridgeline(ground, {kShore + 60.0f, 250.0f, 280.0f, 4, false}, kPhotoWidth);
     const auto trees = ConiferSkyline(scatter, ground, {kShore + 2.0f, 14.0f, 34.0f, 9.0f}, kPhotoWidth);
     const Rgb haze = Hex(0xC9D6E6);
     ForEachPixel(image, [&](float x, float y, Rgb under) {
@@ -34,20 +34,23 @@ Image PaintMountainLake(std::uint32_t seed)
         if (y >= trees[column])
             return Mix(Hex(0x18301F), Hex(0x0E1E16), SmoothStep(trees[column], kShore, y));
         if (y >= near[column]) {
-            const float shade = ground.Fbm(x / 40.0f, y / 25.0f, 4);
-            return Mix(Mix(Hex(0x2F5A3A), Hex(0x5E8A4E), shade), haze, 0.25f);
+            // Wooded slopes: dense crowns, lit from the left, darker towards the shore.
+            const float crowns = ground.Fbm(x / 5.0f, y / 7.0f, 3);
+            const float slope = ground.Fbm(x / 120.0f, y / 60.0f, 3);
+            const Rgb wood = Mix(Hex(0x1F4A2C), Hex(0x5C8C45), Clamp01(crowns * 0.6f + slope * 0.6f - 0.2f));
+            return Mix(wood, haze, 0.3f * SmoothStep(kShore, near[column], y));
         }
         if (y >= far[column]) {
             // Light from the left: faces whose noise falls away to the right are lit.
             const float here = rock.Ridged(x / 70.0f, y / 70.0f, 5);
             const float right = rock.Ridged((x + 3.0f) / 70.0f, y / 70.0f, 5);
             const float light = Clamp01(0.55f + (here - right) * 9.0f);
-            const float snowLine = far[column] + 45.0f + 70.0f * rock.Fbm(x / 90.0f, 2.0f, 3);
+            const float snowLine = far[column] + 70.0f + 90.0f * rock.Fbm(x / 90.0f, 2.0f, 3);
             const float snow = SmoothStep(snowLine + 12.0f, snowLine - 12.0f, y + 40.0f * (1.0f - here));
-            const Rgb stone = Mix(Hex(0x4B4F63), Hex(0x9C95A0), light);
+            const Rgb stone = Mix(Hex(0x3E4258), Hex(0xB39E92), light);
             const Rgb ice = Mix(Hex(0xA9BEDD), Hex(0xFFFFFF), light);
             const Rgb face = Mix(stone, ice, snow);
-            return Mix(face, haze, 0.35f * SmoothStep(far[column], kShore, y) + 0.15f);
+            return Mix(face, haze, 0.3f * SmoothStep(far[column], kShore, y) + 0.1f);
         }
         return under;
     });
@@ -55,7 +58,7 @@ Image PaintMountainLake(std::uint32_t seed)
     ReflectInWater(image, kShore, water, Hex(0x1F4D68), 0.5f, 0.2f);
 
     // A grassy bank with pebbles in the foreground.
-    const auto bank = Ridgeline(ground, {660.0f, 70.0f, 420.0f, 4, false}, kPhotoWidth);
+    const auto bank = Ridgeline(ground, {640.0f, 90.0f, 420.0f, 4, false}, kPhotoWidth);
     ForEachPixel(image, [&](float x, float y, Rgb under) {
         const float top = bank[static_cast<std::size_t>(x)] + 25.0f;
         if (y < top - 1.0f)

@@ -30,15 +30,19 @@ Image PaintSnowyPeak(std::uint32_t seed)
         const float top = crest[static_cast<std::size_t>(x)];
         if (y < top - 1.0f)
             return under;
-        // Gullies run down the fall line; light comes from the left.
-        const float warp = 40.0f * rock.Fbm(x / 120.0f, y / 120.0f, 3);
-        const float here = rock.Ridged((x + warp) / 38.0f, y / 150.0f, 5);
-        const float right = rock.Ridged((x + warp + 2.0f) / 38.0f, y / 150.0f, 5);
-        const float light = Clamp01(0.5f + (here - right) * 14.0f + (x < 540.0f ? 0.12f : -0.12f));
+        // Light from the left: the west face is sunlit, the east face in blue shade,
+        // and rock ribs break through where the snow cannot hold.
+        const float warp = 50.0f * rock.Fbm(x / 150.0f, y / 150.0f, 3);
+        const float here = rock.Ridged((x + warp) / 70.0f, (y + warp) / 95.0f, 6);
+        const float right = rock.Ridged((x + warp + 2.0f) / 70.0f, (y + warp) / 95.0f, 6);
+        const float side = SmoothStep(-25.0f, 25.0f, 540.0f - x + (y - top) * 0.4f);
+        const float light = Clamp01(0.2f + 0.6f * side + (here - right) * 6.0f);
         const float below = y - top;
-        const float snowCover = SmoothStep(0.32f, 0.5f, here + 0.35f - below / 520.0f);
-        const Rgb stone = Mix(Hex(0x3C3A4A), Hex(0x8F8480), light);
-        const Rgb snow = Mix(Hex(0x8FA9D6), Hex(0xFFFFFF), light);
+        const float ribs = rock.Ridged((x + warp) / 22.0f, y / 45.0f, 3);
+        const float snowCover = SmoothStep(0.3f, 0.36f, 0.92f - here * 0.55f - ribs * 0.3f
+                                                            + 0.25f * SmoothStep(120.0f, 0.0f, below) - below / 700.0f);
+        const Rgb stone = Mix(Hex(0x34323F), Hex(0x9A8B82), light);
+        const Rgb snow = Mix(Hex(0x7E98C8), Hex(0xFFFFFF), light);
         const Rgb face = Mix(stone, snow, snowCover);
         return Mix(under, Mix(face, Hex(0xBFD6EE), 0.15f), SmoothStep(top - 1.0f, top + 1.0f, y));
     });
@@ -59,10 +63,10 @@ Image PaintSnowyPeak(std::uint32_t seed)
                      SmoothStep(far[column] - 1.0f, far[column] + 1.0f, y));
         const Rgb grass = Mix(Hex(0x5C9A3A), Hex(0x9CC85A), ground.Fbm(x / 60.0f, y / 12.0f, 4));
         colour = Mix(colour, grass, SmoothStep(meadow[column] - 1.0f, meadow[column] + 1.0f, y));
-        const bool rightEdge = x > 700.0f;
-        if (rightEdge)
-            colour = Mix(colour, Hex(0x123224) * (0.85f + 0.3f * texture),
-                         SmoothStep(near[column] - 1.0f, near[column] + 1.0f, y));
+        // Tall firs frame the picture at both sides and give way in the middle.
+        const float frame = SmoothStep(260.0f, 60.0f, x) + SmoothStep(680.0f, 900.0f, x);
+        const float edge = 700.0f - (700.0f - near[column]) * frame;
+        colour = Mix(colour, Hex(0x123224) * (0.85f + 0.3f * texture), SmoothStep(edge - 1.0f, edge + 1.0f, y));
         return colour;
     });
     return image;
