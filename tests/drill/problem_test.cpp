@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         IndexCase{"Quarter_OneAndAHalfRoundsToTwo", 1, 1, 0, 2},
         IndexCase{"Quarter_ThreeAndThreeQuartersRoundsUp", 2, 1, 1, 4},
         IndexCase{"Quarter_FiveAndAQuarterRoundsDown", 1, 1, 5, 5},
-        IndexCase{"Quarter_FourAndAHalfTiesToEvenDown", 3, 1, 0, 4},
+        IndexCase{"Quarter_TenAndAHalfTiesToEvenDown", 2, 1, 10, 10},
         IndexCase{"Quarter_SevenAndAHalfTiesToEvenUp", 5, 1, 0, 8},
         IndexCase{"Quarter_TopOfLevelEight", 8, 1, 47, 47},
         IndexCase{"Half_LowestIsThreeTimesLevel", 1, 2, 0, 3},

@@ -1,0 +1,251 @@
+// Properties of many generated tasks at every level, and of the answers a pupil
+// would type for them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "drill/answer.h"
+#include "drill/judge.h"
+#include "drill/numbers.h"
+#include "drill/problem.h"
+#include "tests/drill/row_name.h"
+
+namespace drill {
+namespace {
+
+constexpr int kTasksPerLevel = 2000;
+
+class SeededRandom final : public RandomSource {
+public:
+    explicit SeededRandom(uint32_t seed) : engine_(seed) {}
+    int32_t Random(int32_t n) override {
+        return std::uniform_int_distribution<int32_t>(0, n - 1)(engine_);
+    }
+
+private:
+    std::mt19937 engine_;
+};
+
+Problem DrawTaskOfKind(ProblemKind kind, int level, RandomSource& random) {
+    Problem problem;
+    problem.Kind = kind;
+    GenerateNumbers(problem, level, random);
+    switch (problem.Kind) {
+        case ProblemKind::Prozentsatz: AskRate(problem, random); break;
+        case ProblemKind::Prozentwert: AskValue(problem, random); break;
+        case ProblemKind::Grundwert: AskBase(problem, random); break;
+    }
+    return problem;
+}
+
+Problem DrawTask(int level, RandomSource& random) {
+    return DrawTaskOfKind(static_cast<ProblemKind>(random.Random(3)), level, random);
+}
+
+std::set<int32_t> AllowedRates(int level) {
+    const size_t last = std::min<size_t>(6 * static_cast<size_t>(level), PercentTable.size() - 1);
+    return {PercentTable.begin(), PercentTable.begin() + static_cast<std::ptrdiff_t>(last) + 1};
+}
+
+std::vector<std::string> UnitsFor(int32_t g) {
+    if (g <= 2000) return {" g", " kg", " t", " km", " m", " m²", " m³", " hl", " €"};
+    if (g <= 10000) return {" t", " km", " m", " m²", " hl", " €"};
+    return {" t", " €", " SFr"};
+}
+
+std::vector<std::string> Wordings(const Problem& problem) {
+    const std::string p = FormatMixed(problem.P6, 6);
+    const std::string w = FormatMixed(problem.W600, 600);
+    const std::string g = FormatMixed(problem.G, 1);
+    const std::string& u = problem.UnitText;
+    switch (problem.Kind) {
+        case ProblemKind::Prozentsatz:
+            return {"Wie viel Prozent sind " + w + u + " von  " + g + u + " ?",
+                    "Wie viel Prozent von " + g + u + " sind  " + w + u + " ?",
+                    w + u + " von " + g + u + " sind ... % :"};
+        case ProblemKind::Prozentwert:
+            return {"Wie viel sind " + p + " % von  " + g + u + " ?",
+                    p + " % von  " + g + u + " sind ... :"};
+        case ProblemKind::Grundwert:
+            break;
+    }
+    return {"Von wie viel" + u + " sind  " + w + u + "  " + p + " % ?",
+            "Von wie viel" + u + " sind  " + p + " %  " + w + u + " ?",
+            w + u + " sind  " + p + " % von ... :"};
+}
+
+struct Quantity {
+    int64_t value;  // over scale
+    int32_t scale;
+};
+
+Quantity AskedQuantity(const Problem& problem) {
+    switch (problem.Kind) {
+        case ProblemKind::Prozentsatz: return {problem.P6, 6};
+        case ProblemKind::Prozentwert: return {problem.W600, 600};
+        case ProblemKind::Grundwert: break;
+    }
+    return {problem.G, 1};
+}
+
+// The decimal digits of num/den when they end, else nothing.
+std::optional<std::string> DecimalDigits(int64_t num, int64_t den) {
+    std::string digits;
+    for (int i = 0; i < 6 && num != 0; ++i) {
+        num *= 10;
+        digits += static_cast<char>('0' + num / den);
+        num %= den;
+    }
+    if (num != 0) return std::nullopt;
+    return digits;
+}
+
+// The ways a pupil writes a quantity: mixed number, decimal with comma or point
+// where it ends, improper fraction where it fits, with and without blanks.
+std::vector<std::string> NumberSpellings(Quantity q) {
+    const int64_t whole = q.value / q.scale;
+    const int64_t common = std::gcd(q.value % q.scale, int64_t{q.scale});
+    const int64_t num = q.value % q.scale / common;
+    const int64_t den = q.scale / common;
+    const std::string w = std::to_string(whole);
+    if (num == 0) {
+        return {w, w + ",0", w + ".00"};
+    }
+    const std::string n = std::to_string(num);
+    const std::string d = std::to_string(den);
+    std::vector<std::string> spellings{w + " " + n + "/" + d, w + " " + n + " / " + d};
+    if (const auto digits = DecimalDigits(num, den)) {
+        spellings.push_back(w + "," + *digits);
+        spellings.push_back(w + "." + *digits);
+    }
+    if (const int64_t improper = whole * den + num; improper <= UINT16_MAX) {
+        spellings.push_back(std::to_string(improper) + "/" + d);
+        spellings.push_back(std::to_string(improper) + " /" + d);
+    }
+    return spellings;
+}
+
+std::vector<std::string> UnitSpellings(const std::string& unit) {
+    if (unit == "€") return {"€", "E"};
+    if (unit == "m²") return {"m²", "m2", "m^2"};
+    if (unit == "m³") return {"m³", "m3", "m^3"};
+    return {unit};
+}
+
+Verdict ReadAndJudge(const Problem& problem, const std::string& text) {
+    const auto reading = ReadAnswer(text);
+    if (const auto* error = std::get_if<InputError>(&reading)) {
+        Verdict verdict;
+        verdict.Error = *error;
+        return verdict;
+    }
+    return Judge(problem, std::get<Answer>(reading));
+}
+
+struct LevelCase {
+    const char* name;
+    int level;
+};
+
+class TaskPropertiesTest : public testing::TestWithParam<LevelCase> {
+protected:
+    SeededRandom random_{static_cast<uint32_t>(20240 + GetParam().level)};
+};
+
+TEST_P(TaskPropertiesTest, TasksKeepTheirInvariants) {
+    const int level = GetParam().level;
+    const std::set<int32_t> allowed = AllowedRates(level);
+    std::set<int32_t> seen;
+    for (int i = 0; i < kTasksPerLevel; ++i) {
+        const Problem problem = DrawTask(level, random_);
+        SCOPED_TRACE(problem.QuestionText);
+        EXPECT_EQ(int64_t{problem.W600}, int64_t{problem.P6} * problem.G);
+        EXPECT_EQ(problem.G % 6, 0);
+        EXPECT_GE(problem.G, 6);
+        EXPECT_TRUE(allowed.contains(problem.P6)) << problem.P6;
+        seen.insert(problem.P6);
+        const auto units = UnitsFor(problem.G);
+        EXPECT_NE(std::find(units.begin(), units.end(), problem.UnitText), units.end())
+            << problem.UnitText << " for G = " << problem.G;
+        const auto wordings = Wordings(problem);
+        EXPECT_NE(std::find(wordings.begin(), wordings.end(), problem.QuestionText), wordings.end());
+        EXPECT_EQ(problem.ExpectedUnit,
+                  problem.Kind == ProblemKind::Prozentsatz ? "%" : problem.UnitText);
+    }
+    // The upper pull reaches the first entry of the next level, so every
+    // allowed rate turns up.
+    EXPECT_EQ(seen, allowed);
+}
+
+TEST_P(TaskPropertiesTest, TypedAnswersAreJudgedExactly) {
+    for (int i = 0; i < kTasksPerLevel; ++i) {
+        const Problem problem = DrawTask(GetParam().level, random_);
+        SCOPED_TRACE(problem.QuestionText);
+        const Quantity asked = AskedQuantity(problem);
+        const std::string unit = TrimUnit(problem.ExpectedUnit);
+        for (const std::string& number : NumberSpellings(asked)) {
+            for (const std::string& unitSpelling : UnitSpellings(unit)) {
+                for (const std::string& text : {number + " " + unitSpelling, number + unitSpelling,
+                                                "  " + number + "   " + unitSpelling + "  "}) {
+                    const Verdict verdict = ReadAndJudge(problem, text);
+                    EXPECT_FALSE(verdict.Error.has_value()) << text;
+                    EXPECT_TRUE(verdict.Correct) << text;
+                }
+            }
+        }
+        const std::string oneMore =
+            NumberSpellings({asked.value + asked.scale, asked.scale}).front() + " " + unit;
+        const Verdict verdict = ReadAndJudge(problem, oneMore);
+        EXPECT_FALSE(verdict.Error.has_value()) << oneMore;
+        EXPECT_FALSE(verdict.Correct) << oneMore;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TaskPropertiesTest,
+                         testing::Values(LevelCase{"Level1", 1}, LevelCase{"Level2", 2},
+                                         LevelCase{"Level3", 3}, LevelCase{"Level4", 4},
+                                         LevelCase{"Level5", 5}, LevelCase{"Level6", 6},
+                                         LevelCase{"Level7", 7}, LevelCase{"Level8", 8}),
+                         RowName{});
+
+// Texts stitched from the pieces that trouble a reader: every one is read or
+// rejected, and the judge raises only its own two codes.
+TEST(AnyTextProperty, PiecesInAnyOrderNeverBreakReaderOrJudge) {
+    const std::vector<std::string> pieces{"0", "1", "7", "65535", "65536", "99999999999", " ",
+                                          ",", ".", "/", "%", "E", "m", "²", "^", "2", "\t",
+                                          "\xff", "\xc2", "\u0665", "\U0001F600", "kg", "€"};
+    SeededRandom random(7);
+    const Problem problems[] = {DrawTaskOfKind(ProblemKind::Prozentsatz, 4, random),
+                                DrawTaskOfKind(ProblemKind::Prozentwert, 4, random),
+                                DrawTaskOfKind(ProblemKind::Grundwert, 4, random)};
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        const int length = random.Random(12);
+        for (int j = 0; j < length; ++j) {
+            text += pieces[static_cast<size_t>(random.Random(static_cast<int32_t>(pieces.size())))];
+        }
+        const auto reading = ReadAnswer(text);
+        const auto* answer = std::get_if<Answer>(&reading);
+        if (answer == nullptr) {
+            continue;
+        }
+        EXPECT_GE(answer->Den, 1) << text;
+        for (const Problem& problem : problems) {
+            const Verdict verdict = Judge(problem, *answer);
+            EXPECT_TRUE(!verdict.Error || *verdict.Error == ieWrongUnit ||
+                        *verdict.Error == ieBadDenominator)
+                << text;
+            EXPECT_FALSE(verdict.Correct && verdict.Error) << text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace drill
