@@ -15,18 +15,17 @@ namespace {
 constexpr size_t kUnitLength = 6;
 
 using Characters = std::vector<std::string_view>;
+using Spellings = std::array<Characters, 3>;
 
 // The ways a pupil may write an exponent of the expected unit; the first is the
 // sign itself.
-const std::array<Characters, 3> kSquareSpellings{Characters{"²"}, Characters{"2"},
-                                                 Characters{"^", "2"}};
-const std::array<Characters, 3> kCubeSpellings{Characters{"³"}, Characters{"3"},
-                                               Characters{"^", "3"}};
+const Spellings kSquareSpellings{Characters{"²"}, Characters{"2"}, Characters{"^", "2"}};
+const Spellings kCubeSpellings{Characters{"³"}, Characters{"3"}, Characters{"^", "3"}};
 
-// The spellings that apply at the first occurrence of sign in unit, and where
-// that is (unit.size() and the sign alone when it does not occur).
+// Where the exponent's sign first stands in unit, and the spellings that apply
+// there: unit.size() and the sign alone when it does not occur.
 std::pair<size_t, std::span<const Characters>> ExponentIn(const Characters& unit,
-                                                         const std::array<Characters, 3>& spellings) {
+                                                         const Spellings& spellings) {
     const size_t at = static_cast<size_t>(
         std::find(unit.begin(), unit.end(), spellings.front().front()) - unit.begin());
     if (at == unit.size()) {

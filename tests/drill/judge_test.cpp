@@ -94,7 +94,9 @@ Problem MakeProblem(ProblemKind kind, int32_t p6, int32_t g, std::string unit) {
 
 Problem Rate(int32_t p6) { return MakeProblem(ProblemKind::Prozentsatz, p6, 300, " kg"); }
 // W = 37 1/2 (12 1/2 % of 300)
-Problem Value(std::string unit) { return MakeProblem(ProblemKind::Prozentwert, 75, 300, std::move(unit)); }
+Problem Value(std::string unit) {
+    return MakeProblem(ProblemKind::Prozentwert, 75, 300, std::move(unit));
+}
 // G = 90 (W = 9 at 10 %)
 Problem Base() { return MakeProblem(ProblemKind::Grundwert, 60, 90, " kg"); }
 

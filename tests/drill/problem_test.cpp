@@ -229,7 +229,8 @@ TEST_P(BrokenSourceTest, NeverLeavesATable) {
     for (int level = 1; level <= 8; ++level) {
         Problem problem;
         GenerateNumbers(problem, level, random);
-        EXPECT_NE(std::find(PercentTable.begin(), PercentTable.end(), problem.P6), PercentTable.end());
+        EXPECT_NE(std::find(PercentTable.begin(), PercentTable.end(), problem.P6),
+                  PercentTable.end());
         EXPECT_GE(problem.G, 6);
         EXPECT_LE(problem.G, 18000);
         AskBase(problem, random);

@@ -175,7 +175,8 @@ TEST_P(TaskPropertiesTest, TasksKeepTheirInvariants) {
         EXPECT_NE(std::find(units.begin(), units.end(), problem.UnitText), units.end())
             << problem.UnitText << " for G = " << problem.G;
         const auto wordings = Wordings(problem);
-        EXPECT_NE(std::find(wordings.begin(), wordings.end(), problem.QuestionText), wordings.end());
+        EXPECT_NE(std::find(wordings.begin(), wordings.end(), problem.QuestionText),
+                  wordings.end());
         EXPECT_EQ(problem.ExpectedUnit,
                   problem.Kind == ProblemKind::Prozentsatz ? "%" : problem.UnitText);
     }
