@@ -1,0 +1,171 @@
+#include "window/picture_loader.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QSysInfo>
+#include <QtEndian>
+
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
+
+#include <jpeglib.h>
+#include <jerror.h>
+
+namespace window {
+namespace {
+
+// A progressive stream can hold thousands of tiny scans, each costing a pass
+// over the whole picture; a real photo has about ten.
+constexpr int MaxJpegScans = 500;
+
+// QImage::Format_RGB32 is 0xffRRGGBB in native byte order; libjpeg-turbo writes
+// that layout directly (the X byte as 0xff), which spares a conversion pass.
+constexpr J_COLOR_SPACE Rgb32ColourSpace =
+    QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+
+// Everything libjpeg and its callbacks share. Trivially destructible on purpose:
+// it must survive a longjmp untouched.
+struct JpegSession {
+    jpeg_decompress_struct Info;
+    jpeg_error_mgr Errors;
+    jpeg_progress_mgr Progress;
+    std::jmp_buf Escape;
+};
+
+JpegSession& SessionOf(j_common_ptr info) {
+    return *static_cast<JpegSession*>(info->client_data);
+}
+
+// libjpeg's default ends the process.
+[[noreturn]] void LeaveDecoding(j_common_ptr info) {
+    std::longjmp(SessionOf(info).Escape, 1);
+}
+
+// No warning reaches stderr. A stream that ends early is fatal: libjpeg would
+// pad it with grey and carry on, showing a half-grey photo as if it were whole.
+void NoteMessage(j_common_ptr info, int level) {
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
+        LeaveDecoding(info);
+}
+
+void LimitScans(j_common_ptr info) {
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MaxJpegScans)
+        LeaveDecoding(info);
+}
+
+// Runs below the setjmp in Decode, so a longjmp may leave it at any libjpeg
+// call: it owns nothing, and the only temporary (the QImage) dies before the
+// next libjpeg call.
+bool DecodeInto(j_decompress_ptr info, std::FILE* file, QImage& image) {
+    jpeg_stdio_src(info, file);
+    jpeg_read_header(info, TRUE);
+    if (info->image_width > MaxPictureSide || info->image_height > MaxPictureSide)
+        return false;
+
+    info->out_color_space = Rgb32ColourSpace;
+    jpeg_start_decompress(info);
+    image = QImage(static_cast<int>(info->output_width), static_cast<int>(info->output_height),
+                   QImage::Format_RGB32);
+    if (image.isNull())
+        return false;
+    while (info->output_scanline < info->output_height) {
+        JSAMPROW row = image.scanLine(static_cast<int>(info->output_scanline));
+        jpeg_read_scanlines(info, &row, 1);
+    }
+    jpeg_finish_decompress(info);
+    return true;
+}
+
+// No object with a destructor lives in this frame: longjmp would skip it.
+bool Decode(JpegSession& session, std::FILE* file, QImage& image) {
+    session.Info.err = jpeg_std_error(&session.Errors);
+    session.Errors.error_exit = LeaveDecoding;
+    session.Errors.emit_message = NoteMessage;
+    session.Info.client_data = &session;
+    if (setjmp(session.Escape) != 0) {
+        jpeg_destroy_decompress(&session.Info);
+        return false;
+    }
+    jpeg_create_decompress(&session.Info);
+    session.Progress.progress_monitor = LimitScans;
+    session.Info.progress = &session.Progress;
+    const bool decoded = DecodeInto(&session.Info, file, image);
+    jpeg_destroy_decompress(&session.Info);
+    return decoded;
+}
+
+// The header fixes what the reader will allocate, so a lying one is refused
+// before reading. Qt also takes a bitmap whose rows run past the end of the file
+// as if the missing rows were there: uncompressed rows take exactly what the
+// header says, while run-length encoded ones have no such bound and are left to
+// the reader. A negative height means rows stored top-down.
+bool BitmapHeaderIsPlausible(const QByteArray& header, qint64 fileSize, QSize claimed) {
+    const qint64 width = claimed.width();
+    const qint64 height = qAbs(static_cast<qint64>(claimed.height()));
+    if (width < 1 || height < 1 || width > MaxPictureSide || height > MaxPictureSide)
+        return false;
+
+    constexpr quint32 CoreHeaderSize = 12;  // the old OS/2 header: no compression field
+    constexpr quint32 Uncompressed = 0, BitFields = 3, AlphaBitFields = 6;
+    if (header.size() < 30)
+        return false;
+    const auto field32 = [&header](int at) { return qFromLittleEndian<quint32>(header.constData() + at); };
+    const auto field16 = [&header](int at) { return qFromLittleEndian<quint16>(header.constData() + at); };
+    const qint64 dataOffset = field32(10);
+    const bool core = field32(14) == CoreHeaderSize;
+    const qint64 bitsPerPixel = field16(core ? 24 : 28);
+    if (!core) {
+        if (header.size() < 34)
+            return false;
+        const quint32 compression = field32(30);
+        if (compression != Uncompressed && compression != BitFields && compression != AlphaBitFields)
+            return true;
+    }
+    const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    return dataOffset + rowBytes * height <= fileSize;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}  // namespace
+
+Picture LoadJpeg(const QString& path) {
+    const std::unique_ptr<std::FILE, FileCloser> file(
+        std::fopen(QFile::encodeName(path).constData(), "rb"));
+    if (!file)
+        return {};
+
+    JpegSession session{};
+    Picture picture;
+    if (Decode(session, file.get(), picture.Image)) {
+        picture.Status = PictureStatus::Loaded;
+    } else {
+        picture.Status = PictureStatus::Damaged;
+        picture.Image = QImage();
+    }
+    return picture;
+}
+
+Picture LoadBmp(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+
+    const QByteArray header = file.peek(34);  // the reader moves on from here
+    QImageReader reader(&file, "bmp");
+    // A PNG named .bmp is not a bitmap, however well Qt could read it.
+    reader.setAutoDetectImageFormat(false);
+
+    Picture picture{PictureStatus::Damaged, {}};
+    if (!BitmapHeaderIsPlausible(header, file.size(), reader.size()))
+        return picture;
+    QImage image;
+    if (reader.read(&image))
+        picture = {PictureStatus::Loaded, image};
+    return picture;
+}
+
+}  // namespace window
