@@ -60,6 +60,7 @@ TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QString& p
     scrollArea->viewport()->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addWidget(scrollArea);
 
     timer1_ = new QTimer(this);

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include <QLineEdit>
+#include <QPoint>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include "drill/display.h"
+#include "tests/window/test_doubles.h"
+#include "window/layout.h"
+#include "window/talm_form.h"
+
+namespace window::test {
+
+// A shown window over a picture folder of the test's own, with scripted
+// draws and silent sounds.
+class FormFixture {
+public:
+    explicit FormFixture(std::deque<std::int32_t> script = {}, const QString& folder = {})
+        : random_(std::move(script)) {
+        form_ = std::make_unique<TTalmF>(random_, sound_, folder.isEmpty() ? dir_.path() : folder);
+    }
+
+    // Shows the window and waits until it is the active one, as on a desktop.
+    bool Show() {
+        form_->show();
+        form_->activateWindow();
+        return QTest::qWaitForWindowActive(form_.get());
+    }
+
+    TTalmF& Form() { return *form_; }
+    QString Folder() const { return dir_.path(); }
+    RecordingSoundPlayer& Sound() { return sound_; }
+
+    template <typename T = QWidget>
+    T* Get(drill::Element element) const {
+        const std::string_view name = ElementName(element);
+        if (element == drill::Element::TalmF) return qobject_cast<T*>(form_.get());
+        return form_->findChild<T*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    }
+
+    // A click that the window routes as it would a real one: to whatever
+    // visible widget lies topmost at `point` of `element`.
+    void ClickAt(drill::Element element, QPoint point) {
+        const QPoint inWindow = Get(element)->mapTo(form_.get(), point);
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
+    }
+
+    void Click(drill::Element element) { ClickAt(element, Get(element)->rect().center()); }
+
+    // Keys go to whichever widget has the focus, as typed on a keyboard.
+    void Type(const QString& text) {
+        for (const QChar character : text) {
+            QWidget* target = form_->focusWidget();
+            if (character.unicode() < 128) {
+                QTest::keyClick(target, character.toLatin1());
+            } else {
+                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(character),
+                                    Qt::NoModifier);
+            }
+        }
+    }
+
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(form_->focusWidget(), key, modifiers);
+    }
+
+    QWidget* FocusWidget() const { return form_->focusWidget(); }
+
+private:
+    QTemporaryDir dir_;
+    ScriptedRandom random_;
+    RecordingSoundPlayer sound_;
+    std::unique_ptr<TTalmF> form_;
+};
+
+}  // namespace window::test
