@@ -51,9 +51,7 @@ void ApplyText(QWidget& widget, const ElementSpec& spec) {
         memo->setLineWrapMode(spec.WordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
         memo->setVerticalScrollBarPolicy(spec.VerticalScrollBar ? Qt::ScrollBarAlwaysOn
                                                                 : Qt::ScrollBarAlwaysOff);
-        memo->selectAll();
-        memo->setAlignment(horizontal);
-        memo->moveCursor(QTextCursor::Start);
+        memo->FormatLines(horizontal);
     }
 }
 

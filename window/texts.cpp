@@ -123,7 +123,7 @@ const std::vector<std::string_view>& HelpLines() {
 const std::vector<std::string_view>& DedicationLines() {
     static const std::vector<std::string_view> lines = {
         "Dieses Programm widme ich der Klasse 7b,",
-        "die es als Erste ausprobiert und mit vielen Ideen besser gemacht hat:",
+        "die es als Erste gespielt und besser gemacht hat:",
         "",
         "Anneke * Bastian * Carla * Deniz * Elif",
         "Finn * Greta * Hannes * Ilka * Jonte",

@@ -1,6 +1,9 @@
 #include "window/widgets.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -70,6 +73,20 @@ Memo::Memo(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A memo's text runs close to its border; Qt's wider default margin
+    // would wrap lines of the help text that were written to fit.
+    document()->setDocumentMargin(2);
+}
+
+void Memo::FormatLines(Qt::Alignment alignment) {
+    const QFontMetricsF metrics(font());
+    QTextBlockFormat format;
+    format.setAlignment(alignment);
+    format.setLineHeight(qRound(metrics.ascent()) + qRound(metrics.descent()),
+                         QTextBlockFormat::FixedHeight);
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    cursor.mergeBlockFormat(format);
 }
 
 void Memo::mouseReleaseEvent(QMouseEvent* event) {

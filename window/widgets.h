@@ -67,6 +67,11 @@ class Memo final : public QTextEdit {
 public:
     explicit Memo(QWidget* parent);
 
+    // Aligns every line and spaces the lines as the window font's own cell
+    // height, ascent and descent each rounded, which keeps a memo's designed
+    // number of lines within its box.
+    void FormatLines(Qt::Alignment alignment);
+
 signals:
     void clicked();
 

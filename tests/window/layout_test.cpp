@@ -349,6 +349,9 @@ void LayoutTest::dedicationIsCentredWithSixLinesOfNames() {
     for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
         QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     }
+    // Without a scroll bar, the closing line must fit in the box.
+    memo->show();
+    QVERIFY(memo->document()->size().height() <= memo->viewport()->height());
 }
 
 void LayoutTest::shownAddressesAreUnderExampleOrg() {
