@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include <QString>
+
+#include "window/picture_loader.h"
+
+namespace fuzz {
+
+using PictureLoader = window::Picture (*)(const QString& path);
+
+// Writes the bytes to a scratch file, loads it with `load` and checks what a
+// loaded or refused picture must look like.
+void FuzzPictureLoader(PictureLoader load, const uint8_t* data, size_t size);
+
+}  // namespace fuzz
