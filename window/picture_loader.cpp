@@ -16,8 +16,12 @@ namespace window {
 namespace {
 
 // A progressive stream can hold thousands of tiny scans, each costing a pass
-// over the whole picture; a real photo has about ten.
+// over the whole picture; a real photo has about ten. A large picture gets
+// fewer: all its passes together may cost what sixteen over the largest picture
+// do, or a small file of scans that skip every block keeps the loader busy for
+// seconds.
 constexpr int MaxJpegScans = 500;
+constexpr qint64 MaxJpegScanPixels = qint64{16} * MaxPictureSide * MaxPictureSide;
 
 // QImage::Format_RGB32 is 0xffRRGGBB in native byte order; libjpeg-turbo writes
 // that layout directly (the X byte as 0xff), which spares a conversion pass.
@@ -42,15 +46,20 @@ JpegSession& SessionOf(j_common_ptr info) {
     std::longjmp(SessionOf(info).Escape, 1);
 }
 
-// No warning reaches stderr. A stream that ends early is fatal: libjpeg would
-// pad it with grey and carry on, showing a half-grey photo as if it were whole.
+// No warning reaches stderr. Coded data that ends early, with the file or at a
+// marker, is fatal: libjpeg would pad it with grey and carry on, showing a
+// half-grey photo as if it were whole.
 void NoteMessage(j_common_ptr info, int level) {
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
+    const int code = info->err->msg_code;
+    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER))
         LeaveDecoding(info);
 }
 
 void LimitScans(j_common_ptr info) {
-    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MaxJpegScans)
+    const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    const qint64 scans = decompress->input_scan_number;
+    const qint64 pixels = qint64{decompress->image_width} * decompress->image_height;
+    if (scans > MaxJpegScans || scans * pixels > MaxJpegScanPixels)
         LeaveDecoding(info);
 }
 

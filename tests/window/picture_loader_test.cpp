@@ -192,11 +192,18 @@ void PictureLoaderTest::jpegFiles_data() {
               pattern.convertToFormat(QImage::Format_Grayscale8).pixelColor(InCorner), lossy);
     AddLoaded("progressive", progressive, PatternSize, InCorner, Corner, lossy);
     AddLoaded("1 x 1", EncodeJpeg(Pattern({1, 1}), JpegKind::Rgb), {1, 1}, {0, 0}, Corner, lossy);
+    const QSize large(2048, 2048);
+    const QByteArray largeProgressive = EncodeJpeg(Pattern(large), JpegKind::Progressive);
+    AddLoaded("2048 x 2048 progressive, within the sweep budget", largeProgressive, large,
+              {2040, 2040}, Corner, lossy);
 
     AddRefused("CMYK, which libjpeg cannot turn into RGB", EncodeJpeg(pattern, JpegKind::Cmyk));
     AddRefused("cut in the coded data, not padded grey", CutInFirstScan(rgb));
     AddRefused("progressive cut in its first scan", CutInFirstScan(progressive));
+    AddRefused("coded data ends at a marker, not padded grey", CutInFirstScan(rgb) + "\xFF\xD9");
     AddRefused("progressive with 600 scans", WithLastScanRepeated(progressive, 600));
+    AddRefused("2048 x 2048 progressive with 300 scans, too many sweeps for its size",
+               WithLastScanRepeated(largeProgressive, 300));
     AddRefused("end marker missing", rgb.chopped(2));
     AddRefused("header claims 20000 x 20000", WithJpegSize(rgb, 20000, 20000));
     AddRefused("header claims 8193 wide, just over the limit", WithJpegSize(rgb, 8193, 32));
