@@ -169,7 +169,14 @@ void TTalmF::SetColour(Element element, drill::Colour colour) {
     SetBackground(Widget(element), ToQColor(colour));
 }
 
-void TTalmF::SetEnabled(Element element, bool enabled) { Widget(element).setEnabled(enabled); }
+void TTalmF::SetEnabled(Element element, bool enabled) {
+    QWidget& widget = Widget(element);
+    // Qt would hand the focus of a button being disabled on to the next one,
+    // which at the end of a game is "Ende": one more Enter from a pupil who
+    // expects a new task would close the program. The focus goes nowhere.
+    if (!enabled && focusWidget() == &widget) widget.clearFocus();
+    widget.setEnabled(enabled);
+}
 
 void TTalmF::SetReadOnly(Element element, bool readOnly) {
     if (auto* edit = qobject_cast<QLineEdit*>(&Widget(element))) edit->setReadOnly(readOnly);

@@ -51,6 +51,9 @@ private slots:
     void memosOpenAndCloseOnClicks();
     void coveringLabelTakesTheClick_data();
     void coveringLabelTakesTheClick();
+    void enterAfterTheGameEndsClosesNothing();
+    void handlersAreSlotsByName_data();
+    void handlersAreSlotsByName();
     void endButtonsCloseAtOnce_data();
     void endButtonsCloseAtOnce();
 };
@@ -244,6 +247,43 @@ void PlayTest::coveringLabelTakesTheClick() {
     fixture.ClickAt(label, point);
     QCOMPARE(!fixture.Get(memo)->isHidden(), opens);
     QCOMPARE(fixture.Sound().Played.size(), std::size_t(opens ? 1 : 0));
+}
+
+// 27 correct answers from the keyboard: the last finds no tile left and
+// reaches level 9. The check's focus was on "neue Aufgabe", which the end
+// disables; a further Enter must not land on "Ende".
+void PlayTest::enterAfterTheGameEndsClosesNothing() {
+    FormFixture fixture;
+    QVERIFY(fixture.Show());
+    const drill::DrillState& state = fixture.Form().Drill().State();
+    for (int round = 0; round < 27; ++round) {
+        fixture.Press(Qt::Key_Return);
+        fixture.Type(CorrectAnswer(state.Problem));
+        fixture.Press(Qt::Key_Return);
+    }
+    QCOMPARE(state.Successes, 27);
+    QCOMPARE(state.Level, 9);
+    QVERIFY(!fixture.Get(Element::SchlussP)->isHidden());
+    QVERIFY(!fixture.Get(Element::newB)->isEnabled());
+    QVERIFY(fixture.FocusWidget() != fixture.Get(Element::EndeB));
+
+    QTest::keyClick(&fixture.Form(), Qt::Key_Return);
+    QVERIFY(fixture.Form().isVisible());
+    QCOMPARE(state.Attempts, 27);
+}
+
+void PlayTest::handlersAreSlotsByName_data() {
+    QTest::addColumn<QByteArray>("signature");
+    for (const char* slot : {"newBClick()", "CheckBClick()", "LoesungEKeyDown(int)", "HilfeBClick()",
+                             "HintLClick()", "DokuMClick()", "TitelLClick()", "WidmungMClick()",
+                             "EndeBClick()", "Ende2BClick()", "Timer1Timer()"}) {
+        QTest::newRow(slot) << QByteArray(slot);
+    }
+}
+
+void PlayTest::handlersAreSlotsByName() {
+    QFETCH(QByteArray, signature);
+    QVERIFY(window::TTalmF::staticMetaObject.indexOfSlot(signature.constData()) >= 0);
 }
 
 void PlayTest::endButtonsCloseAtOnce_data() {
