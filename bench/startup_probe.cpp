@@ -1,0 +1,13 @@
+// The game's entry, as in window/main.cpp, stopped at its first frame.
+#include <QApplication>
+
+#include "bench/first_frame.h"
+#include "window/talm_form.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    window::TTalmF talmF;
+    bench::QuitAtFirstFrame(talmF);
+    talmF.show();
+    return application.exec();
+}
