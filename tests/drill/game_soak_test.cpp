@@ -5,17 +5,18 @@
 #include <cstdint>
 #include <random>
 #include <string>
-#include <variant>
 
-#include "drill/answer.h"
 #include "drill/game.h"
-#include "drill/judge.h"
+#include "tests/drill/check_outcome.h"
 #include "tests/drill/recording_display.h"
 #include "tests/drill/typed_answer.h"
 
 namespace drill {
 namespace {
 
+using test::ExpectedLevel;
+using test::ExpectedOutcome;
+using test::Outcome;
 using test::RecordingDisplay;
 
 class SeededRandom final : public RandomSource {
@@ -26,22 +27,6 @@ public:
 private:
     std::mt19937 engine_;
 };
-
-enum class Outcome { Missing, Rejected, Right, Wrong };
-
-// What a check of `typed` must come to, decided by the reader and the judge
-// themselves, so the soak can follow garbage as exactly as typed answers.
-Outcome Expected(const Problem& problem, const std::string& typed) {
-    const auto read = ReadAnswer(typed);
-    if (const auto* error = std::get_if<InputError>(&read)) {
-        return *error == ieMissing ? Outcome::Missing : Outcome::Rejected;
-    }
-    const Verdict verdict = Judge(problem, std::get<Answer>(read));
-    if (verdict.Error) {
-        return Outcome::Rejected;
-    }
-    return verdict.Correct ? Outcome::Right : Outcome::Wrong;
-}
 
 enum class Move { Right, Wrong, Empty, Garbage, Recheck };
 
@@ -70,11 +55,6 @@ std::string Garbage(std::mt19937& choices) {
         text += GarbagePieces[std::uniform_int_distribution<std::size_t>(0, GarbagePieces.size() - 1)(choices)];
     }
     return text;
-}
-
-int ExpectedLevel(int successes, int attempts) {
-    const int64_t surplus = std::max<int64_t>(0, 2 * int64_t{successes} - attempts);
-    return surplus <= 5 ? 1 : static_cast<int>(std::min<int64_t>(surplus / 3, 9));
 }
 
 // Tasks are started whenever the soak likes, also after the game has ended:
@@ -113,7 +93,7 @@ TEST(GameSoak, HundredThousandChecksKeepCountersTrueAndLevelInRange) {
             }
         }
         const std::string typed = display.TextOf(Element::LoesungE);
-        const Outcome outcome = Expected(game.State().Problem, typed);
+        const Outcome outcome = ExpectedOutcome(game.State().Problem, typed);
         if (move == Move::Right) {
             ASSERT_EQ(outcome, Outcome::Right) << "typed " << typed;
         } else if (move == Move::Wrong) {

@@ -21,8 +21,9 @@ namespace window::test {
 // draws and silent sounds.
 class FormFixture {
 public:
-    explicit FormFixture(std::deque<std::int32_t> script = {}, const QString& folder = {})
-        : random_(std::move(script)) {
+    explicit FormFixture(std::deque<std::int32_t> script = {}, const QString& folder = {},
+                         unsigned seed = 7)
+        : random_(std::move(script), seed) {
         form_ = std::make_unique<TTalmF>(random_, sound_, folder.isEmpty() ? dir_.path() : folder);
     }
 
