@@ -158,13 +158,21 @@ QString Shortened(const QString& text) {
                : text.left(40) + QStringLiteral("... (%1 characters)").arg(text.size());
 }
 
+const std::array<const char*, 5> AsideNames{"HilfeB", "HintL", "titelL", "DokuM", "WidmungM"};
+
+QString ShownOrHidden(bool shown) {
+    return shown ? QStringLiteral("shown") : QStringLiteral("hidden");
+}
+
 // Plays task after task through the window, from a fresh window whenever a
-// game has ended, and says what first disagrees.
+// game has ended. Every step returns false once something disagrees, and
+// Failure() says what and where.
 class Soak {
 public:
     explicit Soak(const QString& pictureFolder) : pictureFolder_(pictureFolder) {}
 
-    QString PlayTask();
+    bool PlayTask();
+    const QString& Failure() const { return failure_; }
 
     // What the run went through, so that it proves it played every kind of step.
     std::array<int, 4> Outcomes{};  // by Outcome
@@ -179,18 +187,34 @@ public:
     int SabotagedGames = 0;
 
 private:
-    QString NewGame();
-    QString StartTask();
-    QString EnterAnswer(Move move, QString& typed);
-    QString Check(Move move, const QString& typed, bool byEnter);
-    QString ClickAside(Aside aside);
-    QString MaybeClickAside();
-    QString FocusAnswerBox();
-    QString Verify(const QString& step);
+    bool NewGame();
+    bool StartTask();
+    bool EnterAnswer(Move move, QString& typed);
+    bool Check(Move move, const QString& typed, bool byEnter);
+    bool CheckAgain(Move move, const QString& typed);
+    bool ClickAside(Aside aside);
+    bool MaybeClickAside();
+    bool FocusAnswerBox();
+    bool Verify();
+    bool VerifyTiles();
+
+    bool Fail(const QString& what) {
+        failure_ =
+            QStringLiteral("game %1, task %2, %3: %4").arg(Games).arg(task_).arg(step_, what);
+        return false;
+    }
+    template <typename Shown, typename Expected>
+    bool Differs(const char* what, const Shown& shown, const Expected& expected) {
+        return Fail(QStringLiteral("%1 is %2, expected %3")
+                        .arg(QString::fromLatin1(what))
+                        .arg(shown)
+                        .arg(expected));
+    }
 
     bool Chance(double probability) { return std::bernoulli_distribution(probability)(choices_); }
     QLineEdit& AnswerBox() const { return *fixture_->Get<QLineEdit>(Element::LoesungE); }
     QString LabelText(Element element) const { return fixture_->Get<QLabel>(element)->text(); }
+    bool Shown(Element element) const { return !fixture_->Get(element)->isHidden(); }
 
     QString pictureFolder_;
     std::mt19937 choices_{20240607};
@@ -200,88 +224,80 @@ private:
     const Pupil* pupil_ = &Pupils[0];
     int turnLeft_ = 0;
     int task_ = 0;
+    QString step_;
+    QString failure_;
 };
 
-QString Soak::PlayTask() {
+bool Soak::PlayTask() {
     ++task_;
-    if (!fixture_ || model_.Ended) {
-        if (QString problem = NewGame(); !problem.isEmpty()) return problem;
-    }
+    if ((!fixture_ || model_.Ended) && !NewGame()) return false;
     if (turnLeft_-- == 0) {
         pupil_ =
             &Pupils[std::uniform_int_distribution<std::size_t>(0, Pupils.size() - 1)(choices_)];
         turnLeft_ = std::uniform_int_distribution<int>(20, 80)(choices_);
     }
-    if (QString problem = MaybeClickAside(); !problem.isEmpty()) return problem;
-    if (QString problem = StartTask(); !problem.isEmpty()) return problem;
-    if (QString problem = MaybeClickAside(); !problem.isEmpty()) return problem;
-
     const auto move = static_cast<Move>(
         std::discrete_distribution<int>(pupil_->Weights.begin(), pupil_->Weights.end())(choices_));
     QString typed;
-    if (QString problem = EnterAnswer(move, typed); !problem.isEmpty()) return problem;
-    if (QString problem = MaybeClickAside(); !problem.isEmpty()) return problem;
-    if (QString problem = Check(move, typed, Chance(0.6)); !problem.isEmpty()) return problem;
-
-    // Enter on the read-only box checks the same text once more.
-    while (!model_.Ended && Chance(pupil_->RecheckChance)) {
-        ++Rechecks;
-        if (QString problem = MaybeClickAside(); !problem.isEmpty()) return problem;
-        if (QString problem = Check(move, typed, true); !problem.isEmpty()) return problem;
-    }
+    const bool agreed = MaybeClickAside() && StartTask() && MaybeClickAside() &&
+                        EnterAnswer(move, typed) && MaybeClickAside() &&
+                        Check(move, typed, Chance(0.6)) && CheckAgain(move, typed);
     if (model_.Ended) ++(model_.Level == 9 ? LevelEndings : MosaicEndings);
-    return {};
+    return agreed;
 }
 
-QString Soak::NewGame() {
+bool Soak::NewGame() {
     ++Games;
+    step_ = QStringLiteral("start-up");
     fixture_.reset();
     fixture_ = std::make_unique<FormFixture>(std::deque<std::int32_t>{}, pictureFolder_,
                                              static_cast<unsigned>(1000 + Games));
-    if (!fixture_->Show())
-        return QStringLiteral("game %1: the window never became active").arg(Games);
+    if (!fixture_->Show()) return Fail(QStringLiteral("the window never became active"));
     QWidget* grafik = fixture_->Get(Element::GrafikP);
-    for (int i = 0; i < drill::TileCount; ++i) {
-        tiles_[static_cast<std::size_t>(i)] = grafik->findChild<TileWidget*>(
-            QStringLiteral("Tile%1").arg(i), Qt::FindDirectChildrenOnly);
-        if (!tiles_[static_cast<std::size_t>(i)])
-            return QStringLiteral("no widget for tile %1").arg(i);
+    for (std::size_t i = 0; i < tiles_.size(); ++i) {
+        const QString name = QStringLiteral("Tile%1").arg(i);
+        tiles_[i] = grafik->findChild<TileWidget*>(name, Qt::FindDirectChildrenOnly);
+        if (!tiles_[i]) return Fail(QStringLiteral("no widget %1 in GrafikP").arg(name));
     }
     model_ = {};
-    if (QString problem = Verify(QStringLiteral("start-up")); !problem.isEmpty()) return problem;
+    if (!Verify()) return false;
 
     // Now and then an answer before the first task, which cannot score.
-    if (!Chance(0.3)) return {};
+    if (!Chance(0.3)) return true;
     ++EarlyChecks;
     const drill::Problem& none = fixture_->Form().Drill().State().Problem;
-    if (QString problem = FocusAnswerBox(); !problem.isEmpty()) return problem;
+    if (!FocusAnswerBox()) return false;
     const QString typed = Chance(0.5) ? window::test::WrongAnswer(none, choices_)
                                       : window::test::GarbageAnswer(choices_);
     fixture_->Type(typed);
     return Check(Move::Garbage, typed, true);
 }
 
-QString Soak::StartTask() {
+// By Enter when "neue Aufgabe" has the focus, else by a click on it.
+bool Soak::StartTask() {
+    step_ = QStringLiteral("new task");
     if (fixture_->FocusWidget() == fixture_->Get(Element::newB) && Chance(0.7)) {
         fixture_->Press(Qt::Key_Return);
     } else {
         fixture_->Click(Element::newB);
     }
     model_.TaskStarted();
-    if (QString problem = Verify(QStringLiteral("new task")); !problem.isEmpty()) return problem;
-    if (fixture_->FocusWidget() != &AnswerBox())
-        return QStringLiteral("a new task left the answer box without the focus");
+    if (!Verify()) return false;
+    if (fixture_->FocusWidget() != &AnswerBox()) {
+        return Fail(QStringLiteral("the answer box does not have the focus"));
+    }
     if (AnswerBox().isReadOnly() || !AnswerBox().text().isEmpty()) {
-        return QStringLiteral("a new task left the answer box read-only or filled");
+        return Fail(QStringLiteral("the answer box is read-only or filled"));
     }
     if (fixture_->Get(Element::newB)->isEnabled() || !fixture_->Get(Element::CheckB)->isEnabled()) {
-        return QStringLiteral("a new task left \"neue Aufgabe\" enabled or \"Check\" disabled");
+        return Fail(QStringLiteral("\"neue Aufgabe\" is enabled or \"Check\" disabled"));
     }
-    return {};
+    return true;
 }
 
-QString Soak::EnterAnswer(Move move, QString& typed) {
-    if (QString problem = FocusAnswerBox(); !problem.isEmpty()) return problem;
+bool Soak::EnterAnswer(Move move, QString& typed) {
+    if (!FocusAnswerBox()) return false;
+    step_ = QStringLiteral("entering an answer");
     const drill::Problem& task = fixture_->Form().Drill().State().Problem;
     switch (move) {
         case Move::Right: typed = window::test::RightAnswer(task, choices_); break;
@@ -300,25 +316,23 @@ QString Soak::EnterAnswer(Move move, QString& typed) {
         fixture_->Type(typed);
     }
     if (AnswerBox().text() != typed) {
-        return QStringLiteral("task %1: the answer box holds \"%2\" after \"%3\" was entered")
-            .arg(task_)
-            .arg(Shortened(AnswerBox().text()), Shortened(typed));
+        return Fail(QStringLiteral("the answer box holds \"%1\" after \"%2\" was entered")
+                        .arg(Shortened(AnswerBox().text()), Shortened(typed)));
     }
-    return {};
+    return true;
 }
 
 // Checks by Enter in the answer box or by a click on "Check"; a check of a
 // checked task can only come by Enter, since "Check" is disabled then.
-QString Soak::Check(Move move, const QString& typed, bool byEnter) {
+bool Soak::Check(Move move, const QString& typed, bool byEnter) {
+    if (byEnter && !FocusAnswerBox()) return false;
+    step_ = QStringLiteral("check of \"%1\"").arg(Shortened(typed));
     const drill::Problem& task = fixture_->Form().Drill().State().Problem;
     const Outcome outcome = drill::test::ExpectedOutcome(task, typed.toStdString());
     if ((move == Move::Right && outcome != Outcome::Right) ||
         (move == Move::Wrong && outcome != Outcome::Wrong)) {
-        return QStringLiteral("\"%1\" for \"%2\" is not the kind of answer it was meant to be")
-            .arg(typed, QString::fromStdString(task.QuestionText));
-    }
-    if (byEnter) {
-        if (QString problem = FocusAnswerBox(); !problem.isEmpty()) return problem;
+        return Fail(QStringLiteral("not the kind of answer it was meant to be for \"%1\"")
+                        .arg(QString::fromStdString(task.QuestionText)));
     }
     const std::size_t soundsBefore = fixture_->Sound().Played.size();
     if (byEnter) {
@@ -330,25 +344,34 @@ QString Soak::Check(Move move, const QString& typed, bool byEnter) {
     const bool wasSabotaged = model_.Sabotaged;
     const bool scores = model_.Checked(outcome);
     SabotagedGames += model_.Sabotaged && !wasSabotaged ? 1 : 0;
-    const QString step = QStringLiteral("check of \"%1\"").arg(Shortened(typed));
-    if (QString problem = Verify(step); !problem.isEmpty()) return problem;
+
+    // Every check sounds first: the default sound when it scores.
     const auto& played = fixture_->Sound().Played;
-    if (played.size() <= soundsBefore ||
-        played[soundsBefore] != (scores ? Sound::Default : Sound::Error)) {
-        return QStringLiteral("task %1: the %2 did not sound as it %3")
-            .arg(task_)
-            .arg(step, scores ? "scored" : "failed");
+    if (played.size() == soundsBefore) return Fail(QStringLiteral("no check took place"));
+    if (played[soundsBefore] != (scores ? Sound::Default : Sound::Error)) {
+        return Fail(QStringLiteral("the first sound was not the %1 one")
+                        .arg(scores ? QStringLiteral("default") : QStringLiteral("error")));
     }
+    if (!Verify()) return false;
     if (!model_.Ended && fixture_->FocusWidget() != fixture_->Get(Element::newB)) {
-        return QStringLiteral("task %1: the %2 left \"neue Aufgabe\" without the focus")
-            .arg(task_)
-            .arg(step);
+        return Fail(QStringLiteral("\"neue Aufgabe\" does not have the focus"));
     }
-    return {};
+    return true;
 }
 
-QString Soak::ClickAside(Aside aside) {
+// Enter on the read-only box checks the same text once more.
+bool Soak::CheckAgain(Move move, const QString& typed) {
+    while (!model_.Ended && Chance(pupil_->RecheckChance)) {
+        ++Rechecks;
+        if (!MaybeClickAside() || !Check(move, typed, true)) return false;
+    }
+    return true;
+}
+
+bool Soak::ClickAside(Aside aside) {
     ++AsideClicks;
+    step_ = QStringLiteral("click on %1")
+                .arg(QString::fromLatin1(AsideNames[static_cast<std::size_t>(aside)]));
     const std::size_t soundsBefore = fixture_->Sound().Played.size();
     switch (aside) {
         case Aside::HilfeB: fixture_->Click(Element::HilfeB); break;
@@ -362,17 +385,15 @@ QString Soak::ClickAside(Aside aside) {
     model_.Clicked(aside);
     const auto& played = fixture_->Sound().Played;
     if (played.size() != soundsBefore + 1 || played.back() != Sound::Default) {
-        return QStringLiteral("task %1: a click aside (%2) did not sound once")
-            .arg(task_)
-            .arg(static_cast<int>(aside));
+        return Fail(QStringLiteral("it did not play the default sound once"));
     }
-    return Verify(QStringLiteral("click aside (%1)").arg(static_cast<int>(aside)));
+    return Verify();
 }
 
-// A click on whatever is in view of the help button, the title, the hint and
-// the memos, the memo on top first: each covers the hint.
-QString Soak::MaybeClickAside() {
-    if (!Chance(0.15)) return {};
+// Now and then a click on whatever is in view of the help button, the title,
+// the hint and the memos: the memo on top, if any, covers the hint.
+bool Soak::MaybeClickAside() {
+    if (!Chance(0.15)) return true;
     std::vector<Aside> inView{Aside::HilfeB, Aside::titelL};
     if (model_.WidmungShown) {
         inView.push_back(Aside::WidmungM);
@@ -386,80 +407,74 @@ QString Soak::MaybeClickAside() {
 }
 
 // As a pupil would: close the memos that cover the box, then click into it.
-QString Soak::FocusAnswerBox() {
-    if (model_.WidmungShown) {
-        if (QString problem = ClickAside(Aside::WidmungM); !problem.isEmpty()) return problem;
-    }
-    if (model_.DokuShown) {
-        if (QString problem = ClickAside(Aside::DokuM); !problem.isEmpty()) return problem;
-    }
-    if (fixture_->FocusWidget() != &AnswerBox()) fixture_->Click(Element::LoesungE);
-    if (fixture_->FocusWidget() != &AnswerBox()) {
-        return QStringLiteral("task %1: a click into the answer box did not focus it").arg(task_);
-    }
-    return {};
+bool Soak::FocusAnswerBox() {
+    if (model_.WidmungShown && !ClickAside(Aside::WidmungM)) return false;
+    if (model_.DokuShown && !ClickAside(Aside::DokuM)) return false;
+    if (fixture_->FocusWidget() == &AnswerBox()) return true;
+    step_ = QStringLiteral("click into the answer box");
+    fixture_->Click(Element::LoesungE);
+    return fixture_->FocusWidget() == &AnswerBox() || Fail(QStringLiteral("it has no focus"));
 }
 
-QString Soak::Verify(const QString& step) {
-    const QString where =
-        QStringLiteral("game %1, task %2, after %3: ").arg(Games).arg(task_).arg(step);
+bool Soak::Verify() {
     const drill::DrillState& state = fixture_->Form().Drill().State();
-    const auto differs = [&where](const char* what, auto shown, auto expected) {
-        return where + QStringLiteral("%1 is %2, expected %3")
-                           .arg(QString::fromLatin1(what))
-                           .arg(shown)
-                           .arg(expected);
-    };
-    if (state.Successes != model_.Successes)
-        return differs("Successes", state.Successes, model_.Successes);
+    if (state.Successes != model_.Successes) {
+        return Differs("Successes", state.Successes, model_.Successes);
+    }
     if (state.Attempts != model_.Attempts)
-        return differs("Attempts", state.Attempts, model_.Attempts);
-    if (state.EmptyCount != model_.EmptyCount)
-        return differs("EmptyCount", state.EmptyCount, model_.EmptyCount);
+        return Differs("Attempts", state.Attempts, model_.Attempts);
+    if (state.EmptyCount != model_.EmptyCount) {
+        return Differs("EmptyCount", state.EmptyCount, model_.EmptyCount);
+    }
     if (state.FirstTry != model_.FirstTry)
-        return differs("FirstTry", state.FirstTry, model_.FirstTry);
-    if (state.Level < 1 || state.Level > 9) return differs("Level", state.Level, "1..9");
-    if (state.Level != model_.Level) return differs("Level", state.Level, model_.Level);
+        return Differs("FirstTry", state.FirstTry, model_.FirstTry);
+    if (state.Level < 1 || state.Level > 9) return Differs("Level", state.Level, "1..9");
+    if (state.Level != model_.Level) return Differs("Level", state.Level, model_.Level);
     LevelsSeen[static_cast<std::size_t>(state.Level)] = true;
 
     if (LabelText(Element::PlusL) != QString::number(state.Successes)) {
-        return differs("PlusL", LabelText(Element::PlusL), state.Successes);
+        return Differs("PlusL", LabelText(Element::PlusL), state.Successes);
     }
     if (LabelText(Element::AnzahlL) != QString::number(state.Attempts)) {
-        return differs("AnzahlL", LabelText(Element::AnzahlL), state.Attempts);
+        return Differs("AnzahlL", LabelText(Element::AnzahlL), state.Attempts);
     }
     if (LabelText(Element::Titel2L) != Subtitle(state.Level)) {
-        return differs("Titel2L", LabelText(Element::Titel2L), Subtitle(state.Level));
+        return Differs("Titel2L", LabelText(Element::Titel2L), Subtitle(state.Level));
     }
     const QColor background = fixture_->Form().palette().color(QPalette::Window);
     const QColor expectedBackground =
         window::ToQColor(model_.Sabotaged ? drill::Colour::Red : drill::Colour::Navy);
     if (background != expectedBackground) {
-        return differs("the window's background", background.name(), expectedBackground.name());
+        return Differs("the window's background", background.name(), expectedBackground.name());
     }
-    if (fixture_->Get(Element::DokuM)->isHidden() == model_.DokuShown) {
-        return differs("DokuM shown", !model_.DokuShown, model_.DokuShown);
+    if (Shown(Element::DokuM) != model_.DokuShown) {
+        return Differs("DokuM", ShownOrHidden(!model_.DokuShown), ShownOrHidden(model_.DokuShown));
     }
-    if (fixture_->Get(Element::WidmungM)->isHidden() == model_.WidmungShown) {
-        return differs("WidmungM shown", !model_.WidmungShown, model_.WidmungShown);
+    if (Shown(Element::WidmungM) != model_.WidmungShown) {
+        return Differs("WidmungM", ShownOrHidden(!model_.WidmungShown),
+                       ShownOrHidden(model_.WidmungShown));
     }
-    if (fixture_->Get(Element::SchlussP)->isHidden() == model_.Ended) {
-        return differs("SchlussP shown", !model_.Ended, model_.Ended);
+    if (Shown(Element::SchlussP) != model_.Ended) {
+        return Differs("SchlussP", ShownOrHidden(!model_.Ended), ShownOrHidden(model_.Ended));
     }
+    return VerifyTiles();
+}
 
+bool Soak::VerifyTiles() {
     const auto& tiles = fixture_->Form().Drill().Tiles();
     const auto shown = static_cast<int>(std::count_if(
         tiles.begin(), tiles.end(), [](const drill::Tile& tile) { return tile.Shown; }));
     if (shown < model_.ShownLow || shown > model_.ShownHigh) {
-        return differs("the number of covering tiles", shown,
+        return Differs("the number of covering tiles", shown,
                        QStringLiteral("%1..%2").arg(model_.ShownLow).arg(model_.ShownHigh));
     }
     model_.ShownLow = model_.ShownHigh = shown;
     for (std::size_t i = 0; i < tiles.size(); ++i) {
-        if (QString problem = TileDisagreement(tiles[i], *tiles_[i]); !problem.isEmpty())
-            return where + problem;
+        if (QString problem = TileDisagreement(tiles[i], *tiles_[i]); !problem.isEmpty()) {
+            return Fail(problem);
+        }
     }
-    return {};
+    return true;
 }
 
 void WritePicture(const QString& path, const QColor& colour) {
@@ -482,8 +497,7 @@ void WindowSoakTest::fiveThousandTasksKeepWindowDrillAndModelInStep() {
     WritePicture(folder.filePath(QStringLiteral("veskx.bmp")), VeskxColour);
     Soak soak(folder.path());
     for (int task = 0; task < Tasks; ++task) {
-        const QString disagreement = soak.PlayTask();
-        QVERIFY2(disagreement.isEmpty(), qPrintable(disagreement));
+        QVERIFY2(soak.PlayTask(), qPrintable(soak.Failure()));
     }
 
     // The run must have gone through every kind of check and both endings.
