@@ -50,6 +50,7 @@ constexpr std::array<Pupil, 3> Pupils{{
 
 // The clicks in between that must leave the game alone.
 enum class Aside { HilfeB, HintL, titelL, DokuM, WidmungM };
+const std::array<const char*, 5> AsideNames{"HilfeB", "HintL", "titelL", "DokuM", "WidmungM"};
 
 // What the played steps call for, worked out without asking the drill.
 struct PlayModel {
@@ -86,7 +87,7 @@ struct PlayModel {
         }
         if (scores) {
             ++Successes;
-            Ended = ShownHigh == 0;
+            Ended = Ended || ShownHigh == 0;
             ShownLow = std::max(ShownLow - 1, 0);
             ShownHigh = std::max(ShownHigh - 1, 0);
         } else if (ShownHigh < 26) {
@@ -118,6 +119,10 @@ QString Subtitle(int level) {
     return QStringLiteral("oder: Der Kampf mit den Prozenten!");
 }
 
+QString ShownOrHidden(bool shown) {
+    return shown ? QStringLiteral("shown") : QStringLiteral("hidden");
+}
+
 // What is wrong with the tile widget for the drill's `tile`, or nothing.
 QString TileDisagreement(const drill::Tile& tile, const TileWidget& widget) {
     const QString name = widget.objectName();
@@ -136,7 +141,8 @@ QString TileDisagreement(const drill::Tile& tile, const TileWidget& widget) {
                           .arg(widget.Caption(), QString::fromStdString(tile.Caption));
     }
     if (widget.PictureArea().isHidden() == tile.ViewShown) {
-        return name + QStringLiteral("'s picture area is shown against the drill");
+        return name + QStringLiteral("'s picture area is %1 against the drill")
+                          .arg(ShownOrHidden(!tile.ViewShown));
     }
     const QImage& image = widget.PictureArea().Image();
     const auto shows = [&image](const QColor& colour) {
@@ -156,12 +162,6 @@ QString Shortened(const QString& text) {
     return text.size() <= 40
                ? text
                : text.left(40) + QStringLiteral("... (%1 characters)").arg(text.size());
-}
-
-const std::array<const char*, 5> AsideNames{"HilfeB", "HintL", "titelL", "DokuM", "WidmungM"};
-
-QString ShownOrHidden(bool shown) {
-    return shown ? QStringLiteral("shown") : QStringLiteral("hidden");
 }
 
 // Plays task after task through the window, from a fresh window whenever a
@@ -267,6 +267,7 @@ bool Soak::NewGame() {
     ++EarlyChecks;
     const drill::Problem& none = fixture_->Form().Drill().State().Problem;
     if (!FocusAnswerBox()) return false;
+    // Judged by the reader and the judge alone, whatever it looks like.
     const QString typed = Chance(0.5) ? window::test::WrongAnswer(none, choices_)
                                       : window::test::GarbageAnswer(choices_);
     fixture_->Type(typed);
