@@ -1,8 +1,8 @@
 #include "window/picture_loader.h"
 
+#include "tests/window/encoded_image.h"
 #include "tests/window/jpeg_fixture.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <QFile>
 #include <QRegularExpression>
@@ -36,6 +36,7 @@ using window::LoadJpeg;
 using window::Picture;
 using window::PictureStatus;
 using window::test::EncodeJpeg;
+using window::test::Encoded;
 using window::test::JpegKind;
 
 // A field with a differently coloured 16 x 16 block in the bottom-right corner,
@@ -53,14 +54,6 @@ QImage Pattern(QSize size) {
         for (int x = qMax(0, size.width() - 16); x < size.width(); ++x)
             image.setPixelColor(x, y, Corner);
     return image;
-}
-
-QByteArray Saved(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
 }
 
 // The frame header (SOF0) holds the height, then the width, big-endian.
@@ -209,7 +202,7 @@ void PictureLoaderTest::jpegFiles_data() {
     AddRefused("header claims 8193 wide, just over the limit", WithJpegSize(rgb, 8193, 32));
     AddRefused("text file", "Dies ist kein Foto.\n");
     AddRefused("empty file", "");
-    AddRefused("a bitmap, not a JPEG", Saved(pattern, "BMP"));
+    AddRefused("a bitmap, not a JPEG", Encoded(pattern, "BMP"));
     QTest::newRow("missing") << false << QByteArray() << PictureStatus::Missing << QSize()
                              << QPoint() << QColor() << 0;
 }
@@ -217,20 +210,20 @@ void PictureLoaderTest::jpegFiles_data() {
 void PictureLoaderTest::bmpFiles_data() {
     AddColumns();
     const QImage pattern = Pattern(PatternSize);
-    const QByteArray bmp = Saved(pattern, "BMP");
+    const QByteArray bmp = Encoded(pattern, "BMP");
     QImage indexed = pattern.convertToFormat(QImage::Format_Indexed8);
 
     AddLoaded("24 bit, not flipped or channel-swapped", bmp, PatternSize, InCorner, Corner, 0);
-    AddLoaded("8 bit with palette", Saved(indexed, "BMP"), PatternSize, InCorner, Corner, 0);
+    AddLoaded("8 bit with palette", Encoded(indexed, "BMP"), PatternSize, InCorner, Corner, 0);
     AddLoaded("rows stored top-down", WithBmpSize(bmp, PatternSize.width(), -PatternSize.height()),
               PatternSize, {InCorner.x(), PatternSize.height() - 1 - InCorner.y()}, Corner, 0);
-    AddLoaded("1 x 1", Saved(Pattern({1, 1}), "BMP"), {1, 1}, {0, 0}, Corner, 0);
+    AddLoaded("1 x 1", Encoded(Pattern({1, 1}), "BMP"), {1, 1}, {0, 0}, Corner, 0);
 
     AddRefused("header claims 20000 x 20000", WithBmpSize(bmp, 20000, 20000));
     AddRefused("header claims more rows than the file holds", WithBmpSize(bmp, 48, 1000));
     AddRefused("cut in half", bmp.left(bmp.size() / 2));
     AddRefused("a JPEG, which Qt could read if allowed to guess", EncodeJpeg(pattern, JpegKind::Rgb));
-    AddRefused("a PNG", Saved(pattern, "PNG"));
+    AddRefused("a PNG", Encoded(pattern, "PNG"));
     AddRefused("text file", "Dies ist kein Bild.\n");
     AddRefused("empty file", "");
     QTest::newRow("missing") << false << QByteArray() << PictureStatus::Missing << QSize()

@@ -1,12 +1,12 @@
 // Start-up: the hints for missing and damaged pictures, the tiles drawn from
 // the drill's state, and the first activation.
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QtEndian>
 #include <QtTest>
 
+#include "tests/window/encoded_image.h"
 #include "tests/window/form_fixture.h"
 #include "window/texts.h"
 #include "window/tile_widget.h"
@@ -14,6 +14,7 @@
 
 using drill::Element;
 using window::TileWidget;
+using window::test::Encoded;
 using window::test::FormFixture;
 
 namespace {
@@ -26,14 +27,6 @@ QImage Picture(int width, int height, QColor colour) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);
     return image;
-}
-
-QByteArray Encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
 }
 
 QByteArray GoodJpeg() { return Encoded(Picture(960, 660, QColor(200, 120, 40)), "JPEG"); }
