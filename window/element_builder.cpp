@@ -33,38 +33,38 @@ Qt::Alignment HorizontalAlignment(TextAlign align) {
     return Qt::AlignLeft;
 }
 
-QFont ToQFont(const FontSpec& spec) {
-    QFont font(QString::fromUtf8(spec.Family.data(), static_cast<qsizetype>(spec.Family.size())));
-    font.setPixelSize(spec.PixelSize);
-    font.setBold(spec.Bold);
-    font.setItalic(spec.Italic);
+QFont ToQFont(const FontStyle& style) {
+    QFont font(QString::fromUtf8(style.Family.data(), static_cast<qsizetype>(style.Family.size())));
+    font.setPixelSize(style.PixelSize);
+    font.setBold(style.Bold);
+    font.setItalic(style.Italic);
     return font;
 }
 
-void ApplyText(QWidget& widget, const ElementSpec& spec) {
-    SetWidgetText(widget, spec.Text);
-    const Qt::Alignment horizontal = HorizontalAlignment(spec.Align);
+void ApplyText(QWidget& widget, const ElementLayout& layout) {
+    SetWidgetText(widget, layout.Text);
+    const Qt::Alignment horizontal = HorizontalAlignment(layout.Align);
     if (auto* label = qobject_cast<Label*>(&widget)) {
         label->setAlignment(horizontal | Qt::AlignTop);
-        label->setWordWrap(spec.WordWrap);
+        label->setWordWrap(layout.WordWrap);
     } else if (auto* memo = qobject_cast<Memo*>(&widget)) {
-        memo->setLineWrapMode(spec.WordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-        memo->setVerticalScrollBarPolicy(spec.VerticalScrollBar ? Qt::ScrollBarAlwaysOn
-                                                                : Qt::ScrollBarAlwaysOff);
+        memo->setLineWrapMode(layout.WordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+        memo->setVerticalScrollBarPolicy(layout.VerticalScrollBar ? Qt::ScrollBarAlwaysOn
+                                                                  : Qt::ScrollBarAlwaysOff);
         memo->FormatLines(horizontal);
     }
 }
 
-void ApplySpec(QWidget& widget, const ElementSpec& spec) {
-    widget.setObjectName(QString::fromUtf8(ElementName(spec.Name).data(),
-                                           static_cast<qsizetype>(ElementName(spec.Name).size())));
-    widget.setGeometry(spec.Left, spec.Top, spec.Width, spec.Height);
-    if (spec.Font) widget.setFont(ToQFont(*spec.Font));
-    if (spec.Background) SetBackground(widget, ToQColor(*spec.Background));
-    if (spec.Foreground) SetForeground(widget, ToQColor(*spec.Foreground));
-    ApplyText(widget, spec);
-    widget.setEnabled(spec.Enabled);
-    widget.setVisible(spec.Visible);
+void ApplyLayout(QWidget& widget, const ElementLayout& layout) {
+    widget.setObjectName(QString::fromUtf8(ElementName(layout.Name).data(),
+                                           static_cast<qsizetype>(ElementName(layout.Name).size())));
+    widget.setGeometry(layout.Left, layout.Top, layout.Width, layout.Height);
+    if (layout.Font) widget.setFont(ToQFont(*layout.Font));
+    if (layout.Background) SetBackground(widget, ToQColor(*layout.Background));
+    if (layout.Foreground) SetForeground(widget, ToQColor(*layout.Foreground));
+    ApplyText(widget, layout);
+    widget.setEnabled(layout.Enabled);
+    widget.setVisible(layout.Visible);
 }
 
 }  // namespace
@@ -75,16 +75,16 @@ ElementWidgets BuildElements(QWidget& window, QWidget& client) {
     const auto widgetOf = [&widgets](drill::Element element) {
         return widgets[static_cast<int>(element)];
     };
-    for (const ElementSpec& spec : LayoutTable()) {
-        QWidget* parent = spec.Parent == drill::Element::TalmF ? &client : widgetOf(spec.Parent);
-        QWidget* widget = CreateWidget(spec.Kind, parent);
-        ApplySpec(*widget, spec);
-        widgets[static_cast<int>(spec.Name)] = widget;
+    for (const ElementLayout& layout : LayoutTable()) {
+        QWidget* parent = layout.Parent == drill::Element::TalmF ? &client : widgetOf(layout.Parent);
+        QWidget* widget = CreateWidget(layout.Kind, parent);
+        ApplyLayout(*widget, layout);
+        widgets[static_cast<int>(layout.Name)] = widget;
     }
     // Siblings stack in the order they were created, later above earlier,
     // except that text-only elements stay beneath every windowed sibling.
-    for (const ElementSpec& spec : LayoutTable()) {
-        if (IsWindowed(spec.Kind)) widgetOf(spec.Name)->raise();
+    for (const ElementLayout& layout : LayoutTable()) {
+        if (IsWindowed(layout.Kind)) widgetOf(layout.Name)->raise();
     }
     const std::vector<drill::Element> chain = TabChain();
     for (std::size_t i = 1; i < chain.size(); ++i) {

@@ -10,10 +10,10 @@ namespace window {
 using drill::Colour;
 using drill::Element;
 
-const std::vector<ElementSpec>& LayoutTable() {
+const std::vector<ElementLayout>& LayoutTable() {
     using K = ElementKind;
     using A = TextAlign;
-    static const std::vector<ElementSpec> table = {
+    static const std::vector<ElementLayout> table = {
         {.Name = Element::GrafikP, .Kind = K::Panel, .Parent = Element::TalmF,
          .Left = 7, .Top = 6, .Width = 968, .Height = 666,
          .Background = Colour::ButtonFace, .TabOrder = 1},
@@ -21,7 +21,7 @@ const std::vector<ElementSpec>& LayoutTable() {
          .Left = 4, .Top = 3, .Width = 960, .Height = 660},
         {.Name = Element::Ende2B, .Kind = K::Button, .Parent = Element::GrafikP,
          .Left = 800, .Top = 608, .Width = 153, .Height = 41, .Text = "Programmende",
-         .Foreground = Colour::Black, .Font = FontSpec{.PixelSize = 19, .Bold = true},
+         .Foreground = Colour::Black, .Font = FontStyle{.PixelSize = 19, .Bold = true},
          .Align = A::Centre, .Visible = false, .TabOrder = 0},
         {.Name = Element::ArbeitsP, .Kind = K::Panel, .Parent = Element::TalmF,
          .Left = 207, .Top = 140, .Width = 552, .Height = 386,
@@ -29,36 +29,36 @@ const std::vector<ElementSpec>& LayoutTable() {
         {.Name = Element::titelL, .Kind = K::Label, .Parent = Element::ArbeitsP,
          .Left = 120, .Top = 16, .Width = 305, .Height = 57, .Text = "* Talmiron *",
          .Background = Colour::Green, .Foreground = Colour::Yellow,
-         .Font = FontSpec{.PixelSize = 48, .Bold = true, .Italic = true}, .Align = A::Centre},
+         .Font = FontStyle{.PixelSize = 48, .Bold = true, .Italic = true}, .Align = A::Centre},
         {.Name = Element::PlusL, .Kind = K::Label, .Parent = Element::ArbeitsP,
          .Left = 16, .Top = 32, .Width = 57, .Height = 27, .Text = "0",
          .Background = Colour::ButtonFace, .Foreground = Colour::Green,
-         .Font = FontSpec{.PixelSize = 24, .Bold = true}, .Align = A::Right},
+         .Font = FontStyle{.PixelSize = 24, .Bold = true}, .Align = A::Right},
         {.Name = Element::ErfolgeL, .Kind = K::Label, .Parent = Element::ArbeitsP,
          .Left = 16, .Top = 64, .Width = 57, .Height = 19, .Text = "Erfolge",
-         .Foreground = Colour::Silver, .Font = FontSpec{.PixelSize = 12}, .Align = A::Centre},
+         .Foreground = Colour::Silver, .Font = FontStyle{.PixelSize = 12}, .Align = A::Centre},
         {.Name = Element::AnzahlL, .Kind = K::Label, .Parent = Element::ArbeitsP,
          .Left = 472, .Top = 32, .Width = 57, .Height = 25, .Text = "0",
          .Background = Colour::ButtonFace, .Foreground = Colour::Maroon,
-         .Font = FontSpec{.PixelSize = 24, .Bold = true}, .Align = A::Right},
+         .Font = FontStyle{.PixelSize = 24, .Bold = true}, .Align = A::Right},
         {.Name = Element::VersucheL, .Kind = K::Label, .Parent = Element::ArbeitsP,
          .Left = 472, .Top = 64, .Width = 57, .Height = 19, .Text = "Versuche",
-         .Foreground = Colour::Silver, .Font = FontSpec{.PixelSize = 12}, .Align = A::Centre},
+         .Foreground = Colour::Silver, .Font = FontStyle{.PixelSize = 12}, .Align = A::Centre},
         {.Name = Element::Titel2L, .Kind = K::Label, .Parent = Element::ArbeitsP,
          .Left = 112, .Top = 80, .Width = 321, .Height = 24,
          .Text = "oder: Der Kampf mit den Prozenten!", .Foreground = Colour::White,
-         .Font = FontSpec{.PixelSize = 16, .Bold = true}, .Align = A::Centre},
+         .Font = FontStyle{.PixelSize = 16, .Bold = true}, .Align = A::Centre},
         {.Name = Element::ZusatzTitelL, .Kind = K::Label, .Parent = Element::ArbeitsP,
          .Left = 120, .Top = 8, .Width = 305, .Height = 19, .Text = "Brisal",
          .Background = Colour::Green, .Foreground = Colour::Yellow,
-         .Font = FontSpec{.PixelSize = 16, .Bold = true, .Italic = true}, .Align = A::Centre},
+         .Font = FontStyle{.PixelSize = 16, .Bold = true, .Italic = true}, .Align = A::Centre},
         {.Name = Element::AufgabenP, .Kind = K::Panel, .Parent = Element::ArbeitsP,
          .Left = 40, .Top = 120, .Width = 473, .Height = 201,
          .Background = Colour::Green, .TabOrder = 3},
         {.Name = Element::AufgabeL, .Kind = K::Label, .Parent = Element::AufgabenP,
          .Left = 32, .Top = 8, .Width = 409, .Height = 57, .Text = "Test",
          .Background = Colour::Navy, .Foreground = Colour::Yellow,
-         .Font = FontSpec{.PixelSize = 16, .Bold = true}, .Align = A::Centre, .WordWrap = true},
+         .Font = FontStyle{.PixelSize = 16, .Bold = true}, .Align = A::Centre, .WordWrap = true},
         {.Name = Element::EingabeL, .Kind = K::Label, .Parent = Element::AufgabenP,
          .Left = 80, .Top = 80, .Width = 313, .Height = 24,
          .Text = "Gib bitte dein Ergebnis ins weiße Fenster ein:", .Align = A::Centre,
@@ -66,11 +66,11 @@ const std::vector<ElementSpec>& LayoutTable() {
         {.Name = Element::TypL, .Kind = K::Label, .Parent = Element::AufgabenP,
          .Left = 40, .Top = 112, .Width = 105, .Height = 25,
          .Background = Colour::White, .Foreground = Colour::Red,
-         .Font = FontSpec{.PixelSize = 16, .Bold = true}, .Align = A::Centre, .Visible = false},
+         .Font = FontStyle{.PixelSize = 16, .Bold = true}, .Align = A::Centre, .Visible = false},
         {.Name = Element::KorrekturL, .Kind = K::Label, .Parent = Element::AufgabenP,
          .Left = 328, .Top = 112, .Width = 105, .Height = 27,
          .Background = Colour::White, .Foreground = Colour::Red,
-         .Font = FontSpec{.PixelSize = 16, .Bold = true}, .Align = A::Centre, .Visible = false},
+         .Font = FontStyle{.PixelSize = 16, .Bold = true}, .Align = A::Centre, .Visible = false},
         {.Name = Element::HintL, .Kind = K::Label, .Parent = Element::AufgabenP,
          .Left = 16, .Top = 152, .Width = 433, .Height = 41,
          .Text = "Hier stehen Tipps - und man kann hier den Dokutext anklicken: [O]",
@@ -84,25 +84,25 @@ const std::vector<ElementSpec>& LayoutTable() {
         {.Name = Element::DokuM, .Kind = K::Memo, .Parent = Element::ArbeitsP,
          .Left = 24, .Top = 120, .Width = 497, .Height = 201, .Text = JoinLines(HelpLines()),
          .Background = Colour::WindowWhite, .Foreground = Colour::Blue,
-         .Font = FontSpec{.PixelSize = 16}, .WordWrap = true, .VerticalScrollBar = true,
+         .Font = FontStyle{.PixelSize = 16}, .WordWrap = true, .VerticalScrollBar = true,
          .Visible = false, .TabOrder = 1},
         {.Name = Element::WidmungM, .Kind = K::Memo, .Parent = Element::ArbeitsP,
          .Left = 8, .Top = 80, .Width = 529, .Height = 241,
          .Text = JoinLines(DedicationLines()),
          .Background = Colour::Fuchsia, .Foreground = Colour::Purple,
-         .Font = FontSpec{.PixelSize = 19, .Italic = true}, .Align = A::Centre,
+         .Font = FontStyle{.PixelSize = 19, .Italic = true}, .Align = A::Centre,
          .WordWrap = true, .TabOrder = 0},
         // The panel's own font shows nowhere: it has no caption, and its
         // label brings a font of its own.
         {.Name = Element::SchlussP, .Kind = K::Panel, .Parent = Element::ArbeitsP,
          .Left = 24, .Top = 128, .Width = 497, .Height = 193,
          .Background = Colour::Red, .Foreground = Colour::Yellow,
-         .Font = FontSpec{.PixelSize = 32, .Bold = true, .Family = "English111 Vivace BT"},
+         .Font = FontStyle{.PixelSize = 32, .Bold = true, .Family = "English111 Vivace BT"},
          .Visible = false, .TabOrder = 2},
         {.Name = Element::SchlussxL, .Kind = K::Label, .Parent = Element::SchlussP,
          .Left = 88, .Top = 16, .Width = 329, .Height = 161,
          .Text = "Herzlichen Glückwunsch! Ich kann nicht mehr! Das Spiel ist zu Ende!",
-         .Foreground = Colour::Yellow, .Font = FontSpec{.PixelSize = 32, .Bold = true},
+         .Foreground = Colour::Yellow, .Font = FontStyle{.PixelSize = 32, .Bold = true},
          .Align = A::Centre, .WordWrap = true},
         {.Name = Element::newB, .Kind = K::Button, .Parent = Element::ArbeitsP,
          .Left = 8, .Top = 328, .Width = 121, .Height = 49, .Text = "neue Aufgabe",
@@ -140,15 +140,15 @@ namespace {
 // Depth first: a panel's turn in the order of its siblings hands the Tab key
 // to its own children before the next sibling.
 void AppendTabStops(Element parent, std::vector<Element>& chain) {
-    std::vector<const ElementSpec*> children;
-    for (const ElementSpec& spec : LayoutTable()) {
-        if (spec.Parent == parent && spec.TabOrder >= 0) children.push_back(&spec);
+    std::vector<const ElementLayout*> children;
+    for (const ElementLayout& layout : LayoutTable()) {
+        if (layout.Parent == parent && layout.TabOrder >= 0) children.push_back(&layout);
     }
     std::stable_sort(children.begin(), children.end(),
-                     [](const ElementSpec* a, const ElementSpec* b) {
+                     [](const ElementLayout* a, const ElementLayout* b) {
                          return a->TabOrder < b->TabOrder;
                      });
-    for (const ElementSpec* child : children) {
+    for (const ElementLayout* child : children) {
         if (child->Kind == ElementKind::Panel) {
             AppendTabStops(child->Name, chain);
         } else {

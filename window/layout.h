@@ -23,14 +23,14 @@ inline constexpr int WindowFontPixels = 16;
 enum class ElementKind { Panel, Image, Button, Label, Edit, Memo };
 enum class TextAlign { Left, Centre, Right };
 
-struct FontSpec {
+struct FontStyle {
     int PixelSize = WindowFontPixels;
     bool Bold = false;
     bool Italic = false;
     std::string_view Family = WindowFontFamily;
 };
 
-struct ElementSpec {
+struct ElementLayout {
     drill::Element Name;
     ElementKind Kind;
     drill::Element Parent;  // TalmF: the window's client area
@@ -41,7 +41,7 @@ struct ElementSpec {
     std::string Text{};
     std::optional<drill::Colour> Background{};  // none: the parent's shows
     std::optional<drill::Colour> Foreground{};  // none: the parent's
-    std::optional<FontSpec> Font{};            // none: the parent's
+    std::optional<FontStyle> Font{};            // none: the parent's
     TextAlign Align = TextAlign::Left;
     bool WordWrap = false;
     bool VerticalScrollBar = false;
@@ -51,7 +51,7 @@ struct ElementSpec {
 };
 
 // Within each parent from back to front.
-const std::vector<ElementSpec>& LayoutTable();
+const std::vector<ElementLayout>& LayoutTable();
 
 // The element's name, which is also its widget's objectName().
 std::string_view ElementName(drill::Element element);
