@@ -1,5 +1,7 @@
 #include "drill/numbers.h"
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 namespace drill {
@@ -8,6 +10,8 @@ namespace {
 struct GcdCase {
     int32_t a, b, expected;
 };
+
+void PrintTo(const GcdCase& row, std::ostream* out) { *out << "Gcd(" << row.a << ", " << row.b << ")"; }
 
 class GcdTest : public testing::TestWithParam<GcdCase> {};
 
@@ -28,6 +32,10 @@ struct MixedCase {
     uint16_t denominator;
     const char* expected;
 };
+
+void PrintTo(const MixedCase& row, std::ostream* out) {
+    *out << "FormatMixed(" << row.value << ", " << row.denominator << ")";
+}
 
 class FormatMixedTest : public testing::TestWithParam<MixedCase> {};
 

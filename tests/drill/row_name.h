@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,4 +16,16 @@ struct RowName {
     }
 };
 
+// The test tables live in each file's unnamed namespace, and argument-dependent
+// lookup only searches there; without this GoogleTest prints a row as a dump of
+// its bytes.
+namespace {
+
+template <typename Row>
+    requires requires(const Row& row) { std::string(row.name); }
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
+}  // namespace
 }  // namespace drill
