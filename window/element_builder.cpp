@@ -34,7 +34,7 @@ Qt::Alignment HorizontalAlignment(TextAlign align) {
 }
 
 QFont ToQFont(const FontStyle& style) {
-    QFont font(QString::fromUtf8(style.Family.data(), static_cast<qsizetype>(style.Family.size())));
+    QFont font(QString::fromUtf8(style.Family));
     font.setPixelSize(style.PixelSize);
     font.setBold(style.Bold);
     font.setItalic(style.Italic);
@@ -56,8 +56,7 @@ void ApplyText(QWidget& widget, const ElementLayout& layout) {
 }
 
 void ApplyLayout(QWidget& widget, const ElementLayout& layout) {
-    widget.setObjectName(QString::fromUtf8(ElementName(layout.Name).data(),
-                                           static_cast<qsizetype>(ElementName(layout.Name).size())));
+    widget.setObjectName(QString::fromUtf8(ElementName(layout.Name)));
     widget.setGeometry(layout.Left, layout.Top, layout.Width, layout.Height);
     if (layout.Font) widget.setFont(ToQFont(*layout.Font));
     if (layout.Background) SetBackground(widget, ToQColor(*layout.Background));

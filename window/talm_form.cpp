@@ -40,8 +40,7 @@ TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QString& p
     : random_(random), sound_(sound), pictureFolder_(pictureFolder) {
     setObjectName(QStringLiteral("TalmF"));
     setWindowTitle(QStringLiteral("TalmiRon"));
-    QFont windowFont(QString::fromUtf8(WindowFontFamily.data(),
-                                       static_cast<qsizetype>(WindowFontFamily.size())));
+    QFont windowFont(QString::fromUtf8(WindowFontFamily));
     windowFont.setPixelSize(WindowFontPixels);
     setFont(windowFont);
     SetBackground(*this, ToQColor(drill::Colour::Navy));

@@ -22,7 +22,7 @@ TileWidget::TileWidget(QWidget* parent, int index)
     const int row = index / drill::TileColumns;
     setGeometry(column * Width + 1, row * Height + 1, Width, Height);
     MakeRaisedPanel(*this);
-    QFont captionFont(QString::fromUtf8(WindowFontFamily.data(), WindowFontFamily.size()));
+    QFont captionFont(QString::fromUtf8(WindowFontFamily));
     captionFont.setPixelSize(CaptionPixels);
     setFont(captionFont);
     SetForeground(*this, ToQColor(drill::Colour::Navy));

@@ -11,7 +11,9 @@ struct GcdCase {
     int32_t a, b, expected;
 };
 
-void PrintTo(const GcdCase& row, std::ostream* out) { *out << "Gcd(" << row.a << ", " << row.b << ")"; }
+void PrintTo(const GcdCase& row, std::ostream* out) {
+    *out << "Gcd(" << row.a << ", " << row.b << ")";
+}
 
 class GcdTest : public testing::TestWithParam<GcdCase> {};
 
