@@ -27,8 +27,8 @@ constexpr std::array<void (*)(Problem&, drill::RandomSource&), 3> kAsk{
 
 // What pupils type: every form of answer, and the usual slips.
 constexpr std::array<std::string_view, 14> kTypedAnswers{
-    "9 kg",   "37,5 %", "37.5%", "75/2 %", "33 1/3 %", "37 1/2 m^2", "90 E",
-    "  12 m2  ", "12, kg", "3 1", "", "abc", "33,3 %", "99999999999999999999 %"};
+    "9 kg",      "37,5 %", "37.5%", "75/2 %", "33 1/3 %", "37 1/2 m^2", "90 E",
+    "  12 m2  ", "12, kg", "3 1",   "",       "abc",      "33,3 %",     "99999999999999999999 %"};
 
 Problem NewTask(int level, ProblemKind kind, drill::RandomSource& random) {
     Problem problem;
@@ -70,7 +70,8 @@ void BM_Judge(benchmark::State& state) {
             for (const std::string_view text : kTypedAnswers) {
                 const auto reading = drill::ReadAnswer(text);
                 if (const auto* answer = std::get_if<Answer>(&reading)) {
-                    cases.emplace_back(NewTask(level, static_cast<ProblemKind>(kind), random), *answer);
+                    cases.emplace_back(NewTask(level, static_cast<ProblemKind>(kind), random),
+                                       *answer);
                 }
             }
         }

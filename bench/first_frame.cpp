@@ -23,8 +23,8 @@ protected:
     // A frame is painted and flushed in one pass of the event loop, so a call
     // queued at its first paint event runs once the frame is out.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->window() == &window_) {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &window_) {
             QCoreApplication::instance()->removeEventFilter(this);
             QMetaObject::invokeMethod(this, &FirstFrameWatch::Report, Qt::QueuedConnection);
         }

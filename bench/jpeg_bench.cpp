@@ -59,7 +59,8 @@ void TurboJpeg(benchmark::State& state, const QString& path) {
         state.SkipWithError("TurboJPEG cannot read the photo's header");
         return;
     }
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * tjPixelSize[TJPF_RGBX]);
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height *
+                                      tjPixelSize[TJPF_RGBX]);
     for (auto _ : state) {
         if (tjDecompress2(handle.get(), jpegData, jpegSize, pixels.data(), width, 0, height,
                           TJPF_RGBX, 0) != 0) {

@@ -13,7 +13,8 @@ int main(int argc, char* argv[]) {
     }
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    std::printf("start-ns %lld\n", static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec);
+    std::printf("start-ns %lld\n",
+                static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec);
     std::fflush(stdout);
     execvp(argv[1], argv + 1);
     std::perror("launch_clock");

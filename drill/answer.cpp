@@ -157,24 +157,18 @@ std::variant<Answer, InputError> ReadAnswer(std::string_view text) {
 
 std::string InputErrorText(InputError error, ProblemKind kind) {
     switch (error) {
-        case ieMissing:
-            return "Antwort fehlt!";
-        case ieZeroOrNoNumber:
-            return "Antwort ist 0 oder keine Zahl!";
-        case ieNoDenominator:
-            return "Nach dem Bruchstrich fehlt ein Nenner!";
-        case ieLooseNumbers:
-            return "Antwort enthält unzusammenhängende Zahlen!";
+        case ieMissing: return "Antwort fehlt!";
+        case ieZeroOrNoNumber: return "Antwort ist 0 oder keine Zahl!";
+        case ieNoDenominator: return "Nach dem Bruchstrich fehlt ein Nenner!";
+        case ieLooseNumbers: return "Antwort enthält unzusammenhängende Zahlen!";
         case ieWrongUnit:
             if (kind == ProblemKind::Prozentsatz) {
                 return "Das %-Zeichen fehlt oder ist falsch!";
             }
             return "Die Einheit fehlt oder ist falsch!\r"
                    "(Umwandlungen der Einheit sind leider auch nicht zulässig!)";
-        case ieBadDenominator:
-            return "Nenner/ Dezimalbruch ist falsch!";
-        case ieZeroDenominator:
-            return "Pfui Teufel! Null im Nenner!";
+        case ieBadDenominator: return "Nenner/ Dezimalbruch ist falsch!";
+        case ieZeroDenominator: return "Pfui Teufel! Null im Nenner!";
     }
     return {};
 }

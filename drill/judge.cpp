@@ -25,7 +25,7 @@ const Spellings kCubeSpellings{Characters{"³"}, Characters{"3"}, Characters{"^"
 // Where the exponent's sign first stands in unit, and the spellings that apply
 // there: unit.size() and the sign alone when it does not occur.
 std::pair<size_t, std::span<const Characters>> ExponentIn(const Characters& unit,
-                                                         const Spellings& spellings) {
+                                                          const Spellings& spellings) {
     const size_t at = static_cast<size_t>(
         std::find(unit.begin(), unit.end(), spellings.front().front()) - unit.begin());
     if (at == unit.size()) {
@@ -55,8 +55,7 @@ Asked AskedQuantity(const Problem& problem) {
         case ProblemKind::Prozentwert:
             return {problem.W600, 600, "Prozentwert?",
                     " W = G * p/100 ;  G = " + base + ";  p = " + rate};
-        case ProblemKind::Grundwert:
-            break;
+        case ProblemKind::Grundwert: break;
     }
     return {problem.G, 1, "Grundwert?", " G = W * 100/p ;  W = " + value + ";  p = " + rate};
 }
@@ -121,8 +120,8 @@ Verdict Judge(const Problem& problem, const Answer& answer) {
         verdict.Error = ieBadDenominator;
     } else {
         // In 64 bits no answer can overflow; a huge one is simply wrong.
-        const int64_t given = int64_t{asked.scale / answer.Den} *
-                              (int64_t{answer.Den} * answer.Whole + answer.Num);
+        const int64_t given =
+            int64_t{asked.scale / answer.Den} * (int64_t{answer.Den} * answer.Whole + answer.Num);
         verdict.Correct = given == asked.value;
     }
     return verdict;

@@ -19,7 +19,7 @@ struct Tile {
     bool Shown = true;  // the tile covers the photo
     drill::Colour Colour = drill::Colour::Blue;
     std::string Caption;
-    bool ViewShown = true;  // the picture area inside the tile
+    bool ViewShown = true;                    // the picture area inside the tile
     TilePicture Picture = TilePicture::None;  // wiped by every repaint
 
     bool operator==(const Tile&) const = default;

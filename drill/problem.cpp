@@ -14,16 +14,14 @@ constexpr int32_t kLastIndex = static_cast<int32_t>(PercentTable.size()) - 1;
 
 // The units by the size of G: small bases can carry any unit, large ones only
 // units in which such amounts are plausible.
-constexpr std::array<const char*, 9> kSmallUnits{" g", " kg", " t",  " km", " m",
+constexpr std::array<const char*, 9> kSmallUnits{" g",  " kg", " t",  " km", " m",
                                                  " m²", " m³", " hl", " €"};
 constexpr std::array<const char*, 6> kMediumUnits{" t", " km", " m", " m²", " hl", " €"};
 constexpr std::array<const char*, 3> kLargeUnits{" t", " €", " SFr"};
 
 // A draw that stays in 0..n-1 even if a source breaks its promise, so that no
 // index below can leave its table.
-int32_t Draw(RandomSource& random, int32_t n) {
-    return std::clamp(random.Random(n), 0, n - 1);
-}
+int32_t Draw(RandomSource& random, int32_t n) { return std::clamp(random.Random(n), 0, n - 1); }
 
 // quarters / 4, rounded to the nearest integer, ties to the even neighbour.
 int32_t RoundQuarters(int32_t quarters) {
@@ -91,9 +89,7 @@ void AskRate(Problem& problem, RandomSource& random) {
         case 1:
             problem.QuestionText = "Wie viel Prozent von " + g + u + " sind  " + w + u + " ?";
             break;
-        default:
-            problem.QuestionText = w + u + " von " + g + u + " sind ... % :";
-            break;
+        default: problem.QuestionText = w + u + " von " + g + u + " sind ... % :"; break;
     }
     problem.ExpectedUnit = "%";
 }
@@ -123,9 +119,7 @@ void AskBase(Problem& problem, RandomSource& random) {
         case 1:
             problem.QuestionText = "Von wie viel" + u + " sind  " + p + " %  " + w + u + " ?";
             break;
-        default:
-            problem.QuestionText = w + u + " sind  " + p + " % von ... :";
-            break;
+        default: problem.QuestionText = w + u + " sind  " + p + " % von ... :"; break;
     }
     problem.ExpectedUnit = problem.UnitText;
 }

@@ -8,22 +8,19 @@ constexpr std::uint32_t kInfoHeaderSize = 40;
 // 96 dots per inch, the density the tiles are laid out for.
 constexpr std::uint32_t kPixelsPerMetre = 3780;
 
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t value)
-{
+void Put16(std::vector<std::uint8_t>& out, std::uint32_t value) {
     out.push_back(static_cast<std::uint8_t>(value & 0xFF));
     out.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
 }
 
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t value)
-{
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
     Put16(out, value & 0xFFFF);
     Put16(out, value >> 16);
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeBmp(const Image& image)
-{
+std::vector<std::uint8_t> EncodeBmp(const Image& image) {
     const auto width = static_cast<std::uint32_t>(image.Width());
     const auto height = static_cast<std::uint32_t>(image.Height());
     const std::uint32_t stride = (width * 3 + 3) / 4 * 4;

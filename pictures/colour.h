@@ -20,21 +20,18 @@ constexpr float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
-constexpr Rgb Mix(Rgb a, Rgb b, float t)
-{
+constexpr Rgb Mix(Rgb a, Rgb b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t)};
 }
 
 // 0 below edge0, 1 above edge1, a smooth S between; edge0 > edge1 gives the mirror.
-constexpr float SmoothStep(float edge0, float edge1, float x)
-{
+constexpr float SmoothStep(float edge0, float edge1, float x) {
     const float t = Clamp01((x - edge0) / (edge1 - edge0));
     return t * t * (3.0f - 2.0f * t);
 }
 
 // Colours written as 0xRRGGBB read like the values in any paint program.
-constexpr Rgb Hex(unsigned rgb)
-{
+constexpr Rgb Hex(unsigned rgb) {
     return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
             static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
             static_cast<float>(rgb & 0xFF) / 255.0f};

@@ -4,18 +4,14 @@
 
 namespace pictures {
 
-ColourRamp::ColourRamp(std::initializer_list<Stop> stops) : stops_(stops)
-{
+ColourRamp::ColourRamp(std::initializer_list<Stop> stops) : stops_(stops) {
     std::stable_sort(stops_.begin(), stops_.end(),
                      [](const Stop& a, const Stop& b) { return a.position < b.position; });
 }
 
-Rgb ColourRamp::At(float position) const
-{
-    if (stops_.empty())
-        return {};
-    if (position <= stops_.front().position)
-        return stops_.front().colour;
+Rgb ColourRamp::At(float position) const {
+    if (stops_.empty()) return {};
+    if (position <= stops_.front().position) return stops_.front().colour;
     for (std::size_t i = 1; i < stops_.size(); ++i) {
         const Stop& high = stops_[i];
         if (position <= high.position) {

@@ -15,13 +15,11 @@ struct Point {
 
 using Shape = std::function<bool(Point)>;
 
-Shape Disc(Point centre, float radius)
-{
+Shape Disc(Point centre, float radius) {
     return [=](Point p) { return std::hypot(p.x - centre.x, p.y - centre.y) <= radius; };
 }
 
-Shape Ring(Point centre, float outer, float inner)
-{
+Shape Ring(Point centre, float outer, float inner) {
     return [=](Point p) {
         const float d = std::hypot(p.x - centre.x, p.y - centre.y);
         return d <= outer && d >= inner;
@@ -29,17 +27,16 @@ Shape Ring(Point centre, float outer, float inner)
 }
 
 // A stroke with round ends from a to b.
-Shape Stroke(Point a, Point b, float halfWidth)
-{
+Shape Stroke(Point a, Point b, float halfWidth) {
     return [=](Point p) {
         const float dx = b.x - a.x, dy = b.y - a.y;
-        const float t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+        const float t =
+            std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
         return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy)) <= halfWidth;
     };
 }
 
-Shape RoundedBox(Point topLeft, Point bottomRight, float radius)
-{
+Shape RoundedBox(Point topLeft, Point bottomRight, float radius) {
     return [=](Point p) {
         const float qx = std::max({topLeft.x + radius - p.x, p.x - (bottomRight.x - radius), 0.0f});
         const float qy = std::max({topLeft.y + radius - p.y, p.y - (bottomRight.y - radius), 0.0f});
@@ -48,12 +45,12 @@ Shape RoundedBox(Point topLeft, Point bottomRight, float radius)
     };
 }
 
-Shape Star(Point centre, float outer, float inner)
-{
+Shape Star(Point centre, float outer, float inner) {
     return [=](Point p) {
         const float angle = std::atan2(p.y - centre.y, p.x - centre.x) + 1.5707964f;
         const float sector = 2.0f * 3.14159265f / 10.0f;
-        const float a = std::fmod(angle + 20.0f * sector, 2.0f * sector) - sector;  // -sector..sector
+        const float a =
+            std::fmod(angle + 20.0f * sector, 2.0f * sector) - sector;  // -sector..sector
         // The edge between an outer tip and the next inner notch, in polar form.
         const float t = std::fabs(a) / sector;
         const float limit = outer * inner / (inner + (outer - inner) * t);
@@ -62,26 +59,26 @@ Shape Star(Point centre, float outer, float inner)
 }
 
 // Paints `shape` in `colour` with 4 x 4 samples per pixel for smooth edges.
-void Fill(Image& image, const Shape& shape, Rgb colour)
-{
+void Fill(Image& image, const Shape& shape, Rgb colour) {
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x) {
             int inside = 0;
             for (int sy = 0; sy < 4; ++sy)
                 for (int sx = 0; sx < 4; ++sx)
-                    inside += shape({static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4.0f,
-                                     static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4.0f});
-            if (inside > 0)
-                image.Blend(x, y, colour, static_cast<float>(inside) / 16.0f);
+                    inside +=
+                        shape({static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4.0f,
+                               static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4.0f});
+            if (inside > 0) image.Blend(x, y, colour, static_cast<float>(inside) / 16.0f);
         }
 }
 
-void FillGradient(Image& image, const Shape& shape, Rgb top, Rgb bottom)
-{
+void FillGradient(Image& image, const Shape& shape, Rgb top, Rgb bottom) {
     Image gradient(image.Width(), image.Height());
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x)
-            gradient.Set(x, y, Mix(top, bottom, static_cast<float>(y) / static_cast<float>(image.Height() - 1)));
+            gradient.Set(
+                x, y,
+                Mix(top, bottom, static_cast<float>(y) / static_cast<float>(image.Height() - 1)));
     Image mask(image.Width(), image.Height());
     Fill(mask, shape, {1.0f, 1.0f, 1.0f});
     for (int y = 0; y < image.Height(); ++y)
@@ -89,20 +86,19 @@ void FillGradient(Image& image, const Shape& shape, Rgb top, Rgb bottom)
             image.Blend(x, y, gradient.At(x, y), mask.At(x, y).r);
 }
 
-void PercentSign(Image& image, Point centre, float size, Rgb colour)
-{
+void PercentSign(Image& image, Point centre, float size, Rgb colour) {
     const float eye = size * 0.2f;
     Fill(image, Ring({centre.x - size * 0.3f, centre.y - size * 0.3f}, eye, eye * 0.45f), colour);
     Fill(image, Ring({centre.x + size * 0.3f, centre.y + size * 0.3f}, eye, eye * 0.45f), colour);
-    Fill(image, Stroke({centre.x - size * 0.38f, centre.y + size * 0.5f},
-                       {centre.x + size * 0.38f, centre.y - size * 0.5f}, size * 0.08f),
+    Fill(image,
+         Stroke({centre.x - size * 0.38f, centre.y + size * 0.5f},
+                {centre.x + size * 0.38f, centre.y - size * 0.5f}, size * 0.08f),
          colour);
 }
 
 }  // namespace
 
-Image PaintEmblem(EmblemStyle style)
-{
+Image PaintEmblem(EmblemStyle style) {
     // The tiles are blue, so the badge sits on the tile's own colour.
     Image image(kEmblemWidth, kEmblemHeight, Hex(0x0000FF));
     const bool golden = style == EmblemStyle::Vesk;
@@ -112,7 +108,8 @@ Image PaintEmblem(EmblemStyle style)
 
     Fill(image, RoundedBox({1.0f, 1.0f}, {179.0f, 55.0f}, 24.0f), rim);
     FillGradient(image, RoundedBox({4.0f, 4.0f}, {176.0f, 52.0f}, 21.0f), light, deep);
-    Fill(image, Stroke({28.0f, 10.0f}, {150.0f, 10.0f}, 2.5f), Mix(light, Hex(0xFFFFFF), 0.6f));  // gloss
+    Fill(image, Stroke({28.0f, 10.0f}, {150.0f, 10.0f}, 2.5f),
+         Mix(light, Hex(0xFFFFFF), 0.6f));  // gloss
 
     const Point medal{30.0f, 28.0f};
     Fill(image, Disc(medal, 20.0f), rim);

@@ -24,8 +24,7 @@ public:
     std::vector<std::uint8_t> Row8(int y) const;
 
 private:
-    std::size_t Index(int x, int y) const
-    {
+    std::size_t Index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                static_cast<std::size_t>(x);
     }

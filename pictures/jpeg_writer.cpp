@@ -17,8 +17,7 @@ struct ErrorTrap {
     char message[JMSG_LENGTH_MAX];
 };
 
-[[noreturn]] void JumpOnError(j_common_ptr info)
-{
+[[noreturn]] void JumpOnError(j_common_ptr info) {
     auto* trap = reinterpret_cast<ErrorTrap*>(info->err);
     (*info->err->format_message)(info, trap->message);
     std::longjmp(trap->jump, 1);
@@ -26,8 +25,7 @@ struct ErrorTrap {
 
 // Kept free of objects with destructors: a longjmp out of libjpeg must not skip any.
 bool Compress(const std::uint8_t* rgb, int width, int height, int quality, ErrorTrap& trap,
-              unsigned char** buffer, unsigned long* size)
-{
+              unsigned char** buffer, unsigned long* size) {
     jpeg_compress_struct info{};
     info.err = jpeg_std_error(&trap.manager);
     trap.manager.error_exit = JumpOnError;
@@ -57,10 +55,10 @@ bool Compress(const std::uint8_t* rgb, int width, int height, int quality, Error
 
 }  // namespace
 
-Encoded EncodeJpeg(const Image& image, int quality)
-{
+Encoded EncodeJpeg(const Image& image, int quality) {
     std::vector<std::uint8_t> rgb;
-    rgb.reserve(static_cast<std::size_t>(image.Width()) * static_cast<std::size_t>(image.Height()) * 3);
+    rgb.reserve(static_cast<std::size_t>(image.Width()) * static_cast<std::size_t>(image.Height()) *
+                3);
     for (int y = 0; y < image.Height(); ++y) {
         const std::vector<std::uint8_t> row = image.Row8(y);
         rgb.insert(rgb.end(), row.begin(), row.end());

@@ -7,8 +7,7 @@
 #include "pictures/picture_set.h"
 
 // Paints the game's photos and tile pictures into the folder given as the only argument.
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
         return 2;

@@ -5,18 +5,15 @@
 
 namespace pictures {
 
-void PaintSky(Image& image, const ColourRamp& ramp, float horizon)
-{
+void PaintSky(Image& image, const ColourRamp& ramp, float horizon) {
     for (int y = 0; y < image.Height(); ++y) {
         const Rgb colour = ramp.At(static_cast<float>(y) / horizon);
-        for (int x = 0; x < image.Width(); ++x)
-            image.Set(x, y, colour);
+        for (int x = 0; x < image.Width(); ++x) image.Set(x, y, colour);
     }
 }
 
 void AddGlow(Image& image, float cx, float cy, float radius, Rgb core, Rgb halo, float reach,
-             float haloStrength)
-{
+             float haloStrength) {
     ForEachPixel(image, [&](float x, float y, Rgb under) {
         const float d = std::hypot(x - cx, y - cy);
         const float disc = SmoothStep(radius + 1.0f, radius - 1.0f, d);
@@ -26,18 +23,15 @@ void AddGlow(Image& image, float cx, float cy, float radius, Rgb core, Rgb halo,
 }
 
 float CloudDensity(const ValueNoise& noise, float x, float y, float top, float bottom,
-                   float coverage, float stretch)
-{
-    if (y < top || y > bottom)
-        return 0.0f;
+                   float coverage, float stretch) {
+    if (y < top || y > bottom) return 0.0f;
     const float band = SmoothStep(top, top + (bottom - top) * 0.3f, y) *
                        SmoothStep(bottom, bottom - (bottom - top) * 0.3f, y);
     const float n = noise.Fbm(x / (150.0f * stretch), y / 150.0f, 6);
     return SmoothStep(1.0f - coverage, 1.0f - coverage + 0.18f, n * (0.55f + 0.45f * band));
 }
 
-std::vector<float> Ridgeline(const ValueNoise& noise, const RidgeShape& shape, int width)
-{
+std::vector<float> Ridgeline(const ValueNoise& noise, const RidgeShape& shape, int width) {
     std::vector<float> line(static_cast<std::size_t>(width));
     for (int x = 0; x < width; ++x) {
         const float u = static_cast<float>(x) / shape.scale;
@@ -49,12 +43,12 @@ std::vector<float> Ridgeline(const ValueNoise& noise, const RidgeShape& shape, i
 }
 
 std::vector<float> ConiferSkyline(Scatter& scatter, const ValueNoise& groundNoise,
-                                  const TreeBand& band, int width)
-{
+                                  const TreeBand& band, int width) {
     std::vector<float> line(static_cast<std::size_t>(width));
     for (int x = 0; x < width; ++x)
         line[static_cast<std::size_t>(x)] =
-            band.ground - 0.25f * band.minHeight * groundNoise.Fbm(static_cast<float>(x) / 90.0f, 3);
+            band.ground -
+            0.25f * band.minHeight * groundNoise.Fbm(static_cast<float>(x) / 90.0f, 3);
 
     // Trees overlap, so the outline is the highest of the crowns at each column.
     for (float trunk = -band.spacing; trunk < static_cast<float>(width) + band.spacing;
@@ -68,8 +62,7 @@ std::vector<float> ConiferSkyline(Scatter& scatter, const ValueNoise& groundNois
         const int to = std::min(width - 1, static_cast<int>(trunk + halfBase) + 1);
         for (int x = from; x <= to; ++x) {
             const float offset = std::fabs(static_cast<float>(x) - trunk) / halfBase;
-            if (offset >= 1.0f)
-                continue;
+            if (offset >= 1.0f) continue;
             // Layered boughs: each tier flares out and is drawn back at its top.
             const float depth = offset * tiers;
             const float tierFraction = depth - std::floor(depth);
@@ -82,8 +75,7 @@ std::vector<float> ConiferSkyline(Scatter& scatter, const ValueNoise& groundNois
 }
 
 void ReflectInWater(Image& image, int horizon, const ValueNoise& noise, Rgb water, float nearTint,
-                    float farTint)
-{
+                    float farTint) {
     const int height = image.Height();
     const int width = image.Width();
     const Image above = image;
@@ -93,13 +85,16 @@ void ReflectInWater(Image& image, int horizon, const ValueNoise& noise, Rgb wate
         for (int x = 0; x < width; ++x) {
             const float fx = static_cast<float>(x);
             // Ripples grow towards the viewer, as perspective stretches the waves.
-            const float ripple = (noise.Fbm(fx / (30.0f + 90.0f * depth), fy / (1.5f + 6.0f * depth), 3) - 0.5f);
-            const int sx = std::clamp(static_cast<int>(fx + ripple * (2.0f + 10.0f * depth)), 0, width - 1);
-            const int sy = std::clamp(2 * horizon - y - 1 + static_cast<int>(ripple * 10.0f * depth), 0,
-                                      horizon - 1);
+            const float ripple =
+                (noise.Fbm(fx / (30.0f + 90.0f * depth), fy / (1.5f + 6.0f * depth), 3) - 0.5f);
+            const int sx =
+                std::clamp(static_cast<int>(fx + ripple * (2.0f + 10.0f * depth)), 0, width - 1);
+            const int sy = std::clamp(
+                2 * horizon - y - 1 + static_cast<int>(ripple * 10.0f * depth), 0, horizon - 1);
             const float tint = Lerp(farTint, nearTint, depth);
             // Bands of wind-ruffled water catch more of the sky.
-            const float ruffle = SmoothStep(0.6f, 0.75f, noise.Fbm(fx / 420.0f, fy / (4.0f + 20.0f * depth), 2));
+            const float ruffle =
+                SmoothStep(0.6f, 0.75f, noise.Fbm(fx / 420.0f, fy / (4.0f + 20.0f * depth), 2));
             const Rgb colour = Mix(above.At(sx, sy) * 0.92f, water, tint);
             image.Set(x, y, colour * (1.0f + 0.12f * ruffle));
         }

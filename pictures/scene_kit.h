@@ -16,8 +16,7 @@ constexpr int kPhotoWidth = 960;
 constexpr int kPhotoHeight = 660;
 
 template <typename PaintPixel>
-void ForEachPixel(Image& image, PaintPixel paint)
-{
+void ForEachPixel(Image& image, PaintPixel paint) {
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x)
             image.Set(x, y, paint(static_cast<float>(x), static_cast<float>(y), image.At(x, y)));
@@ -41,7 +40,7 @@ struct RidgeShape {
     float amplitude;  // how far it swings up
     float scale;      // width of one swing in pixels
     int octaves;
-    bool sharp;       // peaks (ridged noise) rather than rounded hills
+    bool sharp;  // peaks (ridged noise) rather than rounded hills
 };
 std::vector<float> Ridgeline(const ValueNoise& noise, const RidgeShape& shape, int width);
 
@@ -57,7 +56,7 @@ std::vector<float> ConiferSkyline(Scatter& scatter, const ValueNoise& groundNois
 
 // Mirrors the picture above `horizon` into the water below it, with ripples,
 // tinted towards `water` more and more towards the bottom.
-void ReflectInWater(Image& image, int horizon, const ValueNoise& noise, Rgb water,
-                    float nearTint, float farTint);
+void ReflectInWater(Image& image, int horizon, const ValueNoise& noise, Rgb water, float nearTint,
+                    float farTint);
 
 }  // namespace pictures

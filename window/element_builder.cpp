@@ -75,7 +75,8 @@ ElementWidgets BuildElements(QWidget& window, QWidget& client) {
         return widgets[static_cast<int>(element)];
     };
     for (const ElementLayout& layout : LayoutTable()) {
-        QWidget* parent = layout.Parent == drill::Element::TalmF ? &client : widgetOf(layout.Parent);
+        QWidget* parent =
+            layout.Parent == drill::Element::TalmF ? &client : widgetOf(layout.Parent);
         QWidget* widget = CreateWidget(layout.Kind, parent);
         ApplyLayout(*widget, layout);
         widgets[static_cast<int>(layout.Name)] = widget;

@@ -22,9 +22,10 @@ bool HasDisplay() {
 
 int main(int argc, char* argv[]) {
     if (!HasDisplay()) {
-        std::fputs("talmiron: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                   "to run it without a desktop, use: xvfb-run -a talmiron\n",
-                   stderr);
+        std::fputs(
+            "talmiron: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+            "to run it without a desktop, use: xvfb-run -a talmiron\n",
+            stderr);
         return 1;
     }
     QApplication application(argc, argv);

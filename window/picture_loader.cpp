@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <memory>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace window {
 namespace {
@@ -37,30 +37,24 @@ struct JpegSession {
     std::jmp_buf Escape;
 };
 
-JpegSession& SessionOf(j_common_ptr info) {
-    return *static_cast<JpegSession*>(info->client_data);
-}
+JpegSession& SessionOf(j_common_ptr info) { return *static_cast<JpegSession*>(info->client_data); }
 
 // libjpeg's default ends the process.
-[[noreturn]] void LeaveDecoding(j_common_ptr info) {
-    std::longjmp(SessionOf(info).Escape, 1);
-}
+[[noreturn]] void LeaveDecoding(j_common_ptr info) { std::longjmp(SessionOf(info).Escape, 1); }
 
 // No warning reaches stderr. Coded data that ends early, with the file or at a
 // marker, is fatal: libjpeg would pad it with grey and carry on, showing a
 // half-grey photo as if it were whole.
 void NoteMessage(j_common_ptr info, int level) {
     const int code = info->err->msg_code;
-    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER))
-        LeaveDecoding(info);
+    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) LeaveDecoding(info);
 }
 
 void LimitScans(j_common_ptr info) {
     const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
     const qint64 scans = decompress->input_scan_number;
     const qint64 pixels = qint64{decompress->image_width} * decompress->image_height;
-    if (scans > MaxJpegScans || scans * pixels > MaxJpegScanPixels)
-        LeaveDecoding(info);
+    if (scans > MaxJpegScans || scans * pixels > MaxJpegScanPixels) LeaveDecoding(info);
 }
 
 // Runs below the setjmp in Decode, so a longjmp may leave it at any libjpeg
@@ -69,15 +63,13 @@ void LimitScans(j_common_ptr info) {
 bool DecodeInto(j_decompress_ptr info, std::FILE* file, QImage& image) {
     jpeg_stdio_src(info, file);
     jpeg_read_header(info, TRUE);
-    if (info->image_width > MaxPictureSide || info->image_height > MaxPictureSide)
-        return false;
+    if (info->image_width > MaxPictureSide || info->image_height > MaxPictureSide) return false;
 
     info->out_color_space = Rgb32ColourSpace;
     jpeg_start_decompress(info);
     image = QImage(static_cast<int>(info->output_width), static_cast<int>(info->output_height),
                    QImage::Format_RGB32);
-    if (image.isNull())
-        return false;
+    if (image.isNull()) return false;
     while (info->output_scanline < info->output_height) {
         JSAMPROW row = image.scanLine(static_cast<int>(info->output_scanline));
         jpeg_read_scanlines(info, &row, 1);
@@ -112,23 +104,25 @@ bool Decode(JpegSession& session, std::FILE* file, QImage& image) {
 bool BitmapHeaderIsPlausible(const QByteArray& header, qint64 fileSize, QSize claimed) {
     const qint64 width = claimed.width();
     const qint64 height = qAbs(static_cast<qint64>(claimed.height()));
-    if (width < 1 || height < 1 || width > MaxPictureSide || height > MaxPictureSide)
-        return false;
+    if (width < 1 || height < 1 || width > MaxPictureSide || height > MaxPictureSide) return false;
 
     constexpr quint32 CoreHeaderSize = 12;  // the old OS/2 header: no compression field
     constexpr quint32 Uncompressed = 0, BitFields = 3, AlphaBitFields = 6;
-    if (header.size() < 30)
-        return false;
-    const auto field32 = [&header](int at) { return qFromLittleEndian<quint32>(header.constData() + at); };
-    const auto field16 = [&header](int at) { return qFromLittleEndian<quint16>(header.constData() + at); };
+    if (header.size() < 30) return false;
+    const auto field32 = [&header](int at) {
+        return qFromLittleEndian<quint32>(header.constData() + at);
+    };
+    const auto field16 = [&header](int at) {
+        return qFromLittleEndian<quint16>(header.constData() + at);
+    };
     const qint64 dataOffset = field32(10);
     const bool core = field32(14) == CoreHeaderSize;
     const qint64 bitsPerPixel = field16(core ? 24 : 28);
     if (!core) {
-        if (header.size() < 34)
-            return false;
+        if (header.size() < 34) return false;
         const quint32 compression = field32(30);
-        if (compression != Uncompressed && compression != BitFields && compression != AlphaBitFields)
+        if (compression != Uncompressed && compression != BitFields &&
+            compression != AlphaBitFields)
             return true;
     }
     const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
@@ -144,8 +138,7 @@ struct FileCloser {
 Picture LoadJpeg(const QString& path) {
     const std::unique_ptr<std::FILE, FileCloser> file(
         std::fopen(QFile::encodeName(path).constData(), "rb"));
-    if (!file)
-        return {};
+    if (!file) return {};
 
     JpegSession session{};
     Picture picture;
@@ -160,8 +153,7 @@ Picture LoadJpeg(const QString& path) {
 
 Picture LoadBmp(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
 
     const QByteArray header = file.peek(34);  // the reader moves on from here
     QImageReader reader(&file, "bmp");
@@ -169,11 +161,9 @@ Picture LoadBmp(const QString& path) {
     reader.setAutoDetectImageFormat(false);
 
     Picture picture{PictureStatus::Damaged, {}};
-    if (!BitmapHeaderIsPlausible(header, file.size(), reader.size()))
-        return picture;
+    if (!BitmapHeaderIsPlausible(header, file.size(), reader.size())) return picture;
     QImage image;
-    if (reader.read(&image))
-        picture = {PictureStatus::Loaded, image};
+    if (reader.read(&image)) picture = {PictureStatus::Loaded, image};
     return picture;
 }
 

@@ -9,10 +9,8 @@ namespace {
 
 const char* EventId(drill::Sound sound) {
     switch (sound) {
-    case drill::Sound::Error:
-        return "dialog-error";
-    case drill::Sound::Default:
-        break;
+        case drill::Sound::Error: return "dialog-error";
+        case drill::Sound::Default: break;
     }
     return "bell";
 }
@@ -25,20 +23,19 @@ void SystemSoundPlayer::ContextDeleter::operator()(ca_context* context) const {
 
 SystemSoundPlayer::SystemSoundPlayer() {
     ca_context* context = nullptr;
-    if (ca_context_create(&context) != CA_SUCCESS)
-        return;
+    if (ca_context_create(&context) != CA_SUCCESS) return;
     context_.reset(context);
     if (ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "TalmiRon",
-                                CA_PROP_APPLICATION_ID, "talmiron", nullptr) != CA_SUCCESS
-        || ca_context_open(context) != CA_SUCCESS)
+                                CA_PROP_APPLICATION_ID, "talmiron", nullptr) != CA_SUCCESS ||
+        ca_context_open(context) != CA_SUCCESS)
         context_.reset();
 }
 
 // Without a sound card, ALSA prints eight lines of complaint on every attempt
 // to open its device; one failed play is enough to know the next one fails too.
 void SystemSoundPlayer::Play(drill::Sound sound) {
-    if (context_ && ca_context_play(context_.get(), 0, CA_PROP_EVENT_ID, EventId(sound),
-                                    nullptr) == CA_SUCCESS)
+    if (context_ &&
+        ca_context_play(context_.get(), 0, CA_PROP_EVENT_ID, EventId(sound), nullptr) == CA_SUCCESS)
         return;
     context_.reset();
     QApplication::beep();

@@ -123,8 +123,8 @@ void TTalmF::FormActivate() {
     SetVisible(Element::SchlussP, false);
     SetVisible(Element::WidmungM, false);
     const int photo = random_.Random(8) + 1;
-    As<PictureView>(Element::jpg).SetImage(
-        LoadPicture(QStringLiteral("talmi-%1.jpg").arg(photo), true));
+    As<PictureView>(Element::jpg)
+        .SetImage(LoadPicture(QStringLiteral("talmi-%1.jpg").arg(photo), true));
     veskxPicture_ = LoadPicture(QStringLiteral("veskx.bmp"), false);
     veskPicture_ = LoadPicture(QStringLiteral("vesk.bmp"), false);
     CreateTiles();

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
-#include <QTextBlockFormat>
-#include <QTextCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 
 namespace window {
 

@@ -7,8 +7,7 @@
 
 namespace pictures {
 
-Image PaintAurora(std::uint32_t seed)
-{
+Image PaintAurora(std::uint32_t seed) {
     constexpr int kLake = 500;
     Image image(kPhotoWidth, kPhotoHeight);
     const ValueNoise veil(seed), rays(seed + 1), band(seed + 2), land(seed + 3), water(seed + 4);
@@ -39,31 +38,33 @@ Image PaintAurora(std::uint32_t seed)
     }
 
     // Two curtains: a bright green lower edge with rays that fade upwards into violet.
-    const ColourRamp curtain{{0.0f, Hex(0x3CFF9E)}, {0.35f, Hex(0x1FD38A)},
-                             {0.7f, Hex(0x3A7BD5)}, {1.0f, Hex(0xA04CE0)}};
+    const ColourRamp curtain{{0.0f, Hex(0x3CFF9E)},
+                             {0.35f, Hex(0x1FD38A)},
+                             {0.7f, Hex(0x3A7BD5)},
+                             {1.0f, Hex(0xA04CE0)}};
     const float curtains[][3] = {{330.0f, 150.0f, 1.0f}, {230.0f, 110.0f, 0.6f}};
     for (const auto& c : curtains) {
         const float base = c[0], swing = c[1], strength = c[2];
         ForEachPixel(image, [&](float x, float y, Rgb under) {
             const float edge = base + swing * (veil.Fbm(x / 420.0f + base, 2.0f, 3) - 0.5f) * 2.0f;
             const float above = edge - y;
-            if (above < -40.0f)
-                return under;
+            if (above < -40.0f) return under;
             const float reach = 150.0f + 120.0f * veil.Fbm(x / 200.0f, base, 2);
             const float height = Clamp01(above / reach);
             const float ray = 0.45f + 0.55f * rays.Fbm(x / 7.0f + edge * 0.02f, y / 400.0f, 3);
-            const float glow = SmoothStep(-40.0f, 6.0f, above) * std::exp(-std::max(0.0f, above) / reach * 2.2f);
+            const float glow =
+                SmoothStep(-40.0f, 6.0f, above) * std::exp(-std::max(0.0f, above) / reach * 2.2f);
             return under + curtain.At(height) * (glow * ray * strength * 0.85f);
         });
     }
 
     // Black hills and firs along the far shore.
     const auto hills = Ridgeline(land, {kLake - 8.0f, 70.0f, 300.0f, 4, false}, kPhotoWidth);
-    const auto firs = ConiferSkyline(scatter, land, {kLake + 1.0f, 12.0f, 40.0f, 10.0f}, kPhotoWidth);
+    const auto firs =
+        ConiferSkyline(scatter, land, {kLake + 1.0f, 12.0f, 40.0f, 10.0f}, kPhotoWidth);
     ForEachPixel(image, [&](float x, float y, Rgb under) {
         const auto column = static_cast<std::size_t>(x);
-        if (y >= kLake)
-            return under;
+        if (y >= kLake) return under;
         const float edge = std::min(hills[column], firs[column]);
         return Mix(under, Hex(0x050A12), SmoothStep(edge - 1.0f, edge + 1.0f, y));
     });

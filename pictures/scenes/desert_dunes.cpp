@@ -19,8 +19,7 @@ struct DuneLayer {
 
 // Dune crests: a smooth windward back rising to a sharp brink, then the steep
 // slip face. Returns the crest height (0..1) at x.
-float DuneCrest(const ValueNoise& noise, float x, float scale)
-{
+float DuneCrest(const ValueNoise& noise, float x, float scale) {
     const float u = x / scale + 1.4f * noise.Fbm(x / (scale * 1.7f), 2);
     const float phase = u - std::floor(u);
     const float cycle = std::floor(u);
@@ -28,20 +27,19 @@ float DuneCrest(const ValueNoise& noise, float x, float scale)
     // Climb in a rounded back for 75 % of a cycle, fall steeply after the brink.
     const float climb = phase / 0.75f;
     const float fall = (phase - 0.75f) / 0.25f;
-    const float profile = phase < 0.75f ? 1.0f - (1.0f - climb) * (1.0f - climb) : (1.0f - fall) * (1.0f - fall);
+    const float profile =
+        phase < 0.75f ? 1.0f - (1.0f - climb) * (1.0f - climb) : (1.0f - fall) * (1.0f - fall);
     return peak * (0.25f + 0.75f * profile) + 0.06f * noise.Fbm(x / (scale * 0.3f), 3);
 }
 
 }  // namespace
 
-Image PaintDesertDunes(std::uint32_t seed)
-{
+Image PaintDesertDunes(std::uint32_t seed) {
     constexpr float kHorizon = 330.0f;
     Image image(kPhotoWidth, kPhotoHeight);
     const ValueNoise sky(seed), sand(seed + 1);
 
-    PaintSky(image,
-             ColourRamp{{0.0f, Hex(0x1F5DAE)}, {0.6f, Hex(0x6FA8DC)}, {1.0f, Hex(0xF3E2C7)}},
+    PaintSky(image, ColourRamp{{0.0f, Hex(0x1F5DAE)}, {0.6f, Hex(0x6FA8DC)}, {1.0f, Hex(0xF3E2C7)}},
              kHorizon);
     ForEachPixel(image, [&](float x, float y, Rgb under) {
         const float wisp = CloudDensity(sky, x, y, 30.0f, 200.0f, 0.3f, 5.0f);
@@ -63,22 +61,27 @@ Image PaintDesertDunes(std::uint32_t seed)
         std::vector<float> lee(kPhotoWidth);
         for (int x = 0; x < kPhotoWidth; ++x) {
             const float fx = static_cast<float>(x);
-            crest[static_cast<std::size_t>(x)] = layer.base - layer.amplitude * DuneCrest(crestNoise, fx, layer.scale);
-            // The sun stands on the left, so a crest falling away to the right is the shaded slip face.
-            const float fall = DuneCrest(crestNoise, fx - 2.0f, layer.scale) - DuneCrest(crestNoise, fx + 2.0f, layer.scale);
-            lee[static_cast<std::size_t>(x)] = SmoothStep(0.008f, 0.03f, fall * layer.scale / 100.0f);
+            crest[static_cast<std::size_t>(x)] =
+                layer.base - layer.amplitude * DuneCrest(crestNoise, fx, layer.scale);
+            // The sun stands on the left, so a crest falling away to the right is the shaded slip
+            // face.
+            const float fall = DuneCrest(crestNoise, fx - 2.0f, layer.scale) -
+                               DuneCrest(crestNoise, fx + 2.0f, layer.scale);
+            lee[static_cast<std::size_t>(x)] =
+                SmoothStep(0.008f, 0.03f, fall * layer.scale / 100.0f);
         }
         ForEachPixel(image, [&](float x, float y, Rgb under) {
             const auto column = static_cast<std::size_t>(x);
-            if (y < crest[column] - 1.0f)
-                return under;
+            if (y < crest[column] - 1.0f) return under;
             // The shadow of a slip face leans: deeper down it reaches further right.
             const float below = y - crest[column];
-            const auto source = static_cast<std::size_t>(std::max(0.0f, x - below * 0.7f * (1.0f + below / layer.amplitude)));
+            const auto source = static_cast<std::size_t>(
+                std::max(0.0f, x - below * 0.7f * (1.0f + below / layer.amplitude)));
             const float shade = lee[source] * std::exp(-below / (layer.amplitude * 1.4f));
             Rgb colour = Mix(layer.lit, layer.shadow, shade);
             colour = colour * (1.0f - 0.12f * SmoothStep(0.0f, layer.amplitude * 1.5f, below));
-            const float ripple = std::sin(x * 0.18f + y * 0.7f + 9.0f * sand.Fbm(x / 60.0f, y / 30.0f, 2));
+            const float ripple =
+                std::sin(x * 0.18f + y * 0.7f + 9.0f * sand.Fbm(x / 60.0f, y / 30.0f, 2));
             colour = colour * (1.0f + 0.04f * ripple * (1.0f - layer.haze));
             colour = Mix(colour, haze, layer.haze);
             return Mix(under, colour, SmoothStep(crest[column] - 1.0f, crest[column] + 1.0f, y));

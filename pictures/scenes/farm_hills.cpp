@@ -14,8 +14,7 @@ const Rgb kCrops[] = {Hex(0x6FA83A), Hex(0x9CC24E), Hex(0xE3C25A), Hex(0xF2E04A)
 
 }  // namespace
 
-Image PaintFarmHills(std::uint32_t seed)
-{
+Image PaintFarmHills(std::uint32_t seed) {
     Image image(kPhotoWidth, kPhotoHeight);
     const ValueNoise sky(seed), warp(seed + 1), texture(seed + 2);
     Scatter scatter(seed);
@@ -47,8 +46,7 @@ Image PaintFarmHills(std::uint32_t seed)
         const std::vector<float> crest = Ridgeline(shapeNoise, hill.shape, kPhotoWidth);
         ForEachPixel(image, [&](float x, float y, Rgb under) {
             const float top = crest[static_cast<std::size_t>(x)];
-            if (y < top - 1.0f)
-                return under;
+            if (y < top - 1.0f) return under;
             // Fields follow the hill: rows run along the crest, getting taller downhill.
             const float depth = y - top;
             const float u = x + 60.0f * (warp.Fbm(x / 200.0f, depth / 80.0f, 2) - 0.5f);
@@ -58,14 +56,18 @@ Image PaintFarmHills(std::uint32_t seed)
             const float cellW = hill.cell * (1.4f + 2.2f * warp.Value(row * 5.1f, 7.7f));
             const float shift = row * 37.0f;
             const float col = std::floor((u + shift) / cellW);
-            const auto pick = static_cast<std::uint32_t>(warp.Value(col * 7.3f, row * 3.1f + hillSeed) * 7000.0f) % 7;
+            const auto pick = static_cast<std::uint32_t>(
+                                  warp.Value(col * 7.3f, row * 3.1f + hillSeed) * 7000.0f) %
+                              7;
             Rgb colour = kCrops[pick];
             const float fu = (u + shift) / cellW - col, fv = v / cellH - row;
             if (pick == 2 || pick == 4)  // furrows and tramlines
-                colour = colour * (0.92f + 0.08f * std::sin((fu * cellW - fv * cellH * 0.5f) * 0.8f));
+                colour =
+                    colour * (0.92f + 0.08f * std::sin((fu * cellW - fv * cellH * 0.5f) * 0.8f));
             colour = colour * (0.9f + 0.2f * texture.Fbm(x / 6.0f, y / 6.0f, 2));
             const float hedge = std::min({fu, 1.0f - fu, fv, 1.0f - fv}) * std::min(cellW, cellH);
-            colour = Mix(Hex(0x2F5A22), colour, SmoothStep(0.6f, 2.2f, hedge * (1.0f + depth / 200.0f)));
+            colour =
+                Mix(Hex(0x2F5A22), colour, SmoothStep(0.6f, 2.2f, hedge * (1.0f + depth / 200.0f)));
             // Sun from the upper left: the crest is brightest, the foot of each hill dimmer.
             colour = colour * (1.08f - 0.25f * SmoothStep(0.0f, 140.0f, depth));
             colour = Mix(colour, haze, hill.haze);
@@ -78,12 +80,15 @@ Image PaintFarmHills(std::uint32_t seed)
             const float ty = crest[static_cast<std::size_t>(tx)] + radius * 0.2f;
             const Rgb leaves = Mix(Hex(0x2E6B2A), haze, hill.haze);
             for (int y = static_cast<int>(ty - 2.5f * radius); y <= static_cast<int>(ty); ++y)
-                for (int x = static_cast<int>(tx - radius - 1.0f); x <= static_cast<int>(tx + radius + 1.0f); ++x) {
-                    const float d = std::hypot((static_cast<float>(x) - tx) / radius,
-                                               (static_cast<float>(y) - (ty - 1.3f * radius)) / (1.2f * radius));
+                for (int x = static_cast<int>(tx - radius - 1.0f);
+                     x <= static_cast<int>(tx + radius + 1.0f); ++x) {
+                    const float d = std::hypot(
+                        (static_cast<float>(x) - tx) / radius,
+                        (static_cast<float>(y) - (ty - 1.3f * radius)) / (1.2f * radius));
                     const float lit = Clamp01(0.5f - (static_cast<float>(x) - tx) / radius * 0.4f);
                     if (x >= 0 && x < kPhotoWidth && y >= 0)
-                        image.Blend(x, y, leaves * (0.8f + 0.4f * lit), SmoothStep(1.05f, 0.95f, d));
+                        image.Blend(x, y, leaves * (0.8f + 0.4f * lit),
+                                    SmoothStep(1.05f, 0.95f, d));
                 }
         }
     }

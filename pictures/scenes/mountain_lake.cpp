@@ -6,38 +6,41 @@
 
 namespace pictures {
 
-Image PaintMountainLake(std::uint32_t seed)
-{
+Image PaintMountainLake(std::uint32_t seed) {
     constexpr int kShore = 450;
     Image image(kPhotoWidth, kPhotoHeight);
     const ValueNoise sky(seed), rock(seed + 1), water(seed + 2), ground(seed + 3);
     Scatter scatter(seed);
 
     PaintSky(image,
-             ColourRamp{{0.0f, Hex(0x2C5C9E)}, {0.55f, Hex(0x79A9D8)}, {0.9f, Hex(0xF2D6B3)},
+             ColourRamp{{0.0f, Hex(0x2C5C9E)},
+                        {0.55f, Hex(0x79A9D8)},
+                        {0.9f, Hex(0xF2D6B3)},
                         {1.0f, Hex(0xF8E4C4)}},
              kShore);
     ForEachPixel(image, [&](float x, float y, Rgb under) {
         const float cloud = CloudDensity(sky, x, y, 20.0f, 230.0f, 0.42f, 2.2f);
         const Rgb lit = Mix(Hex(0xFFFFFF), Hex(0xFBE3D0), y / 230.0f);
-        return Mix(under, Mix(lit, Hex(0xB8C3D8), SmoothStep(0.0f, 1.0f, cloud) * 0.35f), cloud * 0.9f);
+        return Mix(under, Mix(lit, Hex(0xB8C3D8), SmoothStep(0.0f, 1.0f, cloud) * 0.35f),
+                   cloud * 0.9f);
     });
 
     const auto far = Ridgeline(rock, {300.0f, 230.0f, 260.0f, 5, true}, kPhotoWidth);
     const auto near = Ridgeline(ground, {kShore + 60.0f, 250.0f, 280.0f, 4, false}, kPhotoWidth);
-    const auto trees = ConiferSkyline(scatter, ground, {kShore + 2.0f, 14.0f, 34.0f, 9.0f}, kPhotoWidth);
+    const auto trees =
+        ConiferSkyline(scatter, ground, {kShore + 2.0f, 14.0f, 34.0f, 9.0f}, kPhotoWidth);
     const Rgb haze = Hex(0xC9D6E6);
     ForEachPixel(image, [&](float x, float y, Rgb under) {
         const auto column = static_cast<std::size_t>(x);
-        if (y >= kShore)
-            return under;
+        if (y >= kShore) return under;
         if (y >= trees[column])
             return Mix(Hex(0x18301F), Hex(0x0E1E16), SmoothStep(trees[column], kShore, y));
         if (y >= near[column]) {
             // Wooded slopes: dense crowns, lit from the left, darker towards the shore.
             const float crowns = ground.Fbm(x / 5.0f, y / 7.0f, 3);
             const float slope = ground.Fbm(x / 120.0f, y / 60.0f, 3);
-            const Rgb wood = Mix(Hex(0x1F4A2C), Hex(0x5C8C45), Clamp01(crowns * 0.6f + slope * 0.6f - 0.2f));
+            const Rgb wood =
+                Mix(Hex(0x1F4A2C), Hex(0x5C8C45), Clamp01(crowns * 0.6f + slope * 0.6f - 0.2f));
             return Mix(wood, haze, 0.3f * SmoothStep(kShore, near[column], y));
         }
         if (y >= far[column]) {
@@ -46,7 +49,8 @@ Image PaintMountainLake(std::uint32_t seed)
             const float right = rock.Ridged((x + 3.0f) / 70.0f, y / 70.0f, 5);
             const float light = Clamp01(0.55f + (here - right) * 9.0f);
             const float snowLine = far[column] + 70.0f + 90.0f * rock.Fbm(x / 90.0f, 2.0f, 3);
-            const float snow = SmoothStep(snowLine + 12.0f, snowLine - 12.0f, y + 40.0f * (1.0f - here));
+            const float snow =
+                SmoothStep(snowLine + 12.0f, snowLine - 12.0f, y + 40.0f * (1.0f - here));
             const Rgb stone = Mix(Hex(0x3E4258), Hex(0xB39E92), light);
             const Rgb ice = Mix(Hex(0xA9BEDD), Hex(0xFFFFFF), light);
             const Rgb face = Mix(stone, ice, snow);
@@ -61,10 +65,10 @@ Image PaintMountainLake(std::uint32_t seed)
     const auto bank = Ridgeline(ground, {640.0f, 90.0f, 420.0f, 4, false}, kPhotoWidth);
     ForEachPixel(image, [&](float x, float y, Rgb under) {
         const float top = bank[static_cast<std::size_t>(x)] + 25.0f;
-        if (y < top - 1.0f)
-            return under;
+        if (y < top - 1.0f) return under;
         const float grass = ground.Fbm(x / 3.0f, y / 14.0f, 3);
-        const Rgb colour = Mix(Hex(0x35582A), Hex(0x87A852), grass * SmoothStep(top + 40.0f, top, y) + 0.1f);
+        const Rgb colour =
+            Mix(Hex(0x35582A), Hex(0x87A852), grass * SmoothStep(top + 40.0f, top, y) + 0.1f);
         return Mix(under, colour, SmoothStep(top - 1.0f, top + 1.0f, y));
     });
     return image;

@@ -8,8 +8,7 @@
 
 namespace pictures {
 
-Image PaintSnowyPeak(std::uint32_t seed)
-{
+Image PaintSnowyPeak(std::uint32_t seed) {
     Image image(kPhotoWidth, kPhotoHeight);
     const ValueNoise rock(seed), outline(seed + 1), ground(seed + 2), mist(seed + 3);
     Scatter scatter(seed);
@@ -28,8 +27,7 @@ Image PaintSnowyPeak(std::uint32_t seed)
     }
     ForEachPixel(image, [&](float x, float y, Rgb under) {
         const float top = crest[static_cast<std::size_t>(x)];
-        if (y < top - 1.0f)
-            return under;
+        if (y < top - 1.0f) return under;
         // Light from the left: the west face is sunlit, the east face in blue shade,
         // and rock ribs break through where the snow cannot hold.
         const float warp = 50.0f * rock.Fbm(x / 150.0f, y / 150.0f, 3);
@@ -39,8 +37,10 @@ Image PaintSnowyPeak(std::uint32_t seed)
         const float light = Clamp01(0.2f + 0.6f * side + (here - right) * 6.0f);
         const float below = y - top;
         const float ribs = rock.Ridged((x + warp) / 22.0f, y / 45.0f, 3);
-        const float snowCover = SmoothStep(0.3f, 0.36f, 0.92f - here * 0.55f - ribs * 0.3f
-                                                            + 0.25f * SmoothStep(120.0f, 0.0f, below) - below / 700.0f);
+        const float snowCover =
+            SmoothStep(0.3f, 0.36f,
+                       0.92f - here * 0.55f - ribs * 0.3f +
+                           0.25f * SmoothStep(120.0f, 0.0f, below) - below / 700.0f);
         const Rgb stone = Mix(Hex(0x34323F), Hex(0x9A8B82), light);
         const Rgb snow = Mix(Hex(0x7E98C8), Hex(0xFFFFFF), light);
         const Rgb face = Mix(stone, snow, snowCover);
@@ -49,7 +49,8 @@ Image PaintSnowyPeak(std::uint32_t seed)
 
     // Mist in the valley, then a dark green forest and a meadow in front.
     ForEachPixel(image, [&](float x, float y, Rgb under) {
-        const float veil = SmoothStep(380.0f, 520.0f, y) * (0.5f + 0.5f * mist.Fbm(x / 240.0f, y / 50.0f, 4));
+        const float veil =
+            SmoothStep(380.0f, 520.0f, y) * (0.5f + 0.5f * mist.Fbm(x / 240.0f, y / 50.0f, 4));
         return Mix(under, Hex(0xE6EEF5), veil * 0.8f);
     });
     const auto far = ConiferSkyline(scatter, ground, {560.0f, 40.0f, 90.0f, 13.0f}, kPhotoWidth);
@@ -66,7 +67,8 @@ Image PaintSnowyPeak(std::uint32_t seed)
         // Tall firs frame the picture at both sides and give way in the middle.
         const float frame = SmoothStep(260.0f, 60.0f, x) + SmoothStep(680.0f, 900.0f, x);
         const float edge = 700.0f - (700.0f - near[column]) * frame;
-        colour = Mix(colour, Hex(0x123224) * (0.85f + 0.3f * texture), SmoothStep(edge - 1.0f, edge + 1.0f, y));
+        colour = Mix(colour, Hex(0x123224) * (0.85f + 0.3f * texture),
+                     SmoothStep(edge - 1.0f, edge + 1.0f, y));
         return colour;
     });
     return image;

@@ -22,7 +22,9 @@ using test::RecordingDisplay;
 class SeededRandom final : public RandomSource {
 public:
     explicit SeededRandom(uint32_t seed) : engine_(seed) {}
-    int32_t Random(int32_t n) override { return std::uniform_int_distribution<int32_t>(0, n - 1)(engine_); }
+    int32_t Random(int32_t n) override {
+        return std::uniform_int_distribution<int32_t>(0, n - 1)(engine_);
+    }
 
 private:
     std::mt19937 engine_;
@@ -36,23 +38,24 @@ struct Pupil {
     std::array<int, 5> weights;  // by Move
 };
 constexpr std::array<Pupil, 3> Pupils{{
-    {{80, 5, 5, 5, 5}},     // strong
-    {{40, 15, 15, 15, 15}}, // middling
-    {{5, 25, 25, 25, 20}},  // weak or playing about
+    {{80, 5, 5, 5, 5}},      // strong
+    {{40, 15, 15, 15, 15}},  // middling
+    {{5, 25, 25, 25, 20}},   // weak or playing about
 }};
 constexpr int TurnLength = 1000;
 
 // Pieces of answers, real and broken, including bytes that are not UTF-8.
 const std::array<std::string, 22> GarbagePieces{
-    "0", "1", "3", "7", "12", "65536", "99999999999", " ", "  ", ",", ".", "/",
-    "%", "E", "kg", "m²", "m^3", "€", "\t", "\xff", "\xc3", "ü",
+    "0", "1", "3", "7",  "12", "65536", "99999999999", " ",  "  ",   ",",    ".",
+    "/", "%", "E", "kg", "m²", "m^3",   "€",           "\t", "\xff", "\xc3", "ü",
 };
 
 std::string Garbage(std::mt19937& choices) {
     std::string text;
     const int pieces = std::uniform_int_distribution<int>(1, 8)(choices);
     for (int piece = 0; piece < pieces; ++piece) {
-        text += GarbagePieces[std::uniform_int_distribution<std::size_t>(0, GarbagePieces.size() - 1)(choices)];
+        text += GarbagePieces[std::uniform_int_distribution<std::size_t>(
+            0, GarbagePieces.size() - 1)(choices)];
     }
     return text;
 }
@@ -88,7 +91,9 @@ TEST(GameSoak, HundredThousandChecksKeepCountersTrueAndLevelInRange) {
             switch (move) {
                 case Move::Right: display.Type(test::RightAnswer(problem)); break;
                 case Move::Wrong: display.Type(test::WrongAnswer(problem)); break;
-                case Move::Empty: display.Type(std::uniform_int_distribution<int>(0, 1)(choices) ? "" : "   "); break;
+                case Move::Empty:
+                    display.Type(std::uniform_int_distribution<int>(0, 1)(choices) ? "" : "   ");
+                    break;
                 default: display.Type(Garbage(choices)); break;
             }
         }
@@ -130,7 +135,8 @@ TEST(GameSoak, HundredThousandChecksKeepCountersTrueAndLevelInRange) {
         ASSERT_GE(shown, 0);
         ASSERT_LE(shown, 27);
         ASSERT_FALSE(display.Sounds().empty());
-        ASSERT_EQ(display.Sounds().front(), scores ? Sound::Default : Sound::Error) << "check " << check;
+        ASSERT_EQ(display.Sounds().front(), scores ? Sound::Default : Sound::Error)
+            << "check " << check;
         ASSERT_EQ(display.ColourOf(Element::TalmF).has_value(), sabotaged) << "check " << check;
         if (attempts > 0) {
             ASSERT_EQ(display.TextOf(Element::AnzahlL), std::to_string(attempts));
@@ -147,7 +153,8 @@ TEST(GameSoak, HundredThousandChecksKeepCountersTrueAndLevelInRange) {
     }
     EXPECT_GT(attempts, 255);
     for (int level = 1; level <= 9; ++level) {
-        EXPECT_TRUE(levelsSeen[static_cast<std::size_t>(level)]) << "level " << level << " never reached";
+        EXPECT_TRUE(levelsSeen[static_cast<std::size_t>(level)])
+            << "level " << level << " never reached";
     }
 }
 

@@ -30,24 +30,30 @@ const std::string SabotageHint = "Eingabe-Sabotage";
 const std::string NoNumberHint = "Antwort ist 0 oder keine Zahl!";
 const std::string NoPercentSignHint = "Das %-Zeichen fehlt oder ist falsch!";
 const std::string WrongUnitHint =
-    "Die Einheit fehlt oder ist falsch!\r(Umwandlungen der Einheit sind leider auch nicht zulässig!)";
+    "Die Einheit fehlt oder ist falsch!\r(Umwandlungen der Einheit sind leider auch nicht "
+    "zulässig!)";
 const std::string FirstSubtitle = "oder: Der Kampf mit den Prozenten!";
 const std::string TopSubtitle = "Der Computer kocht!";
 
 int CountShown(const std::array<Tile, TileCount>& tiles) {
-    return static_cast<int>(std::count_if(tiles.begin(), tiles.end(), [](const Tile& tile) { return tile.Shown; }));
+    return static_cast<int>(
+        std::count_if(tiles.begin(), tiles.end(), [](const Tile& tile) { return tile.Shown; }));
 }
 
 // The first five steps of every check: lock the box, hand the turn to newB.
 std::vector<DisplayCall> LockSteps() {
     return {
-        call::SetReadOnly(Element::LoesungE, true), call::SetEnabled(Element::newB, true),
-        call::Focus(Element::newB),                 call::SetVisible(Element::EingabeL, false),
-        call::SetEnabled(Element::CheckB, false),   call::Text(Element::LoesungE),
+        call::SetReadOnly(Element::LoesungE, true),
+        call::SetEnabled(Element::newB, true),
+        call::Focus(Element::newB),
+        call::SetVisible(Element::EingabeL, false),
+        call::SetEnabled(Element::CheckB, false),
+        call::Text(Element::LoesungE),
     };
 }
 
-std::vector<DisplayCall> Joined(std::vector<DisplayCall> head, const std::vector<DisplayCall>& tail) {
+std::vector<DisplayCall> Joined(std::vector<DisplayCall> head,
+                                const std::vector<DisplayCall>& tail) {
     head.insert(head.end(), tail.begin(), tail.end());
     return head;
 }
@@ -120,22 +126,22 @@ TEST_F(GameTest, FirstTaskDecoratesTheTilesThenFollowsItsStepsInOrder) {
         expected.push_back(call::TileChanged(index));
     }
     expected = Joined(expected, {
-        call::SetVisible(Element::DokuM, false),
-        call::SetVisible(Element::WidmungM, false),
-        call::SetColour(Element::HintL, Colour::Blue),
-        call::SetText(Element::AnzahlL, "1"),
-        call::SetVisible(Element::KorrekturL, false),
-        call::SetVisible(Element::TypL, false),
-        call::SetVisible(Element::FormelL, false),
-        call::SetReadOnly(Element::LoesungE, false),
-        call::SetText(Element::LoesungE, ""),
-        call::SetEnabled(Element::CheckB, true),
-        call::SetEnabled(Element::newB, false),
-        call::SetVisible(Element::EingabeL, true),
-        call::SetText(Element::HintL, InputHint),
-        call::SetText(Element::AufgabeL, State().Problem.QuestionText),
-        call::Focus(Element::LoesungE),
-    });
+                                    call::SetVisible(Element::DokuM, false),
+                                    call::SetVisible(Element::WidmungM, false),
+                                    call::SetColour(Element::HintL, Colour::Blue),
+                                    call::SetText(Element::AnzahlL, "1"),
+                                    call::SetVisible(Element::KorrekturL, false),
+                                    call::SetVisible(Element::TypL, false),
+                                    call::SetVisible(Element::FormelL, false),
+                                    call::SetReadOnly(Element::LoesungE, false),
+                                    call::SetText(Element::LoesungE, ""),
+                                    call::SetEnabled(Element::CheckB, true),
+                                    call::SetEnabled(Element::newB, false),
+                                    call::SetVisible(Element::EingabeL, true),
+                                    call::SetText(Element::HintL, InputHint),
+                                    call::SetText(Element::AufgabeL, State().Problem.QuestionText),
+                                    call::Focus(Element::LoesungE),
+                                });
     EXPECT_EQ(display.Calls(), expected);
     EXPECT_EQ(State().Attempts, 1);
     EXPECT_TRUE(State().FirstTry);
@@ -149,7 +155,7 @@ struct CheckCase {
     std::string name;
     ProblemKind kind;
     std::string typed;
-    std::vector<test::Draw> draws;      // beyond the task's own
+    std::vector<test::Draw> draws;       // beyond the task's own
     std::vector<DisplayCall> afterRead;  // the calls after the box is read
     bool stillFirstTry;                  // input errors leave the task open
 };
@@ -171,32 +177,49 @@ TEST_P(CheckStepsTest, FollowsTheStepsInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     FirstCheck, CheckStepsTest,
     ::testing::Values(
-        CheckCase{"RightAnswerScoresAndTakesATile", ProblemKind::Prozentsatz, "1 %", {{26, 0}},
-                  {call::SetText(Element::HintL, RightHint), call::Play(Sound::Default), call::TileChanged(0),
-                   call::SetText(Element::PlusL, "1"), call::SetText(Element::Titel2L, FirstSubtitle)},
+        CheckCase{"RightAnswerScoresAndTakesATile",
+                  ProblemKind::Prozentsatz,
+                  "1 %",
+                  {{26, 0}},
+                  {call::SetText(Element::HintL, RightHint), call::Play(Sound::Default),
+                   call::TileChanged(0), call::SetText(Element::PlusL, "1"),
+                   call::SetText(Element::Titel2L, FirstSubtitle)},
                   false},
-        CheckCase{"WrongValueShowsCorrectionWithTrimmedUnitAndPutsATileBack", ProblemKind::Prozentwert, "4 kg", {},
-                  {call::Play(Sound::Error), call::SetText(Element::KorrekturL, "3 kg"),
-                   call::SetVisible(Element::KorrekturL, true), call::SetText(Element::TypL, "Prozentwert?"),
-                   call::SetVisible(Element::TypL, true), call::SetVisible(Element::FormelL, true),
-                   call::SetText(Element::HintL, WrongHint),
-                   call::SetText(Element::FormelL, " W = G * p/100 ;  G = 300  kg;  p = 1 %"),
+        CheckCase{
+            "WrongValueShowsCorrectionWithTrimmedUnitAndPutsATileBack",
+            ProblemKind::Prozentwert,
+            "4 kg",
+            {},
+            {call::Play(Sound::Error), call::SetText(Element::KorrekturL, "3 kg"),
+             call::SetVisible(Element::KorrekturL, true),
+             call::SetText(Element::TypL, "Prozentwert?"), call::SetVisible(Element::TypL, true),
+             call::SetVisible(Element::FormelL, true), call::SetText(Element::HintL, WrongHint),
+             call::SetText(Element::FormelL, " W = G * p/100 ;  G = 300  kg;  p = 1 %"),
+             call::TileChanged(10), call::SetText(Element::Titel2L, FirstSubtitle)},
+            false},
+        CheckCase{"JudgedWrongUnitIsReportedAsInputErrorOfTheTasksKind",
+                  ProblemKind::Grundwert,
+                  "300 g",
+                  {},
+                  {call::SetColour(Element::HintL, Colour::Red),
+                   call::SetText(Element::HintL, WrongUnitHint), call::Play(Sound::Error),
                    call::TileChanged(10), call::SetText(Element::Titel2L, FirstSubtitle)},
-                  false},
-        CheckCase{"JudgedWrongUnitIsReportedAsInputErrorOfTheTasksKind", ProblemKind::Grundwert, "300 g", {},
-                  {call::SetColour(Element::HintL, Colour::Red), call::SetText(Element::HintL, WrongUnitHint),
-                   call::Play(Sound::Error), call::TileChanged(10),
-                   call::SetText(Element::Titel2L, FirstSubtitle)},
                   true},
-        CheckCase{"UnreadableAnswerIsReportedAsInputError", ProblemKind::Prozentsatz, "abc", {},
-                  {call::SetColour(Element::HintL, Colour::Red), call::SetText(Element::HintL, NoNumberHint),
-                   call::Play(Sound::Error), call::TileChanged(10),
-                   call::SetText(Element::Titel2L, FirstSubtitle)},
+        CheckCase{"UnreadableAnswerIsReportedAsInputError",
+                  ProblemKind::Prozentsatz,
+                  "abc",
+                  {},
+                  {call::SetColour(Element::HintL, Colour::Red),
+                   call::SetText(Element::HintL, NoNumberHint), call::Play(Sound::Error),
+                   call::TileChanged(10), call::SetText(Element::Titel2L, FirstSubtitle)},
                   true},
-        CheckCase{"EmptyAnswerIsMissing", ProblemKind::Prozentsatz, "   ", {},
-                  {call::SetColour(Element::HintL, Colour::Red), call::SetText(Element::HintL, MissingHint),
-                   call::Play(Sound::Error), call::TileChanged(10),
-                   call::SetText(Element::Titel2L, FirstSubtitle)},
+        CheckCase{"EmptyAnswerIsMissing",
+                  ProblemKind::Prozentsatz,
+                  "   ",
+                  {},
+                  {call::SetColour(Element::HintL, Colour::Red),
+                   call::SetText(Element::HintL, MissingHint), call::Play(Sound::Error),
+                   call::TileChanged(10), call::SetText(Element::Titel2L, FirstSubtitle)},
                   true}),
     RowName());
 
@@ -278,7 +301,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"InputErrorLowersTheLevel", true, "abc", 0, NoNumberHint, 7, 1, {0}},
         FailureCase{"RecheckOfARightAnswerIsCheating", false, "", 0, CheatHint, 6, 2, {0}},
         FailureCase{"RecheckOfAWrongAnswerIsCheating", true, "2 %", 1, CheatHint, 7, 1, {0, 1}},
-        FailureCase{"RecheckOfARejectedAnswerRepeatsTheError", true, "abc", 1, NoNumberHint, 7, 1, {0, 1}}),
+        FailureCase{
+            "RecheckOfARejectedAnswerRepeatsTheError", true, "abc", 1, NoNumberHint, 7, 1, {0, 1}}),
     RowName());
 
 TEST_F(GameTest, RecheckOfARightAnswerShowsTheCorrection) {
@@ -328,7 +352,8 @@ struct EarlyCase {
     std::string hint;
 };
 
-class AnswerBeforeFirstTaskTest : public GameTest, public ::testing::WithParamInterface<EarlyCase> {};
+class AnswerBeforeFirstTaskTest : public GameTest,
+                                  public ::testing::WithParamInterface<EarlyCase> {};
 
 TEST_P(AnswerBeforeFirstTaskTest, IsCheckedAgainstTheEmptyTaskAndNeverScores) {
     Check(GetParam().typed);
@@ -344,13 +369,13 @@ TEST_P(AnswerBeforeFirstTaskTest, IsCheckedAgainstTheEmptyTaskAndNeverScores) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EmptyTask, AnswerBeforeFirstTaskTest,
-    ::testing::Values(EarlyCase{"PercentAnswerIsCheating", "5 %", CheatHint},
-                      EarlyCase{"ZeroIsNoNumber", "0 %", NoNumberHint},
-                      EarlyCase{"OtherUnitLacksThePercentSign", "5 kg", NoPercentSignHint},
-                      EarlyCase{"EmptyAnswerIsMissing", "", MissingHint}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(EmptyTask, AnswerBeforeFirstTaskTest,
+                         ::testing::Values(EarlyCase{"PercentAnswerIsCheating", "5 %", CheatHint},
+                                           EarlyCase{"ZeroIsNoNumber", "0 %", NoNumberHint},
+                                           EarlyCase{"OtherUnitLacksThePercentSign", "5 kg",
+                                                     NoPercentSignHint},
+                                           EarlyCase{"EmptyAnswerIsMissing", "", MissingHint}),
+                         RowName());
 
 TEST_F(GameTest, PerfectGameTakesTheLastTileWithTheTwentySixthAndEndsTwiceWithTheTwentySeventh) {
     PlayRightTasks(26);
@@ -362,19 +387,18 @@ TEST_F(GameTest, PerfectGameTakesTheLastTileWithTheTwentySixthAndEndsTwiceWithTh
     display.ClearLog();
     AnswerRight();
 
-    EXPECT_EQ(display.Calls(),
-              Joined(LockSteps(), {
-                  call::SetText(Element::HintL, RightHint),
-                  call::Play(Sound::Default),
-                  call::SetEnabled(Element::newB, false),
-                  call::SetVisible(Element::SchlussP, true),
-                  call::Play(Sound::Default),
-                  call::SetText(Element::PlusL, "27"),
-                  call::SetText(Element::Titel2L, TopSubtitle),
-                  call::SetEnabled(Element::newB, false),
-                  call::SetVisible(Element::SchlussP, true),
-                  call::Play(Sound::Default),
-              }));
+    EXPECT_EQ(display.Calls(), Joined(LockSteps(), {
+                                                       call::SetText(Element::HintL, RightHint),
+                                                       call::Play(Sound::Default),
+                                                       call::SetEnabled(Element::newB, false),
+                                                       call::SetVisible(Element::SchlussP, true),
+                                                       call::Play(Sound::Default),
+                                                       call::SetText(Element::PlusL, "27"),
+                                                       call::SetText(Element::Titel2L, TopSubtitle),
+                                                       call::SetEnabled(Element::newB, false),
+                                                       call::SetVisible(Element::SchlussP, true),
+                                                       call::Play(Sound::Default),
+                                                   }));
     EXPECT_EQ(State().Level, 9);
     EXPECT_EQ(State().Successes, 27);
 

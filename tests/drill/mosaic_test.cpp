@@ -71,13 +71,12 @@ TEST_P(PickShownTileTest, CountsTheShownTilesFromIndexZero) {
     EXPECT_EQ(mosaic.PickShownTile(), GetParam().expectedTile);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StartPattern, PickShownTileTest,
-    ::testing::Values(PickCase{"FirstDrawIsTileZero", 0, 0},
-                      PickCase{"LastTileBeforeTheHiddenPair", 8, 8},
-                      PickCase{"HiddenTilesNineAndTenAreSkipped", 9, 11},
-                      PickCase{"LastDrawIsTheLastTile", 25, 35}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(StartPattern, PickShownTileTest,
+                         ::testing::Values(PickCase{"FirstDrawIsTileZero", 0, 0},
+                                           PickCase{"LastTileBeforeTheHiddenPair", 8, 8},
+                                           PickCase{"HiddenTilesNineAndTenAreSkipped", 9, 11},
+                                           PickCase{"LastDrawIsTheLastTile", 25, 35}),
+                         RowName());
 
 TEST_F(MosaicTest, UncoverHidesThePickedTileAndAnnouncesIt) {
     random.Append({{26, 9}});
@@ -201,7 +200,8 @@ TEST_F(MosaicTest, DecorationDrawsOnceForEachTileInIndexOrder) {
         EXPECT_EQ(tile.ViewShown, expected.viewShown);
         EXPECT_EQ(tile.Picture, expected.picture);
         EXPECT_EQ(tile.Caption, expected.caption);
-        EXPECT_EQ(tile.Shown, std::find(StartHidden.begin(), StartHidden.end(), index) == StartHidden.end());
+        EXPECT_EQ(tile.Shown,
+                  std::find(StartHidden.begin(), StartHidden.end(), index) == StartHidden.end());
     }
     EXPECT_EQ(display.ChangedTiles(), everyTile);
 }

@@ -60,24 +60,23 @@ TEST_P(IndexTest, PicksTheEntryAndDrawsInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Draws, IndexTest,
-    testing::Values(
-        IndexCase{"Uniform_TakesTheDrawAsIs", 2, 0, 9, 9},
-        IndexCase{"Quarter_OneAndAHalfRoundsToTwo", 1, 1, 0, 2},
-        IndexCase{"Quarter_ThreeAndThreeQuartersRoundsUp", 2, 1, 1, 4},
-        IndexCase{"Quarter_FiveAndAQuarterRoundsDown", 1, 1, 5, 5},
-        IndexCase{"Quarter_TenAndAHalfTiesToEvenDown", 2, 1, 10, 10},
-        IndexCase{"Quarter_SevenAndAHalfTiesToEvenUp", 5, 1, 0, 8},
-        IndexCase{"Quarter_TopOfLevelEight", 8, 1, 47, 47},
-        IndexCase{"Half_LowestIsThreeTimesLevel", 1, 2, 0, 3},
-        IndexCase{"Half_ThreeAndAHalfTiesToEvenUp", 1, 2, 1, 4},
-        IndexCase{"Half_SixAndAHalfTiesToEvenDown", 2, 2, 1, 6},
-        IndexCase{"Half_LevelOneReachesTwentyPercent", 1, 2, 5, 6},
-        IndexCase{"Half_LevelSevenReachesFirstOfLevelEight", 7, 2, 41, 42},
-        IndexCase{"Half_LevelEightPastTableTakesLastEntry", 8, 2, 47, 47},
-        IndexCase{"LevelZeroPlaysAsLevelOne", 0, 0, 5, 5},
-        IndexCase{"NegativeLevelPlaysAsLevelOne", -3, 2, 5, 6},
-        IndexCase{"LevelNinePlaysAsLevelEight", 9, 2, 47, 47},
-        IndexCase{"HugeLevelPlaysAsLevelEight", 1 << 30, 0, 47, 47}),
+    testing::Values(IndexCase{"Uniform_TakesTheDrawAsIs", 2, 0, 9, 9},
+                    IndexCase{"Quarter_OneAndAHalfRoundsToTwo", 1, 1, 0, 2},
+                    IndexCase{"Quarter_ThreeAndThreeQuartersRoundsUp", 2, 1, 1, 4},
+                    IndexCase{"Quarter_FiveAndAQuarterRoundsDown", 1, 1, 5, 5},
+                    IndexCase{"Quarter_TenAndAHalfTiesToEvenDown", 2, 1, 10, 10},
+                    IndexCase{"Quarter_SevenAndAHalfTiesToEvenUp", 5, 1, 0, 8},
+                    IndexCase{"Quarter_TopOfLevelEight", 8, 1, 47, 47},
+                    IndexCase{"Half_LowestIsThreeTimesLevel", 1, 2, 0, 3},
+                    IndexCase{"Half_ThreeAndAHalfTiesToEvenUp", 1, 2, 1, 4},
+                    IndexCase{"Half_SixAndAHalfTiesToEvenDown", 2, 2, 1, 6},
+                    IndexCase{"Half_LevelOneReachesTwentyPercent", 1, 2, 5, 6},
+                    IndexCase{"Half_LevelSevenReachesFirstOfLevelEight", 7, 2, 41, 42},
+                    IndexCase{"Half_LevelEightPastTableTakesLastEntry", 8, 2, 47, 47},
+                    IndexCase{"LevelZeroPlaysAsLevelOne", 0, 0, 5, 5},
+                    IndexCase{"NegativeLevelPlaysAsLevelOne", -3, 2, 5, 6},
+                    IndexCase{"LevelNinePlaysAsLevelEight", 9, 2, 47, 47},
+                    IndexCase{"HugeLevelPlaysAsLevelEight", 1 << 30, 0, 47, 47}),
     RowName{});
 
 // --- Base value and its reduction --------------------------------------------
@@ -105,15 +104,14 @@ TEST_P(NumbersTest, ReducesBaseAndValueTogether) {
 
 INSTANTIATE_TEST_SUITE_P(
     Draws, NumbersTest,
-    testing::Values(
-        NumbersCase{"TenPercentOf900_ByTen", 1, 2, 2, 60, 90, 5400},
-        NumbersCase{"FiftyPercentOf300_ByFiftyToSix", 1, 4, 0, 300, 6, 1800},
-        NumbersCase{"OnePercentOf300_NothingShared", 1, 0, 0, 6, 300, 1800},
-        NumbersCase{"ThirdOf300_ToSixAndTwo", 6, 32, 0, 200, 6, 1200},
-        NumbersCase{"EighthOf300_FractionalValueKeepsBase", 7, 36, 0, 75, 300, 22500},
-        NumbersCase{"EighthOf11100_NothingShared", 7, 36, 36, 75, 11100, 832500},
-        NumbersCase{"EighthOf18000_ByFifty", 7, 36, 59, 75, 360, 27000},
-        NumbersCase{"LargestProduct_TenTimesOf18000", 5, 29, 59, 6000, 360, 2160000}),
+    testing::Values(NumbersCase{"TenPercentOf900_ByTen", 1, 2, 2, 60, 90, 5400},
+                    NumbersCase{"FiftyPercentOf300_ByFiftyToSix", 1, 4, 0, 300, 6, 1800},
+                    NumbersCase{"OnePercentOf300_NothingShared", 1, 0, 0, 6, 300, 1800},
+                    NumbersCase{"ThirdOf300_ToSixAndTwo", 6, 32, 0, 200, 6, 1200},
+                    NumbersCase{"EighthOf300_FractionalValueKeepsBase", 7, 36, 0, 75, 300, 22500},
+                    NumbersCase{"EighthOf11100_NothingShared", 7, 36, 36, 75, 11100, 832500},
+                    NumbersCase{"EighthOf18000_ByFifty", 7, 36, 59, 75, 360, 27000},
+                    NumbersCase{"LargestProduct_TenTimesOf18000", 5, 29, 59, 6000, 360, 2160000}),
     RowName{});
 
 // --- Units --------------------------------------------------------------------
@@ -138,19 +136,18 @@ TEST_P(UnitTest, DrawsFromTheListTheBaseSelects) {
     EXPECT_EQ(random.Requested(), std::vector<int32_t>{c.listSize});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Draws, UnitTest,
-    testing::Values(UnitCase{"Small_FirstIsGram", 6, 0, 9, " g"},
-                    UnitCase{"Small_SquareMetre", 6, 5, 9, " m²"},
-                    UnitCase{"Small_CubicMetre", 90, 6, 9, " m³"},
-                    UnitCase{"Small_UpTo2000_LastIsEuro", 2000, 8, 9, " €"},
-                    UnitCase{"Medium_From2001_FirstIsTonne", 2001, 0, 6, " t"},
-                    UnitCase{"Medium_SquareMetre", 3000, 3, 6, " m²"},
-                    UnitCase{"Medium_UpTo10000_LastIsEuro", 10000, 5, 6, " €"},
-                    UnitCase{"Large_From10001_Tonne", 10001, 0, 3, " t"},
-                    UnitCase{"Large_SwissFranc", 18000, 2, 3, " SFr"},
-                    UnitCase{"EmptyTask_DrawsFromSmall", 0, 1, 9, " kg"}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Draws, UnitTest,
+                         testing::Values(UnitCase{"Small_FirstIsGram", 6, 0, 9, " g"},
+                                         UnitCase{"Small_SquareMetre", 6, 5, 9, " m²"},
+                                         UnitCase{"Small_CubicMetre", 90, 6, 9, " m³"},
+                                         UnitCase{"Small_UpTo2000_LastIsEuro", 2000, 8, 9, " €"},
+                                         UnitCase{"Medium_From2001_FirstIsTonne", 2001, 0, 6, " t"},
+                                         UnitCase{"Medium_SquareMetre", 3000, 3, 6, " m²"},
+                                         UnitCase{"Medium_UpTo10000_LastIsEuro", 10000, 5, 6, " €"},
+                                         UnitCase{"Large_From10001_Tonne", 10001, 0, 3, " t"},
+                                         UnitCase{"Large_SwissFranc", 18000, 2, 3, " SFr"},
+                                         UnitCase{"EmptyTask_DrawsFromSmall", 0, 1, 9, " kg"}),
+                         RowName{});
 
 // --- Question texts -----------------------------------------------------------
 

@@ -15,16 +15,16 @@
 namespace drill::test {
 
 inline constexpr std::array<std::string_view, 28> ElementNames{
-    "TalmF",    "GrafikP",  "jpg",     "Ende2B",       "ArbeitsP",  "titelL",   "PlusL",
-    "ErfolgeL", "AnzahlL",  "VersucheL", "Titel2L",    "ZusatzTitelL", "AufgabenP", "AufgabeL",
-    "EingabeL", "TypL",     "KorrekturL", "HintL",     "FormelL",   "LoesungE", "DokuM",
-    "WidmungM", "SchlussP", "SchlussxL", "newB",       "CheckB",    "EndeB",    "HilfeB",
+    "TalmF",    "GrafikP",  "jpg",        "Ende2B",  "ArbeitsP",     "titelL",    "PlusL",
+    "ErfolgeL", "AnzahlL",  "VersucheL",  "Titel2L", "ZusatzTitelL", "AufgabenP", "AufgabeL",
+    "EingabeL", "TypL",     "KorrekturL", "HintL",   "FormelL",      "LoesungE",  "DokuM",
+    "WidmungM", "SchlussP", "SchlussxL",  "newB",    "CheckB",       "EndeB",     "HilfeB",
 };
 static_assert(static_cast<std::size_t>(Element::HilfeB) + 1 == ElementNames.size());
 
 inline constexpr std::array<std::string_view, 13> ColourNames{
-    "Navy", "Green", "Yellow", "Blue", "Red", "Maroon", "White", "Silver", "Black",
-    "Fuchsia", "Purple", "ButtonFace", "WindowWhite",
+    "Navy",   "Green", "Yellow",  "Blue",   "Red",        "Maroon",      "White",
+    "Silver", "Black", "Fuchsia", "Purple", "ButtonFace", "WindowWhite",
 };
 static_assert(static_cast<std::size_t>(Colour::WindowWhite) + 1 == ColourNames.size());
 
@@ -49,7 +49,17 @@ namespace drill::test {
 // One call of the drill on the display, comparable and printable, so a test can
 // pin the exact sequence of steps.
 struct DisplayCall {
-    enum class Op { SetText, Text, SetVisible, SetColour, SetEnabled, SetReadOnly, Focus, Play, TileChanged };
+    enum class Op {
+        SetText,
+        Text,
+        SetVisible,
+        SetColour,
+        SetEnabled,
+        SetReadOnly,
+        Focus,
+        Play,
+        TileChanged
+    };
     Op op = Op::SetText;
     Element element = Element::TalmF;
     std::string text;
@@ -181,9 +191,13 @@ public:
     const std::vector<int>& ChangedTiles() const { return changedTiles_; }
 
     // The last text set, without recording a read.
-    std::string TextOf(Element element) const { return Lookup(texts_, element).value_or(std::string()); }
+    std::string TextOf(Element element) const {
+        return Lookup(texts_, element).value_or(std::string());
+    }
     std::optional<bool> Visible(Element element) const { return Lookup(visible_, element); }
-    std::optional<drill::Colour> ColourOf(Element element) const { return Lookup(colours_, element); }
+    std::optional<drill::Colour> ColourOf(Element element) const {
+        return Lookup(colours_, element);
+    }
     std::optional<bool> Enabled(Element element) const { return Lookup(enabled_, element); }
     std::optional<bool> ReadOnly(Element element) const { return Lookup(readOnly_, element); }
     std::optional<Element> Focused() const { return focus_; }

@@ -22,10 +22,8 @@ struct RowName {
 namespace {
 
 template <typename Row>
-    requires requires(const Row& row) { std::string(row.name); }
-void PrintTo(const Row& row, std::ostream* out) {
-    *out << row.name;
-}
+requires requires(const Row& row) { std::string(row.name); }
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 }  // namespace
 }  // namespace drill

@@ -31,7 +31,9 @@ public:
     ScriptedRandom() = default;
     explicit ScriptedRandom(std::vector<Draw> script) : script_(std::move(script)) {}
 
-    void Append(const std::vector<Draw>& draws) { script_.insert(script_.end(), draws.begin(), draws.end()); }
+    void Append(const std::vector<Draw>& draws) {
+        script_.insert(script_.end(), draws.begin(), draws.end());
+    }
 
     int32_t Random(int32_t n) override {
         const std::size_t index = next_++;
@@ -42,8 +44,8 @@ public:
         }
         const Draw& draw = script_[index];
         if (draw.n != n) {
-            ADD_FAILURE() << "draw #" << index << " asks Random(" << n << ") but the script expects "
-                          << draw;
+            ADD_FAILURE() << "draw #" << index << " asks Random(" << n
+                          << ") but the script expects " << draw;
             return 0;
         }
         if (draw.value < 0 || draw.value >= n) {
@@ -84,8 +86,6 @@ inline std::vector<Draw> SimpleTaskDraws(int level, ProblemKind kind = ProblemKi
 
 // The draw with which a correct first-try answer takes the `rank`-th of the
 // `shown` covering tiles away.
-inline std::vector<Draw> TakeTileDraw(int32_t shown, int32_t rank = 0) {
-    return {{shown, rank}};
-}
+inline std::vector<Draw> TakeTileDraw(int32_t shown, int32_t rank = 0) { return {{shown, rank}}; }
 
 }  // namespace drill::test

@@ -73,8 +73,7 @@ std::vector<std::string> Wordings(const Problem& problem) {
         case ProblemKind::Prozentwert:
             return {"Wie viel sind " + p + " % von  " + g + u + " ?",
                     p + " % von  " + g + u + " sind ... :"};
-        case ProblemKind::Grundwert:
-            break;
+        case ProblemKind::Grundwert: break;
     }
     return {"Von wie viel" + u + " sind  " + w + u + "  " + p + " % ?",
             "Von wie viel" + u + " sind  " + p + " %  " + w + u + " ?",
@@ -219,9 +218,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, TaskPropertiesTest,
 // Texts stitched from the pieces that trouble a reader: every one is read or
 // rejected, and the judge raises only its own two codes.
 TEST(AnyTextProperty, PiecesInAnyOrderNeverBreakReaderOrJudge) {
-    const std::vector<std::string> pieces{"0", "1", "7", "65535", "65536", "99999999999", " ",
-                                          ",", ".", "/", "%", "E", "m", "²", "^", "2", "\t",
-                                          "\xff", "\xc2", "\u0665", "\U0001F600", "kg", "€"};
+    const std::vector<std::string> pieces{
+        "0",  "1",    "7",    "65535",  "65536",      "99999999999", " ", ",",
+        ".",  "/",    "%",    "E",      "m",          "²",           "^", "2",
+        "\t", "\xff", "\xc2", "\u0665", "\U0001F600", "kg",          "€"};
     SeededRandom random(7);
     const Problem problems[] = {DrawTaskOfKind(ProblemKind::Prozentsatz, 4, random),
                                 DrawTaskOfKind(ProblemKind::Prozentwert, 4, random),

@@ -12,8 +12,10 @@ namespace drill::test {
 inline std::string TypedQuantity(const Problem& problem, int32_t extraWholes) {
     switch (problem.Kind) {
         case ProblemKind::Prozentsatz: return FormatMixed(problem.P6 + 6 * extraWholes, 6) + " %";
-        case ProblemKind::Prozentwert: return FormatMixed(problem.W600 + 600 * extraWholes, 600) + problem.UnitText;
-        case ProblemKind::Grundwert: return FormatMixed(problem.G + extraWholes, 1) + problem.UnitText;
+        case ProblemKind::Prozentwert:
+            return FormatMixed(problem.W600 + 600 * extraWholes, 600) + problem.UnitText;
+        case ProblemKind::Grundwert:
+            return FormatMixed(problem.G + extraWholes, 1) + problem.UnitText;
     }
     return {};
 }

@@ -46,9 +46,9 @@ void CheckTask(const Problem& problem) {
     Require(problem.G >= 6 && problem.G <= 18000 && problem.G % 6 == 0,
             "the base is a multiple of 6 from 6 to 18000");
     Require(int64_t{problem.W600} == int64_t{problem.P6} * problem.G, "W600 == P6 * G");
-    Require(problem.UnitText.starts_with(' ') &&
-                drill::SplitCharacters(problem.UnitText).size() <= 4,
-            "the unit is a blank and at most three characters");
+    Require(
+        problem.UnitText.starts_with(' ') && drill::SplitCharacters(problem.UnitText).size() <= 4,
+        "the unit is a blank and at most three characters");
     Require(problem.ExpectedUnit ==
                 (problem.Kind == ProblemKind::Prozentsatz ? std::string("%") : problem.UnitText),
             "the expected unit is % for a rate, else the drawn unit");
@@ -56,11 +56,12 @@ void CheckTask(const Problem& problem) {
     const std::string rate = drill::FormatMixed(problem.P6, 6) + " %";
     const std::string value = drill::FormatMixed(problem.W600, 600) + problem.UnitText;
     const std::string base = drill::FormatMixed(problem.G, 1) + problem.UnitText;
-    const bool givesBoth = problem.Kind == ProblemKind::Prozentsatz
-                               ? Contains(problem.QuestionText, value) && Contains(problem.QuestionText, base)
-                           : problem.Kind == ProblemKind::Prozentwert
-                               ? Contains(problem.QuestionText, rate) && Contains(problem.QuestionText, base)
-                               : Contains(problem.QuestionText, rate) && Contains(problem.QuestionText, value);
+    const bool givesBoth =
+        problem.Kind == ProblemKind::Prozentsatz
+            ? Contains(problem.QuestionText, value) && Contains(problem.QuestionText, base)
+        : problem.Kind == ProblemKind::Prozentwert
+            ? Contains(problem.QuestionText, rate) && Contains(problem.QuestionText, base)
+            : Contains(problem.QuestionText, rate) && Contains(problem.QuestionText, value);
     Require(givesBoth, "the question names both given quantities");
 }
 
@@ -82,7 +83,8 @@ void CheckReading(std::string_view text, const Reading& reading) {
     const std::string trimmed = drill::TrimSpaces(text);
     if (const auto* error = std::get_if<InputError>(&reading)) {
         Require(*error != drill::ieWrongUnit, "only the judge finds a wrong unit");
-        Require((*error == drill::ieMissing) == trimmed.empty(), "missing means nothing but blanks");
+        Require((*error == drill::ieMissing) == trimmed.empty(),
+                "missing means nothing but blanks");
         return;
     }
     const Answer& answer = std::get<Answer>(reading);
@@ -112,8 +114,9 @@ Asked AskedOf(const Problem& problem) {
 void CheckVerdict(const Problem& problem, const Answer& answer, const drill::Verdict& verdict) {
     const Asked asked = AskedOf(problem);
     Require(verdict.TypeText == asked.type, "the verdict names the asked quantity");
-    Require(verdict.CorrectText == drill::FormatMixed(asked.value, static_cast<uint16_t>(asked.scale)),
-            "the correction is the asked quantity");
+    Require(
+        verdict.CorrectText == drill::FormatMixed(asked.value, static_cast<uint16_t>(asked.scale)),
+        "the correction is the asked quantity");
     Require(!verdict.Error || *verdict.Error == drill::ieWrongUnit ||
                 *verdict.Error == drill::ieBadDenominator,
             "the judge raises only the unit and the denominator errors");

@@ -33,8 +33,7 @@ public:
 private:
     static QString Folder() {
         const QString fromEnvironment = qEnvironmentVariable("TMPDIR");
-        if (!fromEnvironment.isEmpty())
-            return fromEnvironment;
+        if (!fromEnvironment.isEmpty()) return fromEnvironment;
         return QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
                                                                   : QDir::tempPath();
     }
@@ -47,7 +46,8 @@ private:
 void FuzzPictureLoader(PictureLoader load, const uint8_t* data, size_t size) {
     static ScratchFile scratch;
     const window::Picture picture = load(scratch.Write(data, size));
-    Require(picture.Status != window::PictureStatus::Missing, "a file that exists is never missing");
+    Require(picture.Status != window::PictureStatus::Missing,
+            "a file that exists is never missing");
     if (picture.Status == window::PictureStatus::Damaged) {
         Require(picture.Image.isNull(), "a damaged picture carries no image");
         return;

@@ -23,15 +23,13 @@ constexpr int kTileWidth = 242, kTileHeight = 74;
 // centred caption reaches, so a shown tile is plain there.
 constexpr int kProbeLeft = 6, kProbeTop = 4, kProbeRight = 54, kProbeBottom = 14;
 
-bool Close(QRgb a, QRgb b)
-{
+bool Close(QRgb a, QRgb b) {
     return std::abs(qRed(a) - qRed(b)) <= 12 && std::abs(qGreen(a) - qGreen(b)) <= 12 &&
            std::abs(qBlue(a) - qBlue(b)) <= 12;
 }
 
 // Whether the probe corner of `tile` shows `photo` pixel for pixel.
-bool TileShowsPhoto(const QImage& shot, int clientX, int clientY, int tile, const QImage& photo)
-{
+bool TileShowsPhoto(const QImage& shot, int clientX, int clientY, int tile, const QImage& photo) {
     const int tileLeft = kGrafikLeft + (tile % 4) * kTileWidth + 1;
     const int tileTop = kGrafikTop + (tile / 4) * kTileHeight + 1;
     int matching = 0, total = 0;
@@ -39,8 +37,7 @@ bool TileShowsPhoto(const QImage& shot, int clientX, int clientY, int tile, cons
         for (int x = kProbeLeft; x <= kProbeRight; ++x) {
             const int screenX = clientX + tileLeft + x, screenY = clientY + tileTop + y;
             const int photoX = tileLeft + x - kPhotoLeft, photoY = tileTop + y - kPhotoTop;
-            if (!shot.valid(screenX, screenY) || !photo.valid(photoX, photoY))
-                continue;
+            if (!shot.valid(screenX, screenY) || !photo.valid(photoX, photoY)) continue;
             ++total;
             matching += Close(shot.pixel(screenX, screenY), photo.pixel(photoX, photoY));
         }
@@ -49,10 +46,10 @@ bool TileShowsPhoto(const QImage& shot, int clientX, int clientY, int tile, cons
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (argc != 5) {
-        std::fputs("usage: photo_shot_check SCREENSHOT.png CLIENT_X CLIENT_Y PICTURE_FOLDER\n", stderr);
+        std::fputs("usage: photo_shot_check SCREENSHOT.png CLIENT_X CLIENT_Y PICTURE_FOLDER\n",
+                   stderr);
         return 2;
     }
     const QImage shot(QString::fromLocal8Bit(argv[1]));
@@ -65,13 +62,15 @@ int main(int argc, char* argv[])
 
     std::vector<QImage> photos;
     for (int n = 1; n <= 8; ++n) {
-        const window::Picture photo = window::LoadJpeg(folder + QStringLiteral("/talmi-%1.jpg").arg(n));
+        const window::Picture photo =
+            window::LoadJpeg(folder + QStringLiteral("/talmi-%1.jpg").arg(n));
         photos.push_back(photo.Image);
     }
     for (int tile = 0; tile < 36; ++tile)
         for (std::size_t n = 0; n < photos.size(); ++n)
             if (!photos[n].isNull() && TileShowsPhoto(shot, clientX, clientY, tile, photos[n])) {
-                std::printf("tile %d is taken away and shows talmi-%zu.jpg beneath it\n", tile, n + 1);
+                std::printf("tile %d is taken away and shows talmi-%zu.jpg beneath it\n", tile,
+                            n + 1);
                 return 0;
             }
     std::puts("no tile shows a photo");

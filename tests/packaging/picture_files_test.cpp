@@ -26,14 +26,12 @@ namespace {
 
 const std::filesystem::path kGameDir = TALMIRON_GAME_DIR;
 
-std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path)
-{
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::uint32_t Le(const std::vector<std::uint8_t>& bytes, std::size_t at, int size)
-{
+std::uint32_t Le(const std::vector<std::uint8_t>& bytes, std::size_t at, int size) {
     std::uint32_t value = 0;
     for (int i = size - 1; i >= 0; --i)
         value = value << 8 | bytes.at(at + static_cast<std::size_t>(i));
@@ -41,8 +39,7 @@ std::uint32_t Le(const std::vector<std::uint8_t>& bytes, std::size_t at, int siz
 }
 
 // The first start-of-frame marker names the coding process: 0xC0 is baseline.
-int FirstFrameMarker(const std::vector<std::uint8_t>& jpeg)
-{
+int FirstFrameMarker(const std::vector<std::uint8_t>& jpeg) {
     std::size_t at = 2;  // past SOI
     while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF) {
         const int marker = jpeg[at + 1];
@@ -60,10 +57,10 @@ protected:
     std::filesystem::path Path() const { return kGameDir / GetParam().name; }
 };
 
-TEST_P(PictureFileTest, LoadsWithTheGamesLoaderAtItsSize)
-{
+TEST_P(PictureFileTest, LoadsWithTheGamesLoaderAtItsSize) {
     const QString path = QString::fromStdString(Path().string());
-    const window::Picture picture = IsPhoto(GetParam().name) ? window::LoadJpeg(path) : window::LoadBmp(path);
+    const window::Picture picture =
+        IsPhoto(GetParam().name) ? window::LoadJpeg(path) : window::LoadBmp(path);
     ASSERT_EQ(picture.Status, window::PictureStatus::Loaded) << Path();
     if (IsPhoto(GetParam().name)) {
         EXPECT_EQ(picture.Image.width(), 960);
@@ -75,8 +72,7 @@ TEST_P(PictureFileTest, LoadsWithTheGamesLoaderAtItsSize)
     }
 }
 
-TEST_P(PictureFileTest, IsInTheFormatEveryReaderTakes)
-{
+TEST_P(PictureFileTest, IsInTheFormatEveryReaderTakes) {
     const std::vector<std::uint8_t> bytes = ReadBytes(Path());
     ASSERT_GT(bytes.size(), 54u) << Path();
     if (IsPhoto(GetParam().name)) {
@@ -89,8 +85,7 @@ TEST_P(PictureFileTest, IsInTheFormatEveryReaderTakes)
     }
 }
 
-TEST_P(PictureFileTest, IsPaintedTheSameEveryTime)
-{
+TEST_P(PictureFileTest, IsPaintedTheSameEveryTime) {
     const pictures::Encoded painted = GetParam().paint();
     ASSERT_TRUE(painted.error.empty()) << painted.error;
     EXPECT_TRUE(painted.bytes == ReadBytes(Path())) << "the painter is not deterministic";
@@ -100,18 +95,17 @@ INSTANTIATE_TEST_SUITE_P(AllTen, PictureFileTest, testing::ValuesIn(pictures::Pi
                          [](const testing::TestParamInfo<pictures::PictureFile>& info) {
                              std::string name = info.param.name;
                              for (char& c : name)
-                                 if (c == '-' || c == '.')
-                                     c = '_';
+                                 if (c == '-' || c == '.') c = '_';
                              return name;
                          });
 
 // A blank or broken scene shows as a photo with hardly any variety of colour.
-TEST(Photos, AreLivelyAndAllDifferent)
-{
+TEST(Photos, AreLivelyAndAllDifferent) {
     std::vector<QImage> photos;
     for (const pictures::PictureFile& file : pictures::PictureFiles())
         if (IsPhoto(file.name))
-            photos.push_back(window::LoadJpeg(QString::fromStdString((kGameDir / file.name).string())).Image);
+            photos.push_back(
+                window::LoadJpeg(QString::fromStdString((kGameDir / file.name).string())).Image);
     ASSERT_EQ(photos.size(), 8u);
     for (std::size_t i = 0; i < photos.size(); ++i) {
         ASSERT_FALSE(photos[i].isNull());
@@ -132,8 +126,7 @@ TEST(Photos, AreLivelyAndAllDifferent)
 }
 
 // Rows of an odd width need padding, and a bitmap is stored bottom row first, blue first.
-TEST(BmpWriter, PadsRowsAndStoresThemBottomUpInBlueGreenRed)
-{
+TEST(BmpWriter, PadsRowsAndStoresThemBottomUpInBlueGreenRed) {
     pictures::Image image(3, 2);
     image.Set(0, 0, {1.0f, 0.0f, 0.0f});  // top-left red
     image.Set(2, 1, {0.0f, 0.0f, 1.0f});  // bottom-right blue
@@ -147,8 +140,9 @@ TEST(BmpWriter, PadsRowsAndStoresThemBottomUpInBlueGreenRed)
     EXPECT_EQ(Le(bmp, 18, 4), 3u);
     EXPECT_EQ(Le(bmp, 22, 4), 2u);
     const std::size_t bottomRow = 54, topRow = 54 + stride;
-    EXPECT_EQ((std::vector<std::uint8_t>(bmp.begin() + bottomRow + 6, bmp.begin() + bottomRow + 12)),
-              (std::vector<std::uint8_t>{255, 0, 0, 0, 0, 0}))
+    EXPECT_EQ(
+        (std::vector<std::uint8_t>(bmp.begin() + bottomRow + 6, bmp.begin() + bottomRow + 12)),
+        (std::vector<std::uint8_t>{255, 0, 0, 0, 0, 0}))
         << "bottom-right blue, then three padding zeros";
     EXPECT_EQ((std::vector<std::uint8_t>(bmp.begin() + topRow, bmp.begin() + topRow + 3)),
               (std::vector<std::uint8_t>{0, 0, 255}))

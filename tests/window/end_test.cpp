@@ -36,12 +36,11 @@ void EndTest::workPanelShrinksAwayAfterTheFinalPanel_data() {
     QTest::addColumn<QRect>("panel");
     QTest::addColumn<bool>("endButton");
     QTest::newRow("stands still for 19 ticks") << 19 << QRect(207, 140, 552, 386) << false;
-    QTest::newRow("shrinks one pixel a side on the 20th") << 20 << QRect(208, 141, 550, 384)
-                                                          << false;
+    QTest::newRow("shrinks one pixel a side on the 20th")
+        << 20 << QRect(208, 141, 550, 384) << false;
     QTest::newRow("100 ticks later") << 119 << QRect(307, 240, 352, 186) << false;
     QTest::newRow("flat after 193 shrinking ticks") << 212 << QRect(400, 333, 166, 0) << false;
-    QTest::newRow("the next tick brings the end button") << 213 << QRect(400, 333, 166, 0)
-                                                         << true;
+    QTest::newRow("the next tick brings the end button") << 213 << QRect(400, 333, 166, 0) << true;
     QTest::newRow("and then nothing changes") << 400 << QRect(400, 333, 166, 0) << true;
 }
 

@@ -17,13 +17,10 @@ struct CompressorParameters {
 
 CompressorParameters ParametersFor(JpegKind kind) {
     switch (kind) {
-    case JpegKind::Grayscale:
-        return {QImage::Format_Grayscale8, 1, JCS_GRAYSCALE};
-    case JpegKind::Cmyk:
-        return {QImage::Format_RGBX8888, 4, JCS_CMYK};
-    case JpegKind::Rgb:
-    case JpegKind::Progressive:
-        break;
+        case JpegKind::Grayscale: return {QImage::Format_Grayscale8, 1, JCS_GRAYSCALE};
+        case JpegKind::Cmyk: return {QImage::Format_RGBX8888, 4, JCS_CMYK};
+        case JpegKind::Rgb:
+        case JpegKind::Progressive: break;
     }
     return {QImage::Format_RGB888, 3, JCS_RGB};
 }
@@ -31,8 +28,7 @@ CompressorParameters ParametersFor(JpegKind kind) {
 // The inverted RGBX bytes are exactly C, M, Y and an X turned into K = 0.
 QImage SourceFor(const QImage& image, const CompressorParameters& parameters) {
     QImage source = image.convertToFormat(parameters.SourceFormat);
-    if (parameters.Space == JCS_CMYK)
-        source.invertPixels(QImage::InvertRgba);
+    if (parameters.Space == JCS_CMYK) source.invertPixels(QImage::InvertRgba);
     return source;
 }
 
@@ -62,12 +58,12 @@ QByteArray EncodeJpeg(const QImage& image, JpegKind kind) {
     info.in_color_space = parameters.Space;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 95, TRUE);
-    if (kind == JpegKind::Progressive)
-        jpeg_simple_progression(&info);
+    if (kind == JpegKind::Progressive) jpeg_simple_progression(&info);
 
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(source.constScanLine(static_cast<int>(info.next_scanline)));
+        JSAMPROW row =
+            const_cast<JSAMPROW>(source.constScanLine(static_cast<int>(info.next_scanline)));
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);

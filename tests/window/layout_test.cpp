@@ -19,8 +19,8 @@ using window::test::FormFixture;
 namespace {
 
 const QColor Navy(0, 0, 128), Green(0, 128, 0), Yellow(255, 255, 0), Blue(0, 0, 255),
-    Red(255, 0, 0), Maroon(128, 0, 0), White(255, 255, 255), Silver(192, 192, 192),
-    Black(0, 0, 0), Fuchsia(255, 0, 255), Purple(128, 0, 128);
+    Red(255, 0, 0), Maroon(128, 0, 0), White(255, 255, 255), Silver(192, 192, 192), Black(0, 0, 0),
+    Fuchsia(255, 0, 255), Purple(128, 0, 128);
 
 QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
 QColor WindowWhite() { return QApplication::palette().color(QPalette::Base); }
@@ -89,12 +89,12 @@ void LayoutTest::elementAsDesigned_data() {
     const int centre = Qt::AlignHCenter | Qt::AlignTop;
     const int right = Qt::AlignRight | Qt::AlignTop;
     // Visibility is as after activation, which hides the dedication.
-    QTest::newRow("GrafikP") << "" << QRect(7, 6, 968, 666) << ButtonFace() << Black << 16
-                             << false << false << 0 << "" << true << true;
+    QTest::newRow("GrafikP") << "" << QRect(7, 6, 968, 666) << ButtonFace() << Black << 16 << false
+                             << false << 0 << "" << true << true;
     QTest::newRow("jpg") << "GrafikP" << QRect(4, 3, 960, 660) << ButtonFace() << Black << 16
                          << false << false << 0 << "" << true << true;
-    QTest::newRow("Ende2B") << "GrafikP" << QRect(800, 608, 153, 41) << ButtonFace() << Black
-                            << 19 << true << false << 0 << "Programmende" << false << true;
+    QTest::newRow("Ende2B") << "GrafikP" << QRect(800, 608, 153, 41) << ButtonFace() << Black << 19
+                            << true << false << 0 << "Programmende" << false << true;
     QTest::newRow("ArbeitsP") << "" << QRect(207, 140, 552, 386) << Navy << Black << 16 << false
                               << false << 0 << "" << true << true;
     QTest::newRow("titelL") << "ArbeitsP" << QRect(120, 16, 305, 57) << Green << Yellow << 48
@@ -103,13 +103,13 @@ void LayoutTest::elementAsDesigned_data() {
                            << true << false << right << "0" << true << true;
     QTest::newRow("ErfolgeL") << "ArbeitsP" << QRect(16, 64, 57, 19) << Navy << Silver << 12
                               << false << false << centre << "Erfolge" << true << true;
-    QTest::newRow("AnzahlL") << "ArbeitsP" << QRect(472, 32, 57, 25) << ButtonFace() << Maroon
-                             << 24 << true << false << right << "0" << true << true;
+    QTest::newRow("AnzahlL") << "ArbeitsP" << QRect(472, 32, 57, 25) << ButtonFace() << Maroon << 24
+                             << true << false << right << "0" << true << true;
     QTest::newRow("VersucheL") << "ArbeitsP" << QRect(472, 64, 57, 19) << Navy << Silver << 12
                                << false << false << centre << "Versuche" << true << true;
-    QTest::newRow("Titel2L") << "ArbeitsP" << QRect(112, 80, 321, 24) << Navy << White << 16
-                             << true << false << centre << "oder: Der Kampf mit den Prozenten!"
-                             << true << true;
+    QTest::newRow("Titel2L") << "ArbeitsP" << QRect(112, 80, 321, 24) << Navy << White << 16 << true
+                             << false << centre << "oder: Der Kampf mit den Prozenten!" << true
+                             << true;
     QTest::newRow("ZusatzTitelL") << "ArbeitsP" << QRect(120, 8, 305, 19) << Green << Yellow << 16
                                   << true << true << centre << "Brisal" << true << true;
     QTest::newRow("AufgabenP") << "ArbeitsP" << QRect(40, 120, 473, 201) << Green << Black << 16
@@ -132,8 +132,8 @@ void LayoutTest::elementAsDesigned_data() {
                              << 16 << false << false << centre << "" << false << true;
     QTest::newRow("LoesungE") << "AufgabenP" << QRect(176, 112, 121, 27) << WindowWhite() << Black
                               << 16 << false << false << 0 << "" << true << true;
-    QTest::newRow("DokuM") << "ArbeitsP" << QRect(24, 120, 497, 201) << WindowWhite() << Blue
-                           << 16 << false << false << 0 << "" << false << true;
+    QTest::newRow("DokuM") << "ArbeitsP" << QRect(24, 120, 497, 201) << WindowWhite() << Blue << 16
+                           << false << false << 0 << "" << false << true;
     QTest::newRow("WidmungM") << "ArbeitsP" << QRect(8, 80, 529, 241) << Fuchsia << Purple << 19
                               << false << true << 0 << "" << false << true;
     QTest::newRow("SchlussP") << "ArbeitsP" << QRect(24, 128, 497, 193) << Red << Yellow << 32
@@ -143,12 +143,12 @@ void LayoutTest::elementAsDesigned_data() {
         << "Herzlichen Glückwunsch! Ich kann nicht mehr! Das Spiel ist zu Ende!" << true << true;
     QTest::newRow("newB") << "ArbeitsP" << QRect(8, 328, 121, 49) << ButtonFace() << Black << 16
                           << false << false << 0 << "neue Aufgabe" << true << true;
-    QTest::newRow("CheckB") << "ArbeitsP" << QRect(144, 328, 121, 49) << ButtonFace() << Black
-                            << 16 << false << false << 0 << "Check" << true << false;
-    QTest::newRow("EndeB") << "ArbeitsP" << QRect(416, 328, 121, 49) << ButtonFace() << Black
-                           << 16 << false << false << 0 << "Ende" << true << true;
-    QTest::newRow("HilfeB") << "ArbeitsP" << QRect(280, 328, 121, 49) << ButtonFace() << Black
-                            << 16 << false << false << 0 << "Hilfetext" << true << true;
+    QTest::newRow("CheckB") << "ArbeitsP" << QRect(144, 328, 121, 49) << ButtonFace() << Black << 16
+                            << false << false << 0 << "Check" << true << false;
+    QTest::newRow("EndeB") << "ArbeitsP" << QRect(416, 328, 121, 49) << ButtonFace() << Black << 16
+                           << false << false << 0 << "Ende" << true << true;
+    QTest::newRow("HilfeB") << "ArbeitsP" << QRect(280, 328, 121, 49) << ButtonFace() << Black << 16
+                            << false << false << 0 << "Hilfetext" << true << true;
 }
 
 void LayoutTest::elementAsDesigned() {

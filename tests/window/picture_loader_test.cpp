@@ -10,19 +10,16 @@
 #include <QTest>
 #include <QtEndian>
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 
 namespace window {
 
 char* toString(PictureStatus status) {
     switch (status) {
-    case PictureStatus::Loaded:
-        return qstrdup("Loaded");
-    case PictureStatus::Missing:
-        return qstrdup("Missing");
-    case PictureStatus::Damaged:
-        return qstrdup("Damaged");
+        case PictureStatus::Loaded: return qstrdup("Loaded");
+        case PictureStatus::Missing: return qstrdup("Missing");
+        case PictureStatus::Damaged: return qstrdup("Damaged");
     }
     return qstrdup("?");
 }
@@ -35,8 +32,8 @@ using window::LoadBmp;
 using window::LoadJpeg;
 using window::Picture;
 using window::PictureStatus;
-using window::test::EncodeJpeg;
 using window::test::Encoded;
+using window::test::EncodeJpeg;
 using window::test::JpegKind;
 
 // A field with a differently coloured 16 x 16 block in the bottom-right corner,
@@ -107,8 +104,7 @@ public:
 
 private:
     void Restore() {
-        if (saved_ < 0)
-            return;
+        if (saved_ < 0) return;
         std::fflush(stderr);
         dup2(saved_, STDERR_FILENO);
         close(saved_);
@@ -120,10 +116,9 @@ private:
 };
 
 bool Near(const QColor& actual, const QColor& expected, int tolerance) {
-    return qAbs(actual.red() - expected.red()) <= tolerance
-        && qAbs(actual.green() - expected.green()) <= tolerance
-        && qAbs(actual.blue() - expected.blue()) <= tolerance
-        && actual.alpha() == 255;
+    return qAbs(actual.red() - expected.red()) <= tolerance &&
+           qAbs(actual.green() - expected.green()) <= tolerance &&
+           qAbs(actual.blue() - expected.blue()) <= tolerance && actual.alpha() == 255;
 }
 
 }  // namespace
@@ -222,7 +217,8 @@ void PictureLoaderTest::bmpFiles_data() {
     AddRefused("header claims 20000 x 20000", WithBmpSize(bmp, 20000, 20000));
     AddRefused("header claims more rows than the file holds", WithBmpSize(bmp, 48, 1000));
     AddRefused("cut in half", bmp.left(bmp.size() / 2));
-    AddRefused("a JPEG, which Qt could read if allowed to guess", EncodeJpeg(pattern, JpegKind::Rgb));
+    AddRefused("a JPEG, which Qt could read if allowed to guess",
+               EncodeJpeg(pattern, JpegKind::Rgb));
     AddRefused("a PNG", Encoded(pattern, "PNG"));
     AddRefused("text file", "Dies ist kein Bild.\n");
     AddRefused("empty file", "");

@@ -223,16 +223,16 @@ void PlayTest::coveringLabelTakesTheClick_data() {
     QTest::addColumn<bool>("formulaShown");
     QTest::addColumn<Element>("memo");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("title in the subtitle's band") << Element::titelL << QPoint(150, 5) << false
-                                                  << Element::WidmungM << false;
-    QTest::newRow("title below the band") << Element::titelL << QPoint(150, 12) << false
-                                          << Element::WidmungM << true;
-    QTest::newRow("hint under the shown formula") << Element::HintL << QPoint(200, 30) << true
-                                                  << Element::DokuM << false;
-    QTest::newRow("hint above the shown formula") << Element::HintL << QPoint(200, 10) << true
-                                                  << Element::DokuM << true;
-    QTest::newRow("hint where the formula is hidden") << Element::HintL << QPoint(200, 30)
-                                                      << false << Element::DokuM << true;
+    QTest::newRow("title in the subtitle's band")
+        << Element::titelL << QPoint(150, 5) << false << Element::WidmungM << false;
+    QTest::newRow("title below the band")
+        << Element::titelL << QPoint(150, 12) << false << Element::WidmungM << true;
+    QTest::newRow("hint under the shown formula")
+        << Element::HintL << QPoint(200, 30) << true << Element::DokuM << false;
+    QTest::newRow("hint above the shown formula")
+        << Element::HintL << QPoint(200, 10) << true << Element::DokuM << true;
+    QTest::newRow("hint where the formula is hidden")
+        << Element::HintL << QPoint(200, 30) << false << Element::DokuM << true;
 }
 
 void PlayTest::coveringLabelTakesTheClick() {
@@ -274,9 +274,9 @@ void PlayTest::enterAfterTheGameEndsClosesNothing() {
 
 void PlayTest::handlersAreSlotsByName_data() {
     QTest::addColumn<QByteArray>("signature");
-    for (const char* slot : {"newBClick()", "CheckBClick()", "LoesungEKeyDown(int)", "HilfeBClick()",
-                             "HintLClick()", "DokuMClick()", "TitelLClick()", "WidmungMClick()",
-                             "EndeBClick()", "Ende2BClick()", "Timer1Timer()"}) {
+    for (const char* slot : {"newBClick()", "CheckBClick()", "LoesungEKeyDown(int)",
+                             "HilfeBClick()", "HintLClick()", "DokuMClick()", "TitelLClick()",
+                             "WidmungMClick()", "EndeBClick()", "Ende2BClick()", "Timer1Timer()"}) {
         QTest::newRow(slot) << QByteArray(slot);
     }
 }

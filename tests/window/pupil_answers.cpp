@@ -108,10 +108,8 @@ QString Spelled(const drill::Problem& problem, Quantity quantity, std::mt19937& 
 }
 
 const std::vector<std::string> GarbagePieces{
-    "0", "1", "3", "7", "12", "65536", "99999999999",
-    " ", "  ", ",", ".", "/", "^", "-", "+",
-    "%", "E", "e", "kg", "Kg", "m²", "m^3", "€", "Prozent",
-    "ü", "ß", "½", "x",
+    "0", "1", "3", "7", "12", "65536", "99999999999", " ",   "  ", ",",       ".", "/", "^", "-",
+    "+", "%", "E", "e", "kg", "Kg",    "m²",          "m^3", "€",  "Prozent", "ü", "ß", "½", "x",
 };
 
 }  // namespace

@@ -108,12 +108,12 @@ void StartupTest::hintNamesTheLastPictureThatFailed_data() {
         << otherPhoto << "talmi-5.jpg nicht gefunden!" << false;
     QTest::newRow("photo not a JPEG")
         << with(PhotoName, "this is no picture") << "talmi-5.jpg ist beschädigt!" << false;
-    QTest::newRow("photo truncated")
-        << with(PhotoName, GoodJpeg().left(GoodJpeg().size() / 2)) << "talmi-5.jpg ist beschädigt!"
-        << false;
+    QTest::newRow("photo truncated") << with(PhotoName, GoodJpeg().left(GoodJpeg().size() / 2))
+                                     << "talmi-5.jpg ist beschädigt!" << false;
     QTest::newRow("photo claims 20000 x 20000")
         << with(PhotoName, HugeJpeg()) << "talmi-5.jpg ist beschädigt!" << false;
-    QTest::newRow("empty veskx.bmp") << with("veskx.bmp", {}) << "veskx.bmp ist beschädigt!" << true;
+    QTest::newRow("empty veskx.bmp")
+        << with("veskx.bmp", {}) << "veskx.bmp ist beschädigt!" << true;
     QTest::newRow("vesk.bmp header lies about its width")
         << with("vesk.bmp", BmpWithSize(5000, 40)) << "vesk.bmp ist beschädigt!" << true;
     QTest::newRow("vesk.bmp claims 20000 x 20000")
