@@ -34,7 +34,7 @@ enum class Element {
     newB,
     CheckB,
     EndeB,
-    HilfeB,
+    HilfeB
 };
 
 enum class Colour {
@@ -50,7 +50,7 @@ enum class Colour {
     Fuchsia,
     Purple,
     ButtonFace,
-    WindowWhite,
+    WindowWhite
 };
 
 enum class Sound { Default, Error };
