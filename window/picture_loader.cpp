@@ -1,5 +1,7 @@
 #include "window/picture_loader.h"
 
+#include "window/regular_file.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QSysInfo>
@@ -7,7 +9,6 @@
 
 #include <csetjmp>
 #include <cstdio>
-#include <memory>
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -129,15 +130,10 @@ bool BitmapHeaderIsPlausible(const QByteArray& header, qint64 fileSize, QSize cl
     return dataOffset + rowBytes * height <= fileSize;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 }  // namespace
 
 Picture LoadJpeg(const QString& path) {
-    const std::unique_ptr<std::FILE, FileCloser> file(
-        std::fopen(QFile::encodeName(path).constData(), "rb"));
+    const FileHandle file = OpenRegularFile(path);
     if (!file) return {};
 
     JpegSession session{};
@@ -152,8 +148,9 @@ Picture LoadJpeg(const QString& path) {
 }
 
 Picture LoadBmp(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    const FileHandle handle = OpenRegularFile(path);
+    QFile file;  // closed before the handle it reads from
+    if (!handle || !file.open(handle.get(), QIODevice::ReadOnly)) return {};
 
     const QByteArray header = file.peek(34);  // the reader moves on from here
     QImageReader reader(&file, "bmp");

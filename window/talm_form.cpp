@@ -1,11 +1,11 @@
 #include "window/talm_form.h"
 
-#include <QDir>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "window/picture_folders.h"
 #include "window/picture_loader.h"
 #include "window/sound_player.h"
 #include "window/texts.h"
@@ -32,12 +32,12 @@ struct TTalmF::OwnedServices {
 TTalmF::TTalmF() : TTalmF(std::make_unique<OwnedServices>()) {}
 
 TTalmF::TTalmF(std::unique_ptr<OwnedServices> services)
-    : TTalmF(services->Random, services->Sound, QDir::currentPath()) {
+    : TTalmF(services->Random, services->Sound, PictureFolders(ThisGamesPlaces())) {
     ownedServices_ = std::move(services);
 }
 
-TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QString& pictureFolder)
-    : random_(random), sound_(sound), pictureFolder_(pictureFolder) {
+TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringList& pictureFolders)
+    : random_(random), sound_(sound), pictureFolders_(pictureFolders) {
     setObjectName(QStringLiteral("TalmF"));
     setWindowTitle(QStringLiteral("TalmiRon"));
     QFont windowFont(QString::fromUtf8(WindowFontFamily));
@@ -132,8 +132,7 @@ void TTalmF::FormActivate() {
 
 // A picture that cannot be had only costs a hint; the last such hint stays.
 QImage TTalmF::LoadPicture(const QString& name, bool jpeg) {
-    const QString path = QDir(pictureFolder_).filePath(name);
-    Picture picture = jpeg ? LoadJpeg(path) : LoadBmp(path);
+    Picture picture = LoadFirstUsable(pictureFolders_, name, jpeg ? LoadJpeg : LoadBmp);
     switch (picture.Status) {
         case PictureStatus::Loaded: return picture.Image;
         case PictureStatus::Missing:

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "drill/display.h"
@@ -27,10 +28,11 @@ class TTalmF final : public QWidget, public drill::Display {
     Q_OBJECT
 public:
     // A real run: clock-seeded draws, system sounds, pictures from the
-    // current directory.
+    // folders of PictureFolders.
     TTalmF();
-    // `random` and `sound` must outlive the window.
-    TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QString& pictureFolder);
+    // `random` and `sound` must outlive the window; each picture is taken from
+    // the first of `pictureFolders` that holds a usable one.
+    TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringList& pictureFolders);
     ~TTalmF() override;
 
     drill::Game& Drill() { return *game_; }
@@ -78,7 +80,7 @@ private:
     std::unique_ptr<OwnedServices> ownedServices_;
     drill::RandomSource& random_;
     SoundPlayer& sound_;
-    QString pictureFolder_;
+    QStringList pictureFolders_;
     ElementWidgets elements_{};
     QTimer* timer1_ = nullptr;
     std::optional<drill::Game> game_;

@@ -24,7 +24,8 @@ public:
     explicit FormFixture(std::deque<std::int32_t> script = {}, const QString& folder = {},
                          unsigned seed = 7)
         : random_(std::move(script), seed) {
-        form_ = std::make_unique<TTalmF>(random_, sound_, folder.isEmpty() ? dir_.path() : folder);
+        form_ = std::make_unique<TTalmF>(random_, sound_,
+                                         QStringList{folder.isEmpty() ? dir_.path() : folder});
     }
 
     // Shows the window and waits until it is the active one, as on a desktop.
