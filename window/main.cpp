@@ -1,8 +1,10 @@
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <QApplication>
 
+#include "window/command_line.h"
 #include "window/talm_form.h"
 
 namespace {
@@ -12,23 +14,39 @@ bool IsSet(const char* name) {
     return value != nullptr && *value != '\0';
 }
 
+// Qt takes "-platform" with one dash or two.
+bool NamesPlatform(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    return false;
+}
+
 // Without a display Qt aborts with a message about platform plugins that a
 // pupil's helper cannot act on; say what is wrong and how to run it anyway.
-bool HasDisplay() {
-    return IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+bool HasDisplay(int argc, char* argv[]) {
+    return IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") ||
+           NamesPlatform(argc, argv);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (!HasDisplay()) {
+    if (!HasDisplay(argc, argv)) {
+        // Help and version need no display: an admin may ask over a remote shell.
+        QCoreApplication application(argc, argv);
+        if (const auto status = window::AnswerCommandLine(QCoreApplication::arguments()))
+            return *status;
         std::fputs(
             "talmiron: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
             "to run it without a desktop, use: xvfb-run -a talmiron\n",
             stderr);
         return 1;
     }
+    // Qt takes its own options (-platform, -display, ...) out of the arguments.
     QApplication application(argc, argv);
+    if (const auto status = window::AnswerCommandLine(QCoreApplication::arguments()))
+        return *status;
     window::TTalmF talmF;
     talmF.show();
     return application.exec();

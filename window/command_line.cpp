@@ -1,0 +1,49 @@
+#include "window/command_line.h"
+
+#include <cstdio>
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+namespace window {
+namespace {
+
+constexpr int UsageError = 2;
+
+int Refuse(const QString& reason) {
+    std::fprintf(stderr, "talmiron: %s Try 'talmiron --help'.\n", reason.toLocal8Bit().constData());
+    return UsageError;
+}
+
+}  // namespace
+
+std::optional<int> AnswerCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    // "-bogus" is one unknown option, not five unknown letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral(
+        "TalmiRon, a drill game for percentage calculation; the game speaks German.\n"
+        "Without options it opens the game window."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+
+    if (!parser.parse(arguments)) return Refuse(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return Refuse(QStringLiteral("unexpected argument '%1'.")
+                          .arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(help)) {
+        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::puts("talmiron " TALMIRON_VERSION);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+}  // namespace window
