@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QScrollArea>
-#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -52,11 +51,13 @@ TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QString& p
     scrollArea->setFrameShape(QFrame::NoFrame);
     scrollArea->setWidgetResizable(false);
     scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // In the scroll area before the elements exist, so that they are made in
+    // the window font and never load the application's default font.
     auto* client = new QWidget;
     client->setFixedSize(ClientWidth, ClientHeight);
-    elements_ = BuildElements(*this, *client);
     scrollArea->setWidget(client);
     scrollArea->viewport()->setAutoFillBackground(false);
+    elements_ = BuildElements(*this, *client);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetNoConstraint);
@@ -107,13 +108,16 @@ void TTalmF::FormCreate() {
     game_.emplace(*this, random_);
 }
 
-void TTalmF::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // The only window of the program becomes active once, when first shown.
-    if (!activated_) {
+// The only window of the program becomes active once, when first shown. It
+// activates just before Qt shows it, so that the elements activation hides
+// are never shown and laid out for nothing, and the tiles appear with the
+// window in one pass.
+void TTalmF::setVisible(bool visible) {
+    if (visible && !activated_) {
         activated_ = true;
         FormActivate();
     }
+    QWidget::setVisible(visible);
 }
 
 void TTalmF::FormActivate() {
