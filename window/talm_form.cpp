@@ -1,6 +1,7 @@
 #include "window/talm_form.h"
 
 #include <QDir>
+#include <QPixmapCache>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -21,6 +22,12 @@ constexpr QPoint DesignedPosition{19, 14};
 constexpr int FirstTickMs = 1000;
 constexpr int TickMs = 100;
 
+// Qt's style keeps the face of each button for every palette it was drawn
+// in, and a change of the window's colour, or a new window, gives every button
+// a new palette: under Qt's default limit of 10 MiB the faces never drawn
+// again pile up. One window's faces take about 350 KiB.
+constexpr int StylePixmapCacheKiB = 512;
+
 }  // namespace
 
 struct TTalmF::OwnedServices {
@@ -37,6 +44,7 @@ TTalmF::TTalmF(std::unique_ptr<OwnedServices> services)
 
 TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QString& pictureFolder)
     : random_(random), sound_(sound), pictureFolder_(pictureFolder) {
+    QPixmapCache::setCacheLimit(StylePixmapCacheKiB);
     setObjectName(QStringLiteral("TalmF"));
     setWindowTitle(QStringLiteral("TalmiRon"));
     QFont windowFont(QString::fromUtf8(WindowFontFamily));
