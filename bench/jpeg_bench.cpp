@@ -2,11 +2,12 @@
 // same file, measured as tjbench does: the file read into memory once, one
 // decompressor, decoding again and again into one RGBX buffer.
 //
-// window::LoadJpeg does more per call, as the game needs it: it opens and reads
-// the file (from the page cache here), creates and destroys a decompressor,
-// allocates a fresh QImage and takes the picture from libjpeg one scanline at a
-// time. Both decode with libjpeg-turbo's defaults (accurate integer IDCT, fancy
-// upsampling) into four bytes per pixel.
+// window::LoadJpeg does more per call, as the game needs it: it opens the file
+// and reads it whole (from the page cache here), creates and destroys a
+// decompressor and allocates a fresh QImage. The decode itself is the same:
+// both give libjpeg-turbo the file from memory, keep its defaults (accurate
+// integer IDCT, fancy upsampling) and take four bytes per pixel straight into
+// the destination, many rows a call.
 //
 // Usage: jpeg_bench [benchmark flags] [photo.jpg]  (default: the game's talmi-1.jpg)
 

@@ -7,8 +7,11 @@
 #include <QSysInfo>
 #include <QtEndian>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+
+#include <sys/stat.h>
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -23,6 +26,14 @@ namespace {
 // seconds.
 constexpr int MaxJpegScans = 500;
 constexpr qint64 MaxJpegScanPixels = qint64{16} * MaxPictureSide * MaxPictureSide;
+
+// The decoder gets the file whole, but never more than this of it: a photo of
+// the largest size taken, even at the highest quality, is far smaller, and a
+// huge file must not be read into memory only to be refused.
+constexpr qint64 MaxJpegFileBytes = qint64{64} * 1024 * 1024;
+
+// libjpeg returns at most this many rows a call for any sampling.
+constexpr int MaxRowsPerRead = 16;
 
 // QImage::Format_RGB32 is 0xffRRGGBB in native byte order; libjpeg-turbo writes
 // that layout directly (the X byte as 0xff), which spares a conversion pass.
@@ -60,9 +71,10 @@ void LimitScans(j_common_ptr info) {
 
 // Runs below the setjmp in Decode, so a longjmp may leave it at any libjpeg
 // call: it owns nothing, and the only temporary (the QImage) dies before the
-// next libjpeg call.
-bool DecodeInto(j_decompress_ptr info, std::FILE* file, QImage& image) {
-    jpeg_stdio_src(info, file);
+// next libjpeg call. The rows go straight into the image, several a call.
+bool DecodeInto(j_decompress_ptr info, const QByteArray& jpeg, QImage& image) {
+    jpeg_mem_src(info, reinterpret_cast<const unsigned char*>(jpeg.constData()),
+                 static_cast<unsigned long>(jpeg.size()));
     jpeg_read_header(info, TRUE);
     if (info->image_width > MaxPictureSide || info->image_height > MaxPictureSide) return false;
 
@@ -71,16 +83,22 @@ bool DecodeInto(j_decompress_ptr info, std::FILE* file, QImage& image) {
     image = QImage(static_cast<int>(info->output_width), static_cast<int>(info->output_height),
                    QImage::Format_RGB32);
     if (image.isNull()) return false;
+    uchar* const pixels = image.bits();
+    const qsizetype rowBytes = image.bytesPerLine();
+    JSAMPROW rows[MaxRowsPerRead];
     while (info->output_scanline < info->output_height) {
-        JSAMPROW row = image.scanLine(static_cast<int>(info->output_scanline));
-        jpeg_read_scanlines(info, &row, 1);
+        const JDIMENSION first = info->output_scanline;
+        const int count =
+            static_cast<int>(std::min<JDIMENSION>(info->output_height - first, MaxRowsPerRead));
+        for (int i = 0; i < count; ++i) rows[i] = pixels + (first + i) * rowBytes;
+        jpeg_read_scanlines(info, rows, static_cast<JDIMENSION>(count));
     }
     jpeg_finish_decompress(info);
     return true;
 }
 
 // No object with a destructor lives in this frame: longjmp would skip it.
-bool Decode(JpegSession& session, std::FILE* file, QImage& image) {
+bool Decode(JpegSession& session, const QByteArray& jpeg, QImage& image) {
     session.Info.err = jpeg_std_error(&session.Errors);
     session.Errors.error_exit = LeaveDecoding;
     session.Errors.emit_message = NoteMessage;
@@ -92,9 +110,32 @@ bool Decode(JpegSession& session, std::FILE* file, QImage& image) {
     jpeg_create_decompress(&session.Info);
     session.Progress.progress_monitor = LimitScans;
     session.Info.progress = &session.Progress;
-    const bool decoded = DecodeInto(&session.Info, file, image);
+    const bool decoded = DecodeInto(&session.Info, jpeg, image);
     jpeg_destroy_decompress(&session.Info);
     return decoded;
+}
+
+// libjpeg-turbo decodes Huffman codes on its fast path only while its source
+// holds 512 bytes per block of an MCU ahead, 3 KiB for a usual photo; stdio's
+// source refills 4 KiB at a time, so most of the photo would take the slow
+// path. A read error leaves the bytes short, and the decoder finds them cut.
+QByteArray ReadJpegFile(std::FILE* file) {
+    // One more byte than the file holds: a single read then meets its end.
+    qint64 capacity = 64 * 1024;
+    struct stat status {};
+    if (fstat(fileno(file), &status) == 0 && status.st_size > 0) capacity = status.st_size + 1;
+    capacity = std::min(capacity, MaxJpegFileBytes);
+    QByteArray bytes;
+    qint64 filled = 0;
+    for (;;) {
+        bytes.resize(capacity);
+        filled += static_cast<qint64>(std::fread(
+            bytes.data() + filled, 1, static_cast<std::size_t>(capacity - filled), file));
+        if (filled < capacity || capacity == MaxJpegFileBytes) break;
+        capacity = std::min(capacity * 2, MaxJpegFileBytes);
+    }
+    bytes.truncate(filled);
+    return bytes;
 }
 
 // The header fixes what the reader will allocate, so a lying one is refused
@@ -138,7 +179,7 @@ Picture LoadJpeg(const QString& path) {
 
     JpegSession session{};
     Picture picture;
-    if (Decode(session, file.get(), picture.Image)) {
+    if (Decode(session, ReadJpegFile(file.get()), picture.Image)) {
         picture.Status = PictureStatus::Loaded;
     } else {
         picture.Status = PictureStatus::Damaged;

@@ -21,13 +21,14 @@ void SystemSoundPlayer::ContextDeleter::operator()(ca_context* context) const {
     ca_context_destroy(context);
 }
 
+// libcanberra opens the context, loading the sound system's driver, at the
+// first sound: start-up need not wait for a driver it may never use.
 SystemSoundPlayer::SystemSoundPlayer() {
     ca_context* context = nullptr;
     if (ca_context_create(&context) != CA_SUCCESS) return;
     context_.reset(context);
     if (ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "TalmiRon",
-                                CA_PROP_APPLICATION_ID, "talmiron", nullptr) != CA_SUCCESS ||
-        ca_context_open(context) != CA_SUCCESS)
+                                CA_PROP_APPLICATION_ID, "talmiron", nullptr) != CA_SUCCESS)
         context_.reset();
 }
 

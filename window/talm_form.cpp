@@ -1,7 +1,7 @@
 #include "window/talm_form.h"
 
+#include <QPixmapCache>
 #include <QScrollArea>
-#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -22,6 +22,12 @@ constexpr QPoint DesignedPosition{19, 14};
 constexpr int FirstTickMs = 1000;
 constexpr int TickMs = 100;
 
+// Qt's style keeps the face of each button for every palette it was drawn
+// in, and a change of the window's colour, or a new window, gives every button
+// a new palette: under Qt's default limit of 10 MiB the faces never drawn
+// again pile up. One window's faces take about 350 KiB.
+constexpr int StylePixmapCacheKiB = 512;
+
 }  // namespace
 
 struct TTalmF::OwnedServices {
@@ -38,6 +44,7 @@ TTalmF::TTalmF(std::unique_ptr<OwnedServices> services)
 
 TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringList& pictureFolders)
     : random_(random), sound_(sound), pictureFolders_(pictureFolders) {
+    QPixmapCache::setCacheLimit(StylePixmapCacheKiB);
     setObjectName(QStringLiteral("TalmF"));
     setWindowTitle(QStringLiteral("TalmiRon"));
     QFont windowFont(QString::fromUtf8(WindowFontFamily));
@@ -52,11 +59,13 @@ TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringLis
     scrollArea->setFrameShape(QFrame::NoFrame);
     scrollArea->setWidgetResizable(false);
     scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // In the scroll area before the elements exist, so that they are made in
+    // the window font and never load the application's default font.
     auto* client = new QWidget;
     client->setFixedSize(ClientWidth, ClientHeight);
-    elements_ = BuildElements(*this, *client);
     scrollArea->setWidget(client);
     scrollArea->viewport()->setAutoFillBackground(false);
+    elements_ = BuildElements(*this, *client);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetNoConstraint);
@@ -107,13 +116,16 @@ void TTalmF::FormCreate() {
     game_.emplace(*this, random_);
 }
 
-void TTalmF::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // The only window of the program becomes active once, when first shown.
-    if (!activated_) {
+// The only window of the program becomes active once, when first shown. It
+// activates just before Qt shows it, so that the elements activation hides
+// are never shown and laid out for nothing, and the tiles appear with the
+// window in one pass.
+void TTalmF::setVisible(bool visible) {
+    if (visible && !activated_) {
         activated_ = true;
         FormActivate();
     }
+    QWidget::setVisible(visible);
 }
 
 void TTalmF::FormActivate() {

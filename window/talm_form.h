@@ -47,6 +47,8 @@ public:
     void Play(drill::Sound sound) override;
     void TileChanged(int index) override;
 
+    void setVisible(bool visible) override;
+
 public slots:
     void newBClick();
     void CheckBClick();
@@ -59,9 +61,6 @@ public slots:
     void EndeBClick();
     void Ende2BClick();
     void Timer1Timer();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     struct OwnedServices;

@@ -79,11 +79,25 @@ Memo::Memo(QWidget* parent) : QTextEdit(parent) {
 }
 
 void Memo::FormatLines(Qt::Alignment alignment) {
-    const QFontMetricsF metrics(font());
     QTextBlockFormat format;
     format.setAlignment(alignment);
-    format.setLineHeight(qRound(metrics.ascent()) + qRound(metrics.descent()),
-                         QTextBlockFormat::FixedHeight);
+    MergeIntoEveryBlock(format);
+    spacingPending_ = true;
+}
+
+void Memo::showEvent(QShowEvent* event) {
+    if (spacingPending_) {
+        spacingPending_ = false;
+        const QFontMetricsF metrics(font());
+        QTextBlockFormat format;
+        format.setLineHeight(qRound(metrics.ascent()) + qRound(metrics.descent()),
+                             QTextBlockFormat::FixedHeight);
+        MergeIntoEveryBlock(format);
+    }
+    QTextEdit::showEvent(event);
+}
+
+void Memo::MergeIntoEveryBlock(const QTextBlockFormat& format) {
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
     cursor.mergeBlockFormat(format);

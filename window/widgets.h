@@ -12,6 +12,8 @@
 
 #include "drill/display.h"
 
+class QTextBlockFormat;
+
 // The few behaviours the window's elements need beyond stock Qt widgets.
 namespace window {
 
@@ -69,7 +71,8 @@ public:
 
     // Aligns every line and spaces the lines as the window font's own cell
     // height, ascent and descent each rounded, which keeps a memo's designed
-    // number of lines within its box.
+    // number of lines within its box. The spacing waits for the first showing:
+    // it needs the font loaded, which a memo hidden at start does not.
     void FormatLines(Qt::Alignment alignment);
 
 signals:
@@ -77,6 +80,12 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void MergeIntoEveryBlock(const QTextBlockFormat& format);
+
+    bool spacingPending_ = false;
 };
 
 // Paints a picture unscaled with its top-left corner at `origin`, clipped to

@@ -77,6 +77,15 @@ QByteArray WithLastScanRepeated(QByteArray jpeg, int times) {
     return jpeg.insert(end, segment.repeated(times));
 }
 
+// Application segments of the largest size, which the decoder skips, put
+// between the start marker and the rest of the file.
+QByteArray WithSegmentsInFront(const QByteArray& jpeg, int segments) {
+    constexpr int SegmentLength = 0xFFFF;  // counts its own two length bytes
+    QByteArray segment("\xFF\xEF\xFF\xFF");
+    segment.append(SegmentLength - 2, 'x');
+    return jpeg.left(2) + segment.repeated(segments) + jpeg.mid(2);
+}
+
 QByteArray WithBmpSize(QByteArray bmp, qint32 width, qint32 height) {
     qToLittleEndian(width, bmp.data() + 18);
     qToLittleEndian(height, bmp.data() + 22);
@@ -185,6 +194,11 @@ void PictureLoaderTest::jpegFiles_data() {
     AddLoaded("2048 x 2048 progressive, within the sweep budget", largeProgressive, large,
               {2040, 2040}, Corner, lossy);
 
+    AddLoaded("picture behind a long application segment", WithSegmentsInFront(rgb, 1), PatternSize,
+              InCorner, Corner, lossy);
+
+    AddRefused("picture beyond the first 64 MiB, which is all the loader reads",
+               WithSegmentsInFront(rgb, 1024));
     AddRefused("CMYK, which libjpeg cannot turn into RGB", EncodeJpeg(pattern, JpegKind::Cmyk));
     AddRefused("cut in the coded data, not padded grey", CutInFirstScan(rgb));
     AddRefused("progressive cut in its first scan", CutInFirstScan(progressive));

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
+
 #include "tests/drill/check_outcome.h"
 #include "tests/window/form_fixture.h"
 #include "tests/window/pupil_answers.h"
@@ -478,6 +480,13 @@ bool Soak::VerifyTiles() {
     return true;
 }
 
+// The resident set's high-water mark, for the soak's report on growth.
+long PeakMemoryKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 void WritePicture(const QString& path, const QColor& colour) {
     QImage image(30, 20, QImage::Format_RGB32);
     image.fill(colour);
@@ -499,7 +508,9 @@ void WindowSoakTest::fiveThousandTasksKeepWindowDrillAndModelInStep() {
     Soak soak(folder.path());
     for (int task = 0; task < Tasks; ++task) {
         QVERIFY2(soak.PlayTask(), qPrintable(soak.Failure()));
+        if (task + 1 == 100) qInfo("peak memory after 100 tasks: %ld KiB", PeakMemoryKiB());
     }
+    qInfo("peak memory after %d tasks: %ld KiB", Tasks, PeakMemoryKiB());
 
     // The run must have gone through every kind of check and both endings.
     for (std::size_t outcome = 0; outcome < soak.Outcomes.size(); ++outcome) {

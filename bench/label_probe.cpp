@@ -1,0 +1,23 @@
+// The fair yardstick for the game's start-up: the bare window with one label
+// in the window font, the least that any window showing text must pay.
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QWidget>
+
+#include "bench/first_frame.h"
+#include "window/layout.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QWidget bare;
+    bare.resize(window::ClientWidth, window::ClientHeight);
+    QFont windowFont(QString::fromUtf8(window::WindowFontFamily));
+    windowFont.setPixelSize(window::WindowFontPixels);
+    bare.setFont(windowFont);
+    QLabel label(QStringLiteral("neue Aufgabe"), &bare);
+    label.move(20, 20);
+    bench::QuitAtFirstFrame(bare);
+    bare.show();
+    return application.exec();
+}
