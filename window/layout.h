@@ -11,7 +11,8 @@
 // Plain data, so that the builder and the tests read the same description.
 namespace window {
 
-inline constexpr int ElementCount = static_cast<int>(drill::Element::HilfeB) + 1;
+using drill::ElementCount;
+using drill::ElementName;
 
 // The space the elements take in the window; the window scrolls when smaller.
 inline constexpr int ClientWidth = 975;
@@ -52,9 +53,6 @@ struct ElementLayout {
 
 // Within each parent from back to front.
 const std::vector<ElementLayout>& LayoutTable();
-
-// The element's name, which is also its widget's objectName().
-std::string_view ElementName(drill::Element element);
 
 // Text-only elements lie beneath their windowed siblings.
 bool IsWindowed(ElementKind kind);
