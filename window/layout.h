@@ -8,7 +8,8 @@
 #include "drill/display.h"
 
 // The designed window: every element with its place, looks and first state.
-// Plain data, so that the builder and the tests read the same description.
+// Plain data for the builder; the tests write the design out on their own, so
+// that a slip in this table cannot pass as designed.
 namespace window {
 
 using drill::ElementCount;
