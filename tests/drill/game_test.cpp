@@ -8,8 +8,9 @@
 
 #include "tests/drill/recording_display.h"
 #include "tests/drill/row_name.h"
-#include "tests/drill/scripted_random.h"
-#include "tests/drill/typed_answer.h"
+#include "tests/drill/stray_draw.h"
+#include "tests/support/random_sources.h"
+#include "tests/support/typed_answer.h"
 
 namespace drill {
 namespace {
@@ -102,7 +103,7 @@ protected:
     }
 
     RecordingDisplay display;
-    ScriptedRandom random;
+    ScriptedRandom random{test::FailOnStrayDraw};
     Game game{display, random};
 };
 

@@ -8,7 +8,8 @@
 
 #include "tests/drill/recording_display.h"
 #include "tests/drill/row_name.h"
-#include "tests/drill/scripted_random.h"
+#include "tests/drill/stray_draw.h"
+#include "tests/support/random_sources.h"
 
 namespace drill {
 namespace {
@@ -43,7 +44,7 @@ protected:
     }
 
     RecordingDisplay display;
-    ScriptedRandom random;
+    ScriptedRandom random{test::FailOnStrayDraw};
     Mosaic mosaic{display, random};
 };
 

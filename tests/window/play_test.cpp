@@ -6,8 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "drill/answer.h"
-#include "drill/numbers.h"
+#include "tests/support/typed_answer.h"
 #include "tests/window/form_fixture.h"
 
 using drill::Element;
@@ -22,15 +21,8 @@ namespace {
 const QString RightHint = QStringLiteral("Jawohl, diese Lösung ist richtig!");
 const QString CheatHint = QStringLiteral("Das ist gemogelt!");
 
-// The answer the drill expects, written as a pupil would type it.
 QString CorrectAnswer(const drill::Problem& problem) {
-    std::string value;
-    switch (problem.Kind) {
-        case drill::ProblemKind::Prozentsatz: value = drill::FormatMixed(problem.P6, 6); break;
-        case drill::ProblemKind::Prozentwert: value = drill::FormatMixed(problem.W600, 600); break;
-        case drill::ProblemKind::Grundwert: value = std::to_string(problem.G); break;
-    }
-    return QString::fromStdString(value + " " + drill::TrimSpaces(problem.ExpectedUnit));
+    return QString::fromStdString(drill::test::RightAnswer(problem));
 }
 
 QString Hint(FormFixture& fixture) { return fixture.Get<QLabel>(Element::HintL)->text(); }

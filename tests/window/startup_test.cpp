@@ -1,5 +1,7 @@
 // Start-up: the hints for missing and damaged pictures, the tiles drawn from
 // the drill's state, and the first activation.
+#include <vector>
+
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -19,8 +21,8 @@ using window::test::FormFixture;
 
 namespace {
 
-// What the drill draws first at activation: the photo number, minus one.
-constexpr int PhotoDraw = 4;
+// The photo drawn at activation.
+const std::vector<drill::test::Draw> PhotoDraw = drill::test::PhotoDraw(4);
 const QString PhotoName = QStringLiteral("talmi-5.jpg");
 
 QImage Picture(int width, int height, QColor colour) {
@@ -132,7 +134,7 @@ void StartupTest::hintNamesTheLastPictureThatFailed() {
 
     QTemporaryDir folder;
     Write(folder.path(), files);
-    FormFixture fixture({PhotoDraw}, folder.path());
+    FormFixture fixture(PhotoDraw, folder.path());
     QVERIFY(fixture.Show());
     QCOMPARE(fixture.Get<QLabel>(Element::HintL)->text(), hint);
     QCOMPARE(Tiles(fixture).size(), 36);
@@ -142,7 +144,7 @@ void StartupTest::hintNamesTheLastPictureThatFailed() {
 }
 
 void StartupTest::emptyFolderGivesBannerAnd26BlueTilesOverAnEmptyPhoto() {
-    FormFixture fixture({PhotoDraw});
+    FormFixture fixture(PhotoDraw);
     QVERIFY(fixture.Show());
     QCOMPARE(fixture.Form().Text(Element::AufgabeL), std::string(window::BannerText));
 
@@ -196,9 +198,16 @@ void StartupTest::tilesFollowTheDrillAndPaintTheirPicture() {
     const QImage vesk = Picture(30, 20, QColor(10, 200, 10));
     Write(folder.path(), {{"vesk.bmp", Encoded(vesk, "BMP")},
                           {"veskx.bmp", Encoded(Picture(30, 20, QColor(200, 10, 10)), "BMP")}});
-    // Photo, then the first task decorates tile 0 with vesk.bmp and tile 1
-    // with the maker's address.
-    FormFixture fixture({PhotoDraw, 0, 4}, folder.path());
+    // Photo, then the first task decorates tile 0 with vesk.bmp, tile 1 with
+    // the maker's address and the others with captions.
+    std::vector<drill::test::Draw> script = PhotoDraw;
+    script.push_back({5, 0});
+    script.push_back({5, 4});
+    const auto decoration = drill::test::DecorationDraws();
+    script.insert(script.end(), decoration.begin() + 2, decoration.end());
+    const auto task = drill::test::SimpleTaskDraws(1);
+    script.insert(script.end(), task.begin(), task.end());
+    FormFixture fixture(script, folder.path());
     QVERIFY(fixture.Show());
     fixture.Click(Element::newB);
     const QList<TileWidget*> tiles = Tiles(fixture);
