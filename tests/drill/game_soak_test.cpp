@@ -79,9 +79,7 @@ TEST(GameSoak, HundredThousandChecksKeepCountersTrueAndLevelInRange) {
         const DrillState& state = game.State();
         ASSERT_EQ(model.Disagreement(state), "") << "check " << check;
         levelsSeen[static_cast<std::size_t>(state.Level)] = true;
-        const auto shown = std::count_if(game.Tiles().begin(), game.Tiles().end(),
-                                         [](const Tile& tile) { return tile.Shown; });
-        ASSERT_EQ(model.CountShown(static_cast<int>(shown)), "") << "check " << check;
+        ASSERT_EQ(model.CheckTiles(game.Tiles()), "") << "check " << check;
         ASSERT_EQ(display.Visible(Element::SchlussP).value_or(false), model.Ended)
             << "check " << check;
         ASSERT_FALSE(display.Sounds().empty());

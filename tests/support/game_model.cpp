@@ -34,6 +34,11 @@ int ExpectedLevel(int successes, int attempts) {
     return surplus <= 5 ? 1 : static_cast<int>(std::min<int64_t>(surplus / 3, 9));
 }
 
+int CountShown(const std::array<Tile, TileCount>& tiles) {
+    return static_cast<int>(
+        std::count_if(tiles.begin(), tiles.end(), [](const Tile& tile) { return tile.Shown; }));
+}
+
 void GameModel::TaskStarted() {
     ++Attempts;
     FirstTry = true;
@@ -76,7 +81,8 @@ std::string GameModel::Disagreement(const DrillState& state) const {
     return {};
 }
 
-std::string GameModel::CountShown(int shown) {
+std::string GameModel::CheckTiles(const std::array<Tile, TileCount>& tiles) {
+    const int shown = CountShown(tiles);
     if (shown < ShownLow || shown > ShownHigh) {
         return "the number of covering tiles is " + std::to_string(shown) + ", expected " +
                std::to_string(ShownLow) + ".." + std::to_string(ShownHigh);

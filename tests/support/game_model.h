@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "drill/game.h"
+#include "drill/mosaic.h"
 #include "drill/problem.h"
 
 // What a played game must come to, worked out without asking the drill, so
@@ -18,6 +20,9 @@ Outcome ExpectedOutcome(const Problem& problem, const std::string& typed);
 // The level that the counters call for: the surplus of successes over
 // failures, in steps of three from 6 on.
 int ExpectedLevel(int successes, int attempts);
+
+// How many tiles cover the photo.
+int CountShown(const std::array<Tile, TileCount>& tiles);
 
 struct GameModel {
     int Successes = 0;
@@ -44,7 +49,7 @@ struct GameModel {
 
     // What is wrong with the number of covering tiles, or nothing; once
     // counted, the range closes on it.
-    std::string CountShown(int shown);
+    std::string CheckTiles(const std::array<Tile, TileCount>& tiles);
 };
 
 }  // namespace drill::test

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "tests/support/shown_texts.h"
 #include "tests/support/typed_answer.h"
 #include "tests/window/form_fixture.h"
 
@@ -18,8 +19,8 @@ Q_DECLARE_METATYPE(drill::Sound)
 
 namespace {
 
-const QString RightHint = QStringLiteral("Jawohl, diese Lösung ist richtig!");
-const QString CheatHint = QStringLiteral("Das ist gemogelt!");
+const QString RightHint = QString::fromStdString(drill::test::RightHint);
+const QString CheatHint = QString::fromStdString(drill::test::CheatHint);
 
 QString CorrectAnswer(const drill::Problem& problem) {
     return QString::fromStdString(drill::test::RightAnswer(problem));
@@ -56,7 +57,8 @@ void PlayTest::keyboardAloneRound_data() {
     QTest::addColumn<int>("successes");
     QTest::addColumn<Sound>("sound");
     QTest::newRow("correct answer scores") << true << RightHint << 1 << Sound::Default;
-    QTest::newRow("empty answer is rejected") << false << "Antwort fehlt!" << 0 << Sound::Error;
+    QTest::newRow("empty answer is rejected")
+        << false << QString::fromStdString(drill::test::MissingHint) << 0 << Sound::Error;
 }
 
 // Type, Enter, Enter: the whole game runs without a mouse.

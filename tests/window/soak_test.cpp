@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "tests/support/game_model.h"
+#include "tests/support/shown_texts.h"
 #include "tests/support/typed_answer.h"
 #include "tests/window/form_fixture.h"
 #include "tests/window/pupil_answers.h"
@@ -70,11 +71,7 @@ struct MemoModel {
     }
 };
 
-QString Subtitle(int level) {
-    if (level == 9) return QStringLiteral("Der Computer kocht!");
-    if (level >= 2 && level <= 8) return QStringLiteral("Spielstärke: %1").arg(level);
-    return QStringLiteral("oder: Der Kampf mit den Prozenten!");
-}
+QString Subtitle(int level) { return QString::fromStdString(drill::test::Subtitle(level)); }
 
 QString ShownOrHidden(bool shown) {
     return shown ? QStringLiteral("shown") : QStringLiteral("hidden");
@@ -416,9 +413,7 @@ bool Soak::Verify() {
 
 bool Soak::VerifyTiles() {
     const auto& tiles = fixture_->Form().Drill().Tiles();
-    const auto shown = static_cast<int>(std::count_if(
-        tiles.begin(), tiles.end(), [](const drill::Tile& tile) { return tile.Shown; }));
-    if (const std::string differs = model_.CountShown(shown); !differs.empty()) {
+    if (const std::string differs = model_.CheckTiles(tiles); !differs.empty()) {
         return Fail(QString::fromStdString(differs));
     }
     for (std::size_t i = 0; i < tiles.size(); ++i) {

@@ -8,6 +8,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include "tests/support/random_sources.h"
+#include "tests/support/shown_texts.h"
 #include "tests/window/encoded_image.h"
 #include "tests/window/form_fixture.h"
 #include "window/texts.h"
@@ -84,8 +86,7 @@ void StartupTest::hintNamesTheLastPictureThatFailed_data() {
     QTest::addColumn<QString>("hint");
     QTest::addColumn<bool>("photoShown");
 
-    const QString startHint =
-        QStringLiteral("Hier stehen Tipps - und man kann hier den Dokutext anklicken: [O]");
+    const QString startHint = QString::fromStdString(drill::test::StartHint);
     const Files all{{PhotoName, GoodJpeg()}, {"veskx.bmp", GoodBmp()}, {"vesk.bmp", GoodBmp()}};
     const auto with = [&all](const QString& name, const QByteArray& bytes) {
         Files files = all;
@@ -217,7 +218,7 @@ void StartupTest::tilesFollowTheDrillAndPaintTheirPicture() {
         QCOMPARE(tiles[i]->PictureArea().isHidden(), !state[i].ViewShown);
     }
     QCOMPARE(state[0].Picture, drill::TilePicture::Vesk);
-    QCOMPARE(tiles[1]->Caption(), QStringLiteral("www.example.org/talmiron"));
+    QCOMPARE(tiles[1]->Caption(), QString::fromStdString(drill::test::MakerAddress));
     const QImage tile0 = tiles[0]->grab().toImage();
     QCOMPARE(tile0.pixelColor(1 + 60, 1 + 16), QColor(10, 200, 10));
     QCOMPARE(tile0.pixelColor(1 + 59, 1 + 16), QColor(0, 0, 255));
