@@ -1,41 +1,62 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace drill {
 
-// The window's elements, by the names the window gives its widgets. TalmF is
-// the window itself.
-enum class Element {
-    TalmF,
-    GrafikP,
-    jpg,
-    Ende2B,
-    ArbeitsP,
-    titelL,
-    PlusL,
-    ErfolgeL,
-    AnzahlL,
-    VersucheL,
-    Titel2L,
-    ZusatzTitelL,
-    AufgabenP,
-    AufgabeL,
-    EingabeL,
-    TypL,
-    KorrekturL,
-    HintL,
-    FormelL,
-    LoesungE,
-    DokuM,
-    WidmungM,
-    SchlussP,
-    SchlussxL,
-    newB,
-    CheckB,
-    EndeB,
-    HilfeB
-};
+// The window's elements, by the names the window gives its widgets; TalmF is
+// the window itself. One list makes both the enumerators and their names, so
+// the two cannot drift apart.
+// clang-format off
+#define DRILL_ELEMENTS(X) \
+    X(TalmF) \
+    X(GrafikP) \
+    X(jpg) \
+    X(Ende2B) \
+    X(ArbeitsP) \
+    X(titelL) \
+    X(PlusL) \
+    X(ErfolgeL) \
+    X(AnzahlL) \
+    X(VersucheL) \
+    X(Titel2L) \
+    X(ZusatzTitelL) \
+    X(AufgabenP) \
+    X(AufgabeL) \
+    X(EingabeL) \
+    X(TypL) \
+    X(KorrekturL) \
+    X(HintL) \
+    X(FormelL) \
+    X(LoesungE) \
+    X(DokuM) \
+    X(WidmungM) \
+    X(SchlussP) \
+    X(SchlussxL) \
+    X(newB) \
+    X(CheckB) \
+    X(EndeB) \
+    X(HilfeB)
+// clang-format on
+
+#define DRILL_ELEMENT_ENUMERATOR(name) name,
+enum class Element { DRILL_ELEMENTS(DRILL_ELEMENT_ENUMERATOR) };
+#undef DRILL_ELEMENT_ENUMERATOR
+
+#define DRILL_ELEMENT_NAME(name) std::string_view{#name},
+inline constexpr std::array ElementNames{DRILL_ELEMENTS(DRILL_ELEMENT_NAME)};
+#undef DRILL_ELEMENT_NAME
+
+inline constexpr int ElementCount = static_cast<int>(ElementNames.size());
+
+// The element's name, which is also its widget's objectName().
+constexpr std::string_view ElementName(Element element) {
+    const auto index = static_cast<std::size_t>(element);
+    return index < ElementNames.size() ? ElementNames[index] : std::string_view{};
+}
 
 enum class Colour {
     Navy,

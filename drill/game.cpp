@@ -20,9 +20,6 @@ constexpr const char* CheatHint = "Das ist gemogelt!";
 constexpr const char* SabotageHint = "Eingabe-Sabotage";
 
 constexpr int SabotageEmptyCount = 5;
-constexpr int TopLevel = 9;
-// The rate table holds six rates for each level below the top one.
-constexpr int TopTaskLevel = static_cast<int>(PercentTable.size()) / 6;
 
 }  // namespace
 
@@ -53,9 +50,9 @@ void Game::NewTask() {
 
     Problem& problem = state_.Problem;
     problem.Kind = static_cast<ProblemKind>(random_.Random(3));
-    // A level-9 game has ended, so no task is asked there; should one be
-    // started anyway, it draws from the top of the table.
-    GenerateNumbers(problem, std::min(state_.Level, TopTaskLevel), random_);
+    // A game at the top level has ended, so no task is asked there; should one
+    // be started anyway, the generator draws from the top of the table.
+    GenerateNumbers(problem, state_.Level, random_);
     switch (problem.Kind) {
         case ProblemKind::Prozentsatz: AskRate(problem, random_); break;
         case ProblemKind::Prozentwert: AskValue(problem, random_); break;
@@ -132,12 +129,13 @@ void Game::UpdateLevel() {
     // counters.
     const int64_t surplus = std::max<int64_t>(0, 2 * int64_t{state_.Successes} - state_.Attempts);
     // The level stops at the top even if tasks go on after the game has ended.
-    state_.Level = surplus <= 5 ? 1 : static_cast<int>(std::min<int64_t>(surplus / 3, TopLevel));
+    state_.Level =
+        surplus <= 5 ? LowestLevel : static_cast<int>(std::min<int64_t>(surplus / 3, TopLevel));
 
     if (state_.Level == TopLevel) {
         display_.SetText(Element::Titel2L, "Der Computer kocht!");
         ShowGameEnd();
-    } else if (state_.Level >= 2) {
+    } else if (state_.Level > LowestLevel) {
         display_.SetText(Element::Titel2L, "Spielstärke: " + std::to_string(state_.Level));
     } else {
         display_.SetText(Element::Titel2L, "oder: Der Kampf mit den Prozenten!");

@@ -8,8 +8,6 @@
 namespace drill {
 namespace {
 
-constexpr int kLowestLevel = 1;
-constexpr int kHighestLevel = static_cast<int>(PercentTable.size()) / 6;
 constexpr int32_t kLastIndex = static_cast<int32_t>(PercentTable.size()) - 1;
 
 // The units by the size of G: small bases can carry any unit, large ones only
@@ -34,7 +32,7 @@ int32_t RoundQuarters(int32_t quarters) {
 // Draws the table index: uniform over the level's range, or (two draws in
 // three) pulled towards its upper end.
 int32_t DrawIndex(int level, RandomSource& random) {
-    const int32_t a = 6 * level;
+    const int32_t a = RatesPerLevel * level;
     const int32_t kind = Draw(random, 3);
     const int32_t r = Draw(random, a);
     int32_t candidate = r;
@@ -61,7 +59,7 @@ std::span<const char* const> UnitsFor(int32_t base) {
 }  // namespace
 
 void GenerateNumbers(Problem& problem, int level, RandomSource& random) {
-    level = std::clamp(level, kLowestLevel, kHighestLevel);
+    level = std::clamp(level, LowestLevel, TopTaskLevel);
     problem.P6 = PercentTable[static_cast<size_t>(DrawIndex(level, random))];
     problem.G = 300 * (Draw(random, 60) + 1);
     problem.W600 = problem.P6 * problem.G;

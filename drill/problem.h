@@ -34,7 +34,17 @@ inline constexpr std::array<uint16_t, 48> PercentTable{
     100, 132, 500,  594,  606,  1050,  // level 8
 };
 
-// Draws P6 and G for the level (1..8) and sets W600.
+// The levels. Each level up to the top task level adds RatesPerLevel rates of
+// the table to those below; reaching TopLevel, one above the table, ends the
+// game.
+inline constexpr int RatesPerLevel = 6;
+static_assert(PercentTable.size() % RatesPerLevel == 0);
+inline constexpr int LowestLevel = 1;
+inline constexpr int TopTaskLevel = static_cast<int>(PercentTable.size()) / RatesPerLevel;
+inline constexpr int TopLevel = TopTaskLevel + 1;
+
+// Draws P6 and G for the level and sets W600. Any level is taken: below the
+// lowest it plays as the lowest, above the table's top as its top.
 void GenerateNumbers(Problem& problem, int level, RandomSource& random);
 // Draws UnitText from the list that the size of G selects.
 void PickUnit(Problem& problem, RandomSource& random);

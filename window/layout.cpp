@@ -1,7 +1,6 @@
 #include "window/layout.h"
 
 #include <algorithm>
-#include <array>
 
 #include "window/texts.h"
 
@@ -121,17 +120,6 @@ const std::vector<ElementLayout>& LayoutTable() {
     };
     // clang-format on
     return table;
-}
-
-std::string_view ElementName(drill::Element element) {
-    static constexpr std::array<std::string_view, ElementCount> names = {
-        "TalmF",    "GrafikP",  "jpg",        "Ende2B",  "ArbeitsP",     "titelL",    "PlusL",
-        "ErfolgeL", "AnzahlL",  "VersucheL",  "Titel2L", "ZusatzTitelL", "AufgabenP", "AufgabeL",
-        "EingabeL", "TypL",     "KorrekturL", "HintL",   "FormelL",      "LoesungE",  "DokuM",
-        "WidmungM", "SchlussP", "SchlussxL",  "newB",    "CheckB",       "EndeB",     "HilfeB",
-    };
-    const auto index = static_cast<std::size_t>(element);
-    return index < names.size() ? names[index] : std::string_view{};
 }
 
 bool IsWindowed(ElementKind kind) {

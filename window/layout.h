@@ -8,10 +8,12 @@
 #include "drill/display.h"
 
 // The designed window: every element with its place, looks and first state.
-// Plain data, so that the builder and the tests read the same description.
+// Plain data for the builder; the tests write the design out on their own, so
+// that a slip in this table cannot pass as designed.
 namespace window {
 
-inline constexpr int ElementCount = static_cast<int>(drill::Element::HilfeB) + 1;
+using drill::ElementCount;
+using drill::ElementName;
 
 // The space the elements take in the window; the window scrolls when smaller.
 inline constexpr int ClientWidth = 975;
@@ -52,9 +54,6 @@ struct ElementLayout {
 
 // Within each parent from back to front.
 const std::vector<ElementLayout>& LayoutTable();
-
-// The element's name, which is also its widget's objectName().
-std::string_view ElementName(drill::Element element);
 
 // Text-only elements lie beneath their windowed siblings.
 bool IsWindowed(ElementKind kind);

@@ -8,37 +8,31 @@
 
 #include "tests/drill/recording_display.h"
 #include "tests/drill/row_name.h"
-#include "tests/drill/scripted_random.h"
-#include "tests/drill/typed_answer.h"
+#include "tests/drill/stray_draw.h"
+#include "tests/support/game_model.h"
+#include "tests/support/random_sources.h"
+#include "tests/support/shown_texts.h"
+#include "tests/support/typed_answer.h"
 
 namespace drill {
 namespace {
 
+using test::CheatHint;
 using test::DisplayCall;
+using test::InputHint;
+using test::MissingHint;
+using test::NoNumberHint;
+using test::NoPercentSignHint;
 using test::RecordingDisplay;
+using test::RightHint;
+using test::SabotageHint;
 using test::ScriptedRandom;
+using test::WrongHint;
+using test::WrongUnitHint;
 namespace call = test::call;
 
-const std::string InputHint =
-    "Eingabe mit Dezimalkomma oder Leertaste und schrägem Bruchstrich: z.B. 3,25 entspricht 3 1/4  "
-    "- [Einheit bzw. % mit eingeben, E = €]";
-const std::string RightHint = "Jawohl, diese Lösung ist richtig!";
-const std::string WrongHint = "Das ist leider die falsche Zahl!";
-const std::string CheatHint = "Das ist gemogelt!";
-const std::string MissingHint = "Antwort fehlt!";
-const std::string SabotageHint = "Eingabe-Sabotage";
-const std::string NoNumberHint = "Antwort ist 0 oder keine Zahl!";
-const std::string NoPercentSignHint = "Das %-Zeichen fehlt oder ist falsch!";
-const std::string WrongUnitHint =
-    "Die Einheit fehlt oder ist falsch!\r(Umwandlungen der Einheit sind leider auch nicht "
-    "zulässig!)";
-const std::string FirstSubtitle = "oder: Der Kampf mit den Prozenten!";
-const std::string TopSubtitle = "Der Computer kocht!";
-
-int CountShown(const std::array<Tile, TileCount>& tiles) {
-    return static_cast<int>(
-        std::count_if(tiles.begin(), tiles.end(), [](const Tile& tile) { return tile.Shown; }));
-}
+const std::string FirstSubtitle = test::Subtitle(1);
+const std::string TopSubtitle = test::Subtitle(TopLevel);
 
 // The first five steps of every check: lock the box, hand the turn to newB.
 std::vector<DisplayCall> LockSteps() {
@@ -66,7 +60,7 @@ protected:
     void TearDown() override { EXPECT_EQ(random.Remaining(), 0u) << "scripted draws left unused"; }
 
     const DrillState& State() const { return game.State(); }
-    int Shown() const { return CountShown(game.Tiles()); }
+    int Shown() const { return test::CountShown(game.Tiles()); }
 
     void StartTask(ProblemKind kind = ProblemKind::Prozentsatz) {
         if (State().Attempts == 0) {
@@ -102,7 +96,7 @@ protected:
     }
 
     RecordingDisplay display;
-    ScriptedRandom random;
+    ScriptedRandom random{test::FailOnStrayDraw};
     Game game{display, random};
 };
 
@@ -242,7 +236,7 @@ TEST_F(GameTest, SixRightFirstTryAnswersRaiseTheLevelToTwo) {
 
     PlayRightTasks(1);
     EXPECT_EQ(State().Level, 2);
-    EXPECT_EQ(display.TextOf(Element::Titel2L), "Spielstärke: 2");
+    EXPECT_EQ(display.TextOf(Element::Titel2L), test::Subtitle(2));
     EXPECT_EQ(display.TextOf(Element::PlusL), "6");
     EXPECT_EQ(display.TextOf(Element::AnzahlL), "6");
     EXPECT_EQ(Shown(), 20);
@@ -447,7 +441,7 @@ TEST_F(GameTest, EndThroughTheEmptyMosaicBelowLevelNineLeavesTasksPossible) {
     EXPECT_EQ(display.Sounds(), (std::vector<Sound>{Sound::Default, Sound::Default}));
     EXPECT_EQ(State().Successes, 28);
     EXPECT_EQ(State().Level, 8);
-    EXPECT_EQ(display.TextOf(Element::Titel2L), "Spielstärke: 8");
+    EXPECT_EQ(display.TextOf(Element::Titel2L), test::Subtitle(8));
     EXPECT_EQ(display.Enabled(Element::newB), false);
 
     Recheck();

@@ -8,7 +8,9 @@
 
 #include "tests/drill/recording_display.h"
 #include "tests/drill/row_name.h"
-#include "tests/drill/scripted_random.h"
+#include "tests/drill/stray_draw.h"
+#include "tests/support/random_sources.h"
+#include "tests/support/shown_texts.h"
 
 namespace drill {
 namespace {
@@ -43,7 +45,7 @@ protected:
     }
 
     RecordingDisplay display;
-    ScriptedRandom random;
+    ScriptedRandom random{test::FailOnStrayDraw};
     Mosaic mosaic{display, random};
 };
 
@@ -183,7 +185,7 @@ TEST_F(MosaicTest, DecorationDrawsOnceForEachTileInIndexOrder) {
         {true, TilePicture::Veskx, ""},
         {false, TilePicture::None, "Wemblox vii/mm v 4.5"},
         {false, TilePicture::None, "freeware"},
-        {false, TilePicture::None, "www.example.org/talmiron"},
+        {false, TilePicture::None, test::MakerAddress},
     };
     std::vector<int> everyTile;
     for (int index = 0; index < TileCount; ++index) {

@@ -3,38 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <vector>
 
 #include "tests/drill/row_name.h"
+#include "tests/drill/stray_draw.h"
+#include "tests/support/random_sources.h"
 
 namespace drill {
 namespace {
 
-// Hands out the scripted values in turn and records every n it was asked for,
-// so a test pins both the outcome and the order of the draws.
-class PinnedRandom final : public RandomSource {
-public:
-    PinnedRandom(std::initializer_list<int32_t> values) : values_(values) {}
-
-    int32_t Random(int32_t n) override {
-        requested_.push_back(n);
-        if (values_.empty()) {
-            ADD_FAILURE() << "more draws than scripted";
-            return 0;
-        }
-        const int32_t value = values_.front();
-        values_.pop_front();
-        return value;
-    }
-
-    const std::vector<int32_t>& Requested() const { return requested_; }
-    bool Exhausted() const { return values_.empty(); }
-
-private:
-    std::deque<int32_t> values_;
-    std::vector<int32_t> requested_;
-};
+using test::FailOnStrayDraw;
+using test::ScriptedRandom;
 
 // --- Which table entry a draw picks -----------------------------------------
 
@@ -50,12 +29,12 @@ class IndexTest : public testing::TestWithParam<IndexCase> {};
 
 TEST_P(IndexTest, PicksTheEntryAndDrawsInOrder) {
     const IndexCase& c = GetParam();
-    PinnedRandom random{c.kind, c.draw, 0};
+    const int clamped = std::clamp(c.level, 1, 8);
+    ScriptedRandom random(FailOnStrayDraw, {{3, c.kind}, {6 * clamped, c.draw}, {60, 0}});
     Problem problem;
     GenerateNumbers(problem, c.level, random);
     EXPECT_EQ(problem.P6, PercentTable[c.index]);
-    const int clamped = std::clamp(c.level, 1, 8);
-    EXPECT_EQ(random.Requested(), (std::vector<int32_t>{3, 6 * clamped, 60}));
+    EXPECT_EQ(random.Remaining(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,13 +72,14 @@ class NumbersTest : public testing::TestWithParam<NumbersCase> {};
 
 TEST_P(NumbersTest, ReducesBaseAndValueTogether) {
     const NumbersCase& c = GetParam();
-    PinnedRandom random{0, c.index, c.baseDraw};
+    ScriptedRandom random(FailOnStrayDraw, {{3, 0}, {6 * c.level, c.index}, {60, c.baseDraw}});
     Problem problem;
     GenerateNumbers(problem, c.level, random);
     EXPECT_EQ(problem.P6, c.p6);
     EXPECT_EQ(problem.G, c.g);
     EXPECT_EQ(problem.W600, c.w600);
     EXPECT_EQ(problem.W600, problem.P6 * problem.G);
+    EXPECT_EQ(random.Remaining(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,12 +108,12 @@ class UnitTest : public testing::TestWithParam<UnitCase> {};
 
 TEST_P(UnitTest, DrawsFromTheListTheBaseSelects) {
     const UnitCase& c = GetParam();
-    PinnedRandom random{c.draw};
+    ScriptedRandom random(FailOnStrayDraw, {{c.listSize, c.draw}});
     Problem problem;
     problem.G = c.g;
     PickUnit(problem, random);
     EXPECT_EQ(problem.UnitText, c.unit);
-    EXPECT_EQ(random.Requested(), std::vector<int32_t>{c.listSize});
+    EXPECT_EQ(random.Remaining(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, UnitTest,
@@ -166,7 +146,8 @@ class QuestionTest : public testing::TestWithParam<QuestionCase> {};
 // 10 % of 90 kg is 9 kg; the unit draw 1 picks " kg".
 TEST_P(QuestionTest, BuildsTheWordingExactly) {
     const QuestionCase& c = GetParam();
-    PinnedRandom random{1, c.variant};
+    const int32_t variants = c.builder == Builder::Value ? 2 : 3;
+    ScriptedRandom random(FailOnStrayDraw, {{9, 1}, {variants, c.variant}});
     Problem problem;
     problem.P6 = 60;
     problem.G = 90;
@@ -179,7 +160,7 @@ TEST_P(QuestionTest, BuildsTheWordingExactly) {
     EXPECT_EQ(problem.QuestionText, c.question);
     EXPECT_EQ(problem.ExpectedUnit, c.expectedUnit);
     EXPECT_EQ(problem.UnitText, " kg");
-    EXPECT_EQ(random.Requested(), (std::vector<int32_t>{9, c.builder == Builder::Value ? 2 : 3}));
+    EXPECT_EQ(random.Remaining(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -196,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
     RowName{});
 
 TEST(QuestionFractionTest, WritesMixedNumbers) {
-    PinnedRandom random{5, 0};
+    ScriptedRandom random(FailOnStrayDraw, {{9, 5}, {3, 0}});
     Problem problem;
     problem.P6 = 75;  // 12 1/2 %
     problem.G = 300;

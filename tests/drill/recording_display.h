@@ -14,14 +14,6 @@
 
 namespace drill::test {
 
-inline constexpr std::array<std::string_view, 28> ElementNames{
-    "TalmF",    "GrafikP",  "jpg",        "Ende2B",  "ArbeitsP",     "titelL",    "PlusL",
-    "ErfolgeL", "AnzahlL",  "VersucheL",  "Titel2L", "ZusatzTitelL", "AufgabenP", "AufgabeL",
-    "EingabeL", "TypL",     "KorrekturL", "HintL",   "FormelL",      "LoesungE",  "DokuM",
-    "WidmungM", "SchlussP", "SchlussxL",  "newB",    "CheckB",       "EndeB",     "HilfeB",
-};
-static_assert(static_cast<std::size_t>(Element::HilfeB) + 1 == ElementNames.size());
-
 inline constexpr std::array<std::string_view, 13> ColourNames{
     "Navy",   "Green", "Yellow",  "Blue",   "Red",        "Maroon",      "White",
     "Silver", "Black", "Fuchsia", "Purple", "ButtonFace", "WindowWhite",
@@ -34,7 +26,7 @@ static_assert(static_cast<std::size_t>(Colour::WindowWhite) + 1 == ColourNames.s
 // GoogleTest finds them.
 namespace drill {
 inline std::ostream& operator<<(std::ostream& out, Element element) {
-    return out << test::ElementNames[static_cast<std::size_t>(element)];
+    return out << ElementName(element);
 }
 inline std::ostream& operator<<(std::ostream& out, Colour colour) {
     return out << test::ColourNames[static_cast<std::size_t>(colour)];

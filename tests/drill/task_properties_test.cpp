@@ -4,9 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
-#include <optional>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,22 +13,17 @@
 #include "drill/numbers.h"
 #include "drill/problem.h"
 #include "tests/drill/row_name.h"
+#include "tests/support/random_sources.h"
+#include "tests/support/typed_answer.h"
 
 namespace drill {
 namespace {
 
+using test::AskedQuantity;
+using test::NumberSpellings;
+using test::SeededRandom;
+
 constexpr int kTasksPerLevel = 2000;
-
-class SeededRandom final : public RandomSource {
-public:
-    explicit SeededRandom(uint32_t seed) : engine_(seed) {}
-    int32_t Random(int32_t n) override {
-        return std::uniform_int_distribution<int32_t>(0, n - 1)(engine_);
-    }
-
-private:
-    std::mt19937 engine_;
-};
 
 Problem DrawTaskOfKind(ProblemKind kind, int level, RandomSource& random) {
     Problem problem;
@@ -78,64 +70,6 @@ std::vector<std::string> Wordings(const Problem& problem) {
     return {"Von wie viel" + u + " sind  " + w + u + "  " + p + " % ?",
             "Von wie viel" + u + " sind  " + p + " %  " + w + u + " ?",
             w + u + " sind  " + p + " % von ... :"};
-}
-
-struct Quantity {
-    int64_t value;  // over scale
-    int32_t scale;
-};
-
-Quantity AskedQuantity(const Problem& problem) {
-    switch (problem.Kind) {
-        case ProblemKind::Prozentsatz: return {problem.P6, 6};
-        case ProblemKind::Prozentwert: return {problem.W600, 600};
-        case ProblemKind::Grundwert: break;
-    }
-    return {problem.G, 1};
-}
-
-// The decimal digits of num/den when they end, else nothing.
-std::optional<std::string> DecimalDigits(int64_t num, int64_t den) {
-    std::string digits;
-    for (int i = 0; i < 6 && num != 0; ++i) {
-        num *= 10;
-        digits += static_cast<char>('0' + num / den);
-        num %= den;
-    }
-    if (num != 0) return std::nullopt;
-    return digits;
-}
-
-// The ways a pupil writes a quantity: mixed number, decimal with comma or point
-// where it ends, improper fraction where it fits, with and without blanks.
-std::vector<std::string> NumberSpellings(Quantity q) {
-    const int64_t whole = q.value / q.scale;
-    const int64_t common = std::gcd(q.value % q.scale, int64_t{q.scale});
-    const int64_t num = q.value % q.scale / common;
-    const int64_t den = q.scale / common;
-    const std::string w = std::to_string(whole);
-    if (num == 0) {
-        return {w, w + ",0", w + ".00"};
-    }
-    const std::string n = std::to_string(num);
-    const std::string d = std::to_string(den);
-    std::vector<std::string> spellings{w + " " + n + "/" + d, w + " " + n + " / " + d};
-    if (const auto digits = DecimalDigits(num, den)) {
-        spellings.push_back(w + "," + *digits);
-        spellings.push_back(w + "." + *digits);
-    }
-    if (const int64_t improper = whole * den + num; improper <= UINT16_MAX) {
-        spellings.push_back(std::to_string(improper) + "/" + d);
-        spellings.push_back(std::to_string(improper) + " /" + d);
-    }
-    return spellings;
-}
-
-std::vector<std::string> UnitSpellings(const std::string& unit) {
-    if (unit == "€") return {"€", "E"};
-    if (unit == "m²") return {"m²", "m2", "m^2"};
-    if (unit == "m³") return {"m³", "m3", "m^3"};
-    return {unit};
 }
 
 Verdict ReadAndJudge(const Problem& problem, const std::string& text) {
@@ -188,10 +122,9 @@ TEST_P(TaskPropertiesTest, TypedAnswersAreJudgedExactly) {
     for (int i = 0; i < kTasksPerLevel; ++i) {
         const Problem problem = DrawTask(GetParam().level, random_);
         SCOPED_TRACE(problem.QuestionText);
-        const Quantity asked = AskedQuantity(problem);
-        const std::string unit = TrimUnit(problem.ExpectedUnit);
+        const test::Quantity asked = AskedQuantity(problem);
         for (const std::string& number : NumberSpellings(asked)) {
-            for (const std::string& unitSpelling : UnitSpellings(unit)) {
+            for (const std::string& unitSpelling : test::UnitSpellings(problem)) {
                 for (const std::string& text : {number + " " + unitSpelling, number + unitSpelling,
                                                 "  " + number + "   " + unitSpelling + "  "}) {
                     const Verdict verdict = ReadAndJudge(problem, text);
@@ -200,8 +133,7 @@ TEST_P(TaskPropertiesTest, TypedAnswersAreJudgedExactly) {
                 }
             }
         }
-        const std::string oneMore =
-            NumberSpellings({asked.value + asked.scale, asked.scale}).front() + " " + unit;
+        const std::string oneMore = test::WrongAnswer(problem);
         const Verdict verdict = ReadAndJudge(problem, oneMore);
         EXPECT_FALSE(verdict.Error.has_value()) << oneMore;
         EXPECT_FALSE(verdict.Correct) << oneMore;

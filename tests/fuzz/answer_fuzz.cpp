@@ -3,6 +3,7 @@
 // every typed text.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,6 +17,7 @@
 #include "drill/utf8.h"
 #include "tests/fuzz/byte_random.h"
 #include "tests/fuzz/require.h"
+#include "tests/support/typed_answer.h"
 
 namespace {
 
@@ -53,9 +55,9 @@ void CheckTask(const Problem& problem) {
                 (problem.Kind == ProblemKind::Prozentsatz ? std::string("%") : problem.UnitText),
             "the expected unit is % for a rate, else the drawn unit");
 
-    const std::string rate = drill::FormatMixed(problem.P6, 6) + " %";
-    const std::string value = drill::FormatMixed(problem.W600, 600) + problem.UnitText;
-    const std::string base = drill::FormatMixed(problem.G, 1) + problem.UnitText;
+    const std::string rate = drill::test::QuantityText(problem, ProblemKind::Prozentsatz);
+    const std::string value = drill::test::QuantityText(problem, ProblemKind::Prozentwert);
+    const std::string base = drill::test::QuantityText(problem, ProblemKind::Grundwert);
     const bool givesBoth =
         problem.Kind == ProblemKind::Prozentsatz
             ? Contains(problem.QuestionText, value) && Contains(problem.QuestionText, base)
@@ -95,28 +97,17 @@ void CheckReading(std::string_view text, const Reading& reading) {
             "the unit part is the end of the typed text");
 }
 
-// The asked quantity over the fixed denominator it is compared in.
-struct Asked {
-    int32_t value;
-    int64_t scale;
-    const char* type;
-};
-
-Asked AskedOf(const Problem& problem) {
-    switch (problem.Kind) {
-        case ProblemKind::Prozentsatz: return {problem.P6, 6, "Prozentsatz?"};
-        case ProblemKind::Prozentwert: return {problem.W600, 600, "Prozentwert?"};
-        case ProblemKind::Grundwert: break;
-    }
-    return {problem.G, 1, "Grundwert?"};
-}
+// The name of the asked quantity, by ProblemKind.
+constexpr std::array<std::string_view, 3> TypeTexts{"Prozentsatz?", "Prozentwert?", "Grundwert?"};
 
 void CheckVerdict(const Problem& problem, const Answer& answer, const drill::Verdict& verdict) {
-    const Asked asked = AskedOf(problem);
-    Require(verdict.TypeText == asked.type, "the verdict names the asked quantity");
-    Require(
-        verdict.CorrectText == drill::FormatMixed(asked.value, static_cast<uint16_t>(asked.scale)),
-        "the correction is the asked quantity");
+    const drill::test::Quantity asked = drill::test::AskedQuantity(problem);
+    const int64_t scale = asked.Denominator;
+    Require(verdict.TypeText == TypeTexts[static_cast<std::size_t>(problem.Kind)],
+            "the verdict names the asked quantity");
+    Require(verdict.CorrectText ==
+                drill::FormatMixed(asked.Value, static_cast<uint16_t>(asked.Denominator)),
+            "the correction is the asked quantity");
     Require(!verdict.Error || *verdict.Error == drill::ieWrongUnit ||
                 *verdict.Error == drill::ieBadDenominator,
             "the judge raises only the unit and the denominator errors");
@@ -133,15 +124,15 @@ void CheckVerdict(const Problem& problem, const Answer& answer, const drill::Ver
     if (verdict.Error == drill::ieWrongUnit) {
         return;
     }
-    const bool fitsScale = asked.scale % answer.Den == 0;
+    const bool fitsScale = scale % answer.Den == 0;
     Require(verdict.Error.has_value() != fitsScale,
             "the denominator error comes exactly when the denominator does not divide the scale");
     if (!fitsScale) {
         return;
     }
     // Whole + Num/Den == value/scale, cross-multiplied; no product leaves 64 bits.
-    const bool equal = (int64_t{answer.Whole} * answer.Den + answer.Num) * asked.scale ==
-                       int64_t{asked.value} * answer.Den;
+    const bool equal = (int64_t{answer.Whole} * answer.Den + answer.Num) * scale ==
+                       int64_t{asked.Value} * answer.Den;
     Require(verdict.Correct == equal, "correct exactly when the value matches");
 }
 

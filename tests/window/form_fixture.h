@@ -1,8 +1,8 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QLineEdit>
 #include <QPoint>
@@ -11,22 +11,29 @@
 #include <QWidget>
 
 #include "drill/display.h"
+#include "tests/support/random_sources.h"
 #include "tests/window/test_doubles.h"
 #include "window/layout.h"
 #include "window/talm_form.h"
 
 namespace window::test {
 
-// A shown window over a picture folder of the test's own, with scripted
-// draws and silent sounds.
+// How a scripted source fails the running Qt test; the test goes on.
+inline void FailOnStrayDraw(const std::string& what) {
+    QTest::qFail(what.c_str(), __FILE__, __LINE__);
+}
+
+// A window over a picture folder of the test's own (or the one given), with
+// silent sounds, and draws either from a seed or exactly as scripted.
 class FormFixture {
 public:
-    explicit FormFixture(std::deque<std::int32_t> script = {}, const QString& folder = {},
-                         unsigned seed = 7)
-        : random_(std::move(script), seed) {
-        form_ = std::make_unique<TTalmF>(random_, sound_,
-                                         QStringList{folder.isEmpty() ? dir_.path() : folder});
-    }
+    explicit FormFixture(const QString& folder = {}, unsigned seed = 7)
+        : FormFixture(std::make_unique<drill::test::SeededRandom>(seed), folder) {}
+
+    explicit FormFixture(std::vector<drill::test::Draw> script, const QString& folder = {})
+        : FormFixture(
+              std::make_unique<drill::test::ScriptedRandom>(FailOnStrayDraw, std::move(script)),
+              folder) {}
 
     // Shows the window and waits until it is the active one, as on a desktop.
     bool Show() {
@@ -75,8 +82,13 @@ public:
     QWidget* FocusWidget() const { return form_->focusWidget(); }
 
 private:
+    FormFixture(std::unique_ptr<drill::RandomSource> random, const QString& folder)
+        : random_(std::move(random)),
+          form_(std::make_unique<TTalmF>(*random_, sound_,
+                                         QStringList{folder.isEmpty() ? dir_.path() : folder})) {}
+
     QTemporaryDir dir_;
-    ScriptedRandom random_;
+    std::unique_ptr<drill::RandomSource> random_;
     RecordingSoundPlayer sound_;
     std::unique_ptr<TTalmF> form_;
 };

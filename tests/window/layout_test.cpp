@@ -1,5 +1,12 @@
 // The window as designed: every element's place, looks and first state, the
 // stacking of overlapping elements, the texts, and scrolling.
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -10,6 +17,9 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "drill/answer.h"
+#include "drill/numbers.h"
+#include "drill/problem.h"
 #include "tests/window/form_fixture.h"
 #include "window/texts.h"
 
@@ -54,6 +64,41 @@ QString TextOf(const QWidget& widget) {
 
 QStringList Lines(const QTextEdit& memo) { return memo.toPlainText().split(QLatin1Char('\n')); }
 
+QString RateList(const std::set<std::int32_t>& sixths, const QStringList& unreadable) {
+    QStringList rates;
+    for (const std::int32_t rate : sixths) {
+        rates << QString::fromStdString(drill::FormatMixed(rate, 6) + " %");
+    }
+    for (const QString& piece : unreadable) rates << QStringLiteral("unreadable \"%1\"").arg(piece);
+    return rates.join(QStringLiteral(", "));
+}
+
+// The rates a level line of the help text names, read as the answer reader
+// reads a typed rate ("12,5 %", "16 2/3 %", "22%"), in ascending order.
+QString NamedRates(std::string_view line) {
+    std::set<std::int32_t> sixths;
+    QStringList unreadable;
+    std::string_view rest = line.substr(line.find(':') + 1);
+    for (std::size_t end = rest.find('%'); end != std::string_view::npos; end = rest.find('%')) {
+        std::string piece(rest.substr(0, end));
+        rest.remove_prefix(end + 1);
+        piece.erase(0, piece.find_first_not_of(", "));
+        const auto read = drill::ReadAnswer(piece + " %");
+        const auto* rate = std::get_if<drill::Answer>(&read);
+        if (rate == nullptr || 6 * rate->Num % rate->Den != 0) {
+            unreadable << QString::fromStdString(piece);
+            continue;
+        }
+        sixths.insert(6 * rate->Whole + 6 * rate->Num / rate->Den);
+    }
+    return RateList(sixths, unreadable);
+}
+
+QString TableRates(int level) {
+    const auto first = drill::PercentTable.begin() + 6 * (level - 1);
+    return RateList({first, first + 6}, {});
+}
+
 }  // namespace
 
 class LayoutTest : public QObject {
@@ -68,6 +113,8 @@ private slots:
     void windowIsNavyTitledAndTurnsRed();
     void labelsWrapOnlyWhereDesignedAndBreakAtCarriageReturn();
     void helpTextHasTheGivenLinesAndAHistoryOfTheGivenShape();
+    void helpTextNamesTheRatesTheLevelAsks_data();
+    void helpTextNamesTheRatesTheLevelAsks();
     void dedicationIsCentredWithSixLinesOfNames();
     void shownAddressesAreUnderExampleOrg();
     void smallWindowScrollsAndMovesNothing();
@@ -332,6 +379,26 @@ void LayoutTest::helpTextHasTheGivenLinesAndAHistoryOfTheGivenShape() {
                                   "Um diesen Doku-Text zu verlassen, klickt man einfach in sein "
                                   "Fenster.",
                                   "", "", "Und jetzt wünsche ich viel Spaß und viel Erfolg!", ""}));
+}
+
+void LayoutTest::helpTextNamesTheRatesTheLevelAsks_data() {
+    QTest::addColumn<int>("level");
+    for (int level = 1; level <= static_cast<int>(drill::PercentTable.size()) / 6; ++level) {
+        QTest::addRow("level %d", level) << level;
+    }
+}
+
+// The help tells the pupil which rates each level adds; they must be the ones
+// the game asks.
+void LayoutTest::helpTextNamesTheRatesTheLevelAsks() {
+    QFETCH(int, level);
+    const std::string prefix = (level < 10 ? "Level  " : "Level ") + std::to_string(level) + " :";
+    std::vector<std::string_view> lines;
+    for (const std::string_view line : window::HelpLines()) {
+        if (line.starts_with(prefix)) lines.push_back(line);
+    }
+    QCOMPARE(lines.size(), std::size_t{1});
+    QCOMPARE(NamedRates(lines.front()), TableRates(level));
 }
 
 void LayoutTest::dedicationIsCentredWithSixLinesOfNames() {

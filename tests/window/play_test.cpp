@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "drill/answer.h"
-#include "drill/numbers.h"
+#include "tests/support/shown_texts.h"
+#include "tests/support/typed_answer.h"
 #include "tests/window/form_fixture.h"
 
 using drill::Element;
@@ -19,18 +19,11 @@ Q_DECLARE_METATYPE(drill::Sound)
 
 namespace {
 
-const QString RightHint = QStringLiteral("Jawohl, diese Lösung ist richtig!");
-const QString CheatHint = QStringLiteral("Das ist gemogelt!");
+const QString RightHint = QString::fromStdString(drill::test::RightHint);
+const QString CheatHint = QString::fromStdString(drill::test::CheatHint);
 
-// The answer the drill expects, written as a pupil would type it.
 QString CorrectAnswer(const drill::Problem& problem) {
-    std::string value;
-    switch (problem.Kind) {
-        case drill::ProblemKind::Prozentsatz: value = drill::FormatMixed(problem.P6, 6); break;
-        case drill::ProblemKind::Prozentwert: value = drill::FormatMixed(problem.W600, 600); break;
-        case drill::ProblemKind::Grundwert: value = std::to_string(problem.G); break;
-    }
-    return QString::fromStdString(value + " " + drill::TrimSpaces(problem.ExpectedUnit));
+    return QString::fromStdString(drill::test::RightAnswer(problem));
 }
 
 QString Hint(FormFixture& fixture) { return fixture.Get<QLabel>(Element::HintL)->text(); }
@@ -64,7 +57,8 @@ void PlayTest::keyboardAloneRound_data() {
     QTest::addColumn<int>("successes");
     QTest::addColumn<Sound>("sound");
     QTest::newRow("correct answer scores") << true << RightHint << 1 << Sound::Default;
-    QTest::newRow("empty answer is rejected") << false << "Antwort fehlt!" << 0 << Sound::Error;
+    QTest::newRow("empty answer is rejected")
+        << false << QString::fromStdString(drill::test::MissingHint) << 0 << Sound::Error;
 }
 
 // Type, Enter, Enter: the whole game runs without a mouse.

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <random>
 
@@ -18,7 +17,9 @@
 
 #include <sys/resource.h>
 
-#include "tests/drill/check_outcome.h"
+#include "tests/support/game_model.h"
+#include "tests/support/shown_texts.h"
+#include "tests/support/typed_answer.h"
 #include "tests/window/form_fixture.h"
 #include "tests/window/pupil_answers.h"
 #include "window/tile_widget.h"
@@ -54,55 +55,12 @@ constexpr std::array<Pupil, 3> Pupils{{
 enum class Aside { HilfeB, HintL, titelL, DokuM, WidmungM };
 const std::array<const char*, 5> AsideNames{"HilfeB", "HintL", "titelL", "DokuM", "WidmungM"};
 
-// What the played steps call for, worked out without asking the drill.
-struct PlayModel {
-    int Successes = 0;
-    int Attempts = 0;
-    int EmptyCount = 0;
-    bool FirstTry = false;
-    bool Sabotaged = false;
+// Which memo the clicks and tasks have left open.
+struct MemoModel {
     bool DokuShown = false;
     bool WidmungShown = false;
-    bool Ended = false;
-    // Worked out at each check only, so a new task leaves it as it was.
-    int Level = 1;
-    // The number of tiles covering the photo lies in this range: with 26
-    // shown, a tile put back may find no place left.
-    int ShownLow = 26;
-    int ShownHigh = 26;
 
-    void TaskStarted() {
-        ++Attempts;
-        FirstTry = true;
-        DokuShown = false;
-        WidmungShown = false;
-    }
-
-    // Returns whether the check scores.
-    bool Checked(Outcome outcome) {
-        const bool scores = outcome == Outcome::Right && FirstTry;
-        switch (outcome) {
-            case Outcome::Missing: Sabotaged = ++EmptyCount >= 5 || Sabotaged; break;
-            case Outcome::Rejected: EmptyCount = 0; break;
-            case Outcome::Right:
-            case Outcome::Wrong: FirstTry = false; break;
-        }
-        if (scores) {
-            ++Successes;
-            Ended = Ended || ShownHigh == 0;
-            ShownLow = std::max(ShownLow - 1, 0);
-            ShownHigh = std::max(ShownHigh - 1, 0);
-        } else if (ShownHigh < 26) {
-            // Below 26 some tile that may return is always away.
-            ++ShownLow;
-            ++ShownHigh;
-        } else if (ShownHigh == 26) {
-            ShownHigh = 27;
-        }
-        Level = drill::test::ExpectedLevel(Successes, Attempts);
-        Ended = Ended || Level == 9;
-        return scores;
-    }
+    void TaskStarted() { DokuShown = WidmungShown = false; }
 
     void Clicked(Aside aside) {
         switch (aside) {
@@ -115,11 +73,7 @@ struct PlayModel {
     }
 };
 
-QString Subtitle(int level) {
-    if (level == 9) return QStringLiteral("Der Computer kocht!");
-    if (level >= 2 && level <= 8) return QStringLiteral("Spielstärke: %1").arg(level);
-    return QStringLiteral("oder: Der Kampf mit den Prozenten!");
-}
+QString Subtitle(int level) { return QString::fromStdString(drill::test::Subtitle(level)); }
 
 QString ShownOrHidden(bool shown) {
     return shown ? QStringLiteral("shown") : QStringLiteral("hidden");
@@ -159,6 +113,8 @@ QString TileDisagreement(const drill::Tile& tile, const TileWidget& widget) {
     }
     return {};
 }
+
+QString Typed(const std::string& text) { return QString::fromStdString(text); }
 
 QString Shortened(const QString& text) {
     return text.size() <= 40
@@ -222,7 +178,8 @@ private:
     std::mt19937 choices_{20240607};
     std::unique_ptr<FormFixture> fixture_;
     std::array<TileWidget*, drill::TileCount> tiles_{};
-    PlayModel model_;
+    drill::test::GameModel model_;
+    MemoModel memos_;
     const Pupil* pupil_ = &Pupils[0];
     int turnLeft_ = 0;
     int task_ = 0;
@@ -252,8 +209,7 @@ bool Soak::NewGame() {
     ++Games;
     step_ = QStringLiteral("start-up");
     fixture_.reset();
-    fixture_ = std::make_unique<FormFixture>(std::deque<std::int32_t>{}, pictureFolder_,
-                                             static_cast<unsigned>(1000 + Games));
+    fixture_ = std::make_unique<FormFixture>(pictureFolder_, static_cast<unsigned>(1000 + Games));
     if (!fixture_->Show()) return Fail(QStringLiteral("the window never became active"));
     QWidget* grafik = fixture_->Get(Element::GrafikP);
     for (std::size_t i = 0; i < tiles_.size(); ++i) {
@@ -262,6 +218,7 @@ bool Soak::NewGame() {
         if (!tiles_[i]) return Fail(QStringLiteral("no widget %1 in GrafikP").arg(name));
     }
     model_ = {};
+    memos_ = {};
     if (!Verify()) return false;
 
     // Now and then an answer before the first task, which cannot score.
@@ -270,8 +227,9 @@ bool Soak::NewGame() {
     const drill::Problem& none = fixture_->Form().Drill().State().Problem;
     if (!FocusAnswerBox()) return false;
     // Judged by the reader and the judge alone, whatever it looks like.
-    const QString typed = Chance(0.5) ? window::test::WrongAnswer(none, choices_)
-                                      : window::test::GarbageAnswer(choices_);
+    const QString typed =
+        QString::fromStdString(Chance(0.5) ? drill::test::WrongAnswer(none, choices_)
+                                           : drill::test::GarbageAnswer(choices_));
     fixture_->Type(typed);
     return Check(Move::Garbage, typed, true);
 }
@@ -285,6 +243,7 @@ bool Soak::StartTask() {
         fixture_->Click(Element::newB);
     }
     model_.TaskStarted();
+    memos_.TaskStarted();
     if (!Verify()) return false;
     if (fixture_->FocusWidget() != &AnswerBox()) {
         return Fail(QStringLiteral("the answer box does not have the focus"));
@@ -303,10 +262,10 @@ bool Soak::EnterAnswer(Move move, QString& typed) {
     step_ = QStringLiteral("entering an answer");
     const drill::Problem& task = fixture_->Form().Drill().State().Problem;
     switch (move) {
-        case Move::Right: typed = window::test::RightAnswer(task, choices_); break;
-        case Move::Wrong: typed = window::test::WrongAnswer(task, choices_); break;
-        case Move::Empty: typed = window::test::EmptyAnswer(choices_); break;
-        case Move::Garbage: typed = window::test::GarbageAnswer(choices_); break;
+        case Move::Right: typed = Typed(drill::test::RightAnswer(task, choices_)); break;
+        case Move::Wrong: typed = Typed(drill::test::WrongAnswer(task, choices_)); break;
+        case Move::Empty: typed = Typed(drill::test::EmptyAnswer(choices_)); break;
+        case Move::Garbage: typed = Typed(drill::test::GarbageAnswer(choices_)); break;
         case Move::Paste: typed = window::test::PastedText(task, choices_); break;
     }
     if (move == Move::Paste) {
@@ -385,7 +344,7 @@ bool Soak::ClickAside(Aside aside) {
         case Aside::DokuM: fixture_->Click(Element::DokuM); break;
         case Aside::WidmungM: fixture_->Click(Element::WidmungM); break;
     }
-    model_.Clicked(aside);
+    memos_.Clicked(aside);
     const auto& played = fixture_->Sound().Played;
     if (played.size() != soundsBefore + 1 || played.back() != Sound::Default) {
         return Fail(QStringLiteral("it did not play the default sound once"));
@@ -398,9 +357,9 @@ bool Soak::ClickAside(Aside aside) {
 bool Soak::MaybeClickAside() {
     if (!Chance(0.15)) return true;
     std::vector<Aside> inView{Aside::HilfeB, Aside::titelL};
-    if (model_.WidmungShown) {
+    if (memos_.WidmungShown) {
         inView.push_back(Aside::WidmungM);
-    } else if (model_.DokuShown) {
+    } else if (memos_.DokuShown) {
         inView.push_back(Aside::DokuM);
     } else {
         inView.push_back(Aside::HintL);
@@ -411,8 +370,8 @@ bool Soak::MaybeClickAside() {
 
 // As a pupil would: close the memos that cover the box, then click into it.
 bool Soak::FocusAnswerBox() {
-    if (model_.WidmungShown && !ClickAside(Aside::WidmungM)) return false;
-    if (model_.DokuShown && !ClickAside(Aside::DokuM)) return false;
+    if (memos_.WidmungShown && !ClickAside(Aside::WidmungM)) return false;
+    if (memos_.DokuShown && !ClickAside(Aside::DokuM)) return false;
     if (fixture_->FocusWidget() == &AnswerBox()) return true;
     step_ = QStringLiteral("click into the answer box");
     fixture_->Click(Element::LoesungE);
@@ -421,18 +380,9 @@ bool Soak::FocusAnswerBox() {
 
 bool Soak::Verify() {
     const drill::DrillState& state = fixture_->Form().Drill().State();
-    if (state.Successes != model_.Successes) {
-        return Differs("Successes", state.Successes, model_.Successes);
+    if (const std::string differs = model_.Disagreement(state); !differs.empty()) {
+        return Fail(QString::fromStdString(differs));
     }
-    if (state.Attempts != model_.Attempts)
-        return Differs("Attempts", state.Attempts, model_.Attempts);
-    if (state.EmptyCount != model_.EmptyCount) {
-        return Differs("EmptyCount", state.EmptyCount, model_.EmptyCount);
-    }
-    if (state.FirstTry != model_.FirstTry)
-        return Differs("FirstTry", state.FirstTry, model_.FirstTry);
-    if (state.Level < 1 || state.Level > 9) return Differs("Level", state.Level, "1..9");
-    if (state.Level != model_.Level) return Differs("Level", state.Level, model_.Level);
     LevelsSeen[static_cast<std::size_t>(state.Level)] = true;
 
     if (LabelText(Element::PlusL) != QString::number(state.Successes)) {
@@ -450,12 +400,12 @@ bool Soak::Verify() {
     if (background != expectedBackground) {
         return Differs("the window's background", background.name(), expectedBackground.name());
     }
-    if (Shown(Element::DokuM) != model_.DokuShown) {
-        return Differs("DokuM", ShownOrHidden(!model_.DokuShown), ShownOrHidden(model_.DokuShown));
+    if (Shown(Element::DokuM) != memos_.DokuShown) {
+        return Differs("DokuM", ShownOrHidden(!memos_.DokuShown), ShownOrHidden(memos_.DokuShown));
     }
-    if (Shown(Element::WidmungM) != model_.WidmungShown) {
-        return Differs("WidmungM", ShownOrHidden(!model_.WidmungShown),
-                       ShownOrHidden(model_.WidmungShown));
+    if (Shown(Element::WidmungM) != memos_.WidmungShown) {
+        return Differs("WidmungM", ShownOrHidden(!memos_.WidmungShown),
+                       ShownOrHidden(memos_.WidmungShown));
     }
     if (Shown(Element::SchlussP) != model_.Ended) {
         return Differs("SchlussP", ShownOrHidden(!model_.Ended), ShownOrHidden(model_.Ended));
@@ -465,13 +415,9 @@ bool Soak::Verify() {
 
 bool Soak::VerifyTiles() {
     const auto& tiles = fixture_->Form().Drill().Tiles();
-    const auto shown = static_cast<int>(std::count_if(
-        tiles.begin(), tiles.end(), [](const drill::Tile& tile) { return tile.Shown; }));
-    if (shown < model_.ShownLow || shown > model_.ShownHigh) {
-        return Differs("the number of covering tiles", shown,
-                       QStringLiteral("%1..%2").arg(model_.ShownLow).arg(model_.ShownHigh));
+    if (const std::string differs = model_.CheckTiles(tiles); !differs.empty()) {
+        return Fail(QString::fromStdString(differs));
     }
-    model_.ShownLow = model_.ShownHigh = shown;
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         if (QString problem = TileDisagreement(tiles[i], *tiles_[i]); !problem.isEmpty()) {
             return Fail(problem);

@@ -1,11 +1,15 @@
 // Start-up: the hints for missing and damaged pictures, the tiles drawn from
 // the drill's state, and the first activation.
+#include <vector>
+
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QtEndian>
 #include <QtTest>
 
+#include "tests/support/random_sources.h"
+#include "tests/support/shown_texts.h"
 #include "tests/window/encoded_image.h"
 #include "tests/window/form_fixture.h"
 #include "window/texts.h"
@@ -19,8 +23,8 @@ using window::test::FormFixture;
 
 namespace {
 
-// What the drill draws first at activation: the photo number, minus one.
-constexpr int PhotoDraw = 4;
+// The photo drawn at activation.
+const std::vector<drill::test::Draw> PhotoDraw = drill::test::PhotoDraw(4);
 const QString PhotoName = QStringLiteral("talmi-5.jpg");
 
 QImage Picture(int width, int height, QColor colour) {
@@ -82,8 +86,7 @@ void StartupTest::hintNamesTheLastPictureThatFailed_data() {
     QTest::addColumn<QString>("hint");
     QTest::addColumn<bool>("photoShown");
 
-    const QString startHint =
-        QStringLiteral("Hier stehen Tipps - und man kann hier den Dokutext anklicken: [O]");
+    const QString startHint = QString::fromStdString(drill::test::StartHint);
     const Files all{{PhotoName, GoodJpeg()}, {"veskx.bmp", GoodBmp()}, {"vesk.bmp", GoodBmp()}};
     const auto with = [&all](const QString& name, const QByteArray& bytes) {
         Files files = all;
@@ -132,7 +135,7 @@ void StartupTest::hintNamesTheLastPictureThatFailed() {
 
     QTemporaryDir folder;
     Write(folder.path(), files);
-    FormFixture fixture({PhotoDraw}, folder.path());
+    FormFixture fixture(PhotoDraw, folder.path());
     QVERIFY(fixture.Show());
     QCOMPARE(fixture.Get<QLabel>(Element::HintL)->text(), hint);
     QCOMPARE(Tiles(fixture).size(), 36);
@@ -142,7 +145,7 @@ void StartupTest::hintNamesTheLastPictureThatFailed() {
 }
 
 void StartupTest::emptyFolderGivesBannerAnd26BlueTilesOverAnEmptyPhoto() {
-    FormFixture fixture({PhotoDraw});
+    FormFixture fixture(PhotoDraw);
     QVERIFY(fixture.Show());
     QCOMPARE(fixture.Form().Text(Element::AufgabeL), std::string(window::BannerText));
 
@@ -196,9 +199,16 @@ void StartupTest::tilesFollowTheDrillAndPaintTheirPicture() {
     const QImage vesk = Picture(30, 20, QColor(10, 200, 10));
     Write(folder.path(), {{"vesk.bmp", Encoded(vesk, "BMP")},
                           {"veskx.bmp", Encoded(Picture(30, 20, QColor(200, 10, 10)), "BMP")}});
-    // Photo, then the first task decorates tile 0 with vesk.bmp and tile 1
-    // with the maker's address.
-    FormFixture fixture({PhotoDraw, 0, 4}, folder.path());
+    // Photo, then the first task decorates tile 0 with vesk.bmp, tile 1 with
+    // the maker's address and the others with captions.
+    std::vector<drill::test::Draw> script = PhotoDraw;
+    script.push_back({5, 0});
+    script.push_back({5, 4});
+    const auto decoration = drill::test::DecorationDraws();
+    script.insert(script.end(), decoration.begin() + 2, decoration.end());
+    const auto task = drill::test::SimpleTaskDraws(1);
+    script.insert(script.end(), task.begin(), task.end());
+    FormFixture fixture(script, folder.path());
     QVERIFY(fixture.Show());
     fixture.Click(Element::newB);
     const QList<TileWidget*> tiles = Tiles(fixture);
@@ -208,7 +218,7 @@ void StartupTest::tilesFollowTheDrillAndPaintTheirPicture() {
         QCOMPARE(tiles[i]->PictureArea().isHidden(), !state[i].ViewShown);
     }
     QCOMPARE(state[0].Picture, drill::TilePicture::Vesk);
-    QCOMPARE(tiles[1]->Caption(), QStringLiteral("www.example.org/talmiron"));
+    QCOMPARE(tiles[1]->Caption(), QString::fromStdString(drill::test::MakerAddress));
     const QImage tile0 = tiles[0]->grab().toImage();
     QCOMPARE(tile0.pixelColor(1 + 60, 1 + 16), QColor(10, 200, 10));
     QCOMPARE(tile0.pixelColor(1 + 59, 1 + 16), QColor(0, 0, 255));
