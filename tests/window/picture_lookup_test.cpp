@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/support/random_sources.h"
 #include "tests/window/encoded_image.h"
+#include "tests/window/form_fixture.h"
 #include "tests/window/test_doubles.h"
 #include "window/picture_folders.h"
 #include "window/talm_form.h"
@@ -57,7 +59,7 @@ bool Near(QColor a, QColor b) {
 }
 
 const QString PhotoName = QStringLiteral("talmi-5.jpg");
-constexpr int PhotoDraw = 4;  // the drill's first draw: photo number minus one
+const std::vector<drill::test::Draw> PhotoDraw = drill::test::PhotoDraw(4);  // talmi-5.jpg
 
 }  // namespace
 
@@ -189,7 +191,7 @@ void PictureLookupTest::windowTakesEachPictureFromTheFirstFolderThatHasIt() {
         QVERIFY(Place(installed.filePath(QString::fromLatin1(name)), Entry::Good, SecondColour,
                       QByteArray(name).endsWith("jpg") ? "JPEG" : "BMP"));
 
-    window::test::ScriptedRandom random({PhotoDraw});
+    drill::test::ScriptedRandom random(window::test::FailOnStrayDraw, PhotoDraw);
     window::test::RecordingSoundPlayer sound;
     window::TTalmF form(random, sound, {own.path(), installed.path()});
     form.show();
@@ -211,7 +213,7 @@ void PictureLookupTest::windowAmongSpecialFilesStartsWithTheMissingHint() {
         QVERIFY(Place(folder.filePath(QStringLiteral("talmi-%1.jpg").arg(n)), Entry::LinkToDevZero,
                       {}, "JPEG"));
 
-    window::test::ScriptedRandom random({PhotoDraw});
+    drill::test::ScriptedRandom random(window::test::FailOnStrayDraw, PhotoDraw);
     window::test::RecordingSoundPlayer sound;
     window::TTalmF form(random, sound, {folder.path()});
     form.show();
