@@ -60,7 +60,8 @@ TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringLis
     scrollArea->setWidgetResizable(false);
     scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // In the scroll area before the elements exist, so that they are made in
-    // the window font and never load the application's default font.
+    // the window font rather than taking it on, each anew, when the client
+    // area moves into the window.
     auto* client = new QWidget;
     client->setFixedSize(ClientWidth, ClientHeight);
     scrollArea->setWidget(client);

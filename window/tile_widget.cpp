@@ -15,8 +15,9 @@ constexpr QPoint PictureOrigin{60, 16};
 
 }  // namespace
 
-TileWidget::TileWidget(QWidget* parent, int index)
-    : QFrame(parent), pictureArea_(new PictureView(this, PictureOrigin)) {
+// The picture area comes last: made with the tile's looks, it takes them
+// once instead of with every change.
+TileWidget::TileWidget(QWidget* parent, int index) : QFrame(parent) {
     setObjectName(QStringLiteral("Tile%1").arg(index));
     const int column = index % drill::TileColumns;
     const int row = index / drill::TileColumns;
@@ -26,6 +27,7 @@ TileWidget::TileWidget(QWidget* parent, int index)
     captionFont.setPixelSize(CaptionPixels);
     setFont(captionFont);
     SetForeground(*this, ToQColor(drill::Colour::Navy));
+    pictureArea_ = new PictureView(this, PictureOrigin);
     pictureArea_->setGeometry(1, 1, Width - 2, Height - 2);
 }
 

@@ -32,7 +32,7 @@ protected:
 
 private:
     QString caption_;
-    PictureView* pictureArea_;
+    PictureView* pictureArea_ = nullptr;
 };
 
 }  // namespace window
