@@ -122,4 +122,12 @@ void AskBase(Problem& problem, RandomSource& random) {
     problem.ExpectedUnit = problem.UnitText;
 }
 
+void AskQuestion(Problem& problem, RandomSource& random) {
+    switch (problem.Kind) {
+        case ProblemKind::Prozentsatz: AskRate(problem, random); break;
+        case ProblemKind::Prozentwert: AskValue(problem, random); break;
+        case ProblemKind::Grundwert: AskBase(problem, random); break;
+    }
+}
+
 }  // namespace drill

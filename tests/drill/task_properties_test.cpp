@@ -29,11 +29,7 @@ Problem DrawTaskOfKind(ProblemKind kind, int level, RandomSource& random) {
     Problem problem;
     problem.Kind = kind;
     GenerateNumbers(problem, level, random);
-    switch (problem.Kind) {
-        case ProblemKind::Prozentsatz: AskRate(problem, random); break;
-        case ProblemKind::Prozentwert: AskValue(problem, random); break;
-        case ProblemKind::Grundwert: AskBase(problem, random); break;
-    }
+    AskQuestion(problem, random);
     return problem;
 }
 
