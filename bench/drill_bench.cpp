@@ -21,12 +21,11 @@ using drill::Answer;
 using drill::Problem;
 using drill::ProblemKind;
 
-// The question builders by ProblemKind.
-constexpr std::array<void (*)(Problem&, drill::RandomSource&), 3> kAsk{
-    drill::AskRate, drill::AskValue, drill::AskBase};
+// Prozentsatz, Prozentwert and Grundwert.
+constexpr std::size_t KindCount = 3;
 
 // What pupils type: every form of answer, and the usual slips.
-constexpr std::array<std::string_view, 14> kTypedAnswers{
+constexpr std::array<std::string_view, 14> TypedAnswers{
     "9 kg",      "37,5 %", "37.5%", "75/2 %", "33 1/3 %", "37 1/2 m^2", "90 E",
     "  12 m2  ", "12, kg", "3 1",   "",       "abc",      "33,3 %",     "99999999999999999999 %"};
 
@@ -34,7 +33,7 @@ Problem NewTask(int level, ProblemKind kind, drill::RandomSource& random) {
     Problem problem;
     problem.Kind = kind;
     drill::GenerateNumbers(problem, level, random);
-    kAsk[static_cast<std::size_t>(kind)](problem, random);
+    drill::AskQuestion(problem, random);
     return problem;
 }
 
@@ -45,7 +44,7 @@ void BM_NewTask(benchmark::State& state) {
     std::size_t kind = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(NewTask(level, static_cast<ProblemKind>(kind), random));
-        kind = (kind + 1) % kAsk.size();
+        kind = (kind + 1) % KindCount;
     }
 }
 BENCHMARK(BM_NewTask)->DenseRange(1, 8)->ArgName("level");
@@ -54,8 +53,8 @@ BENCHMARK(BM_NewTask)->DenseRange(1, 8)->ArgName("level");
 void BM_ReadAnswer(benchmark::State& state) {
     std::size_t next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(drill::ReadAnswer(kTypedAnswers[next]));
-        next = (next + 1) % kTypedAnswers.size();
+        benchmark::DoNotOptimize(drill::ReadAnswer(TypedAnswers[next]));
+        next = (next + 1) % TypedAnswers.size();
     }
 }
 BENCHMARK(BM_ReadAnswer);
@@ -66,8 +65,8 @@ void BM_Judge(benchmark::State& state) {
     drill::ClockRandom random;
     std::vector<std::pair<Problem, Answer>> cases;
     for (int level = 1; level <= 8; ++level) {
-        for (std::size_t kind = 0; kind < kAsk.size(); ++kind) {
-            for (const std::string_view text : kTypedAnswers) {
+        for (std::size_t kind = 0; kind < KindCount; ++kind) {
+            for (const std::string_view text : TypedAnswers) {
                 const auto reading = drill::ReadAnswer(text);
                 if (const auto* answer = std::get_if<Answer>(&reading)) {
                     cases.emplace_back(NewTask(level, static_cast<ProblemKind>(kind), random),

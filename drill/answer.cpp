@@ -8,11 +8,11 @@ namespace drill {
 namespace {
 
 // Numerators and denominators are kept in 16 bits.
-constexpr uint64_t kFractionLimit = UINT16_MAX;
+constexpr uint64_t FractionLimit = UINT16_MAX;
 
 // Reduced, a decimal part of n significant digits has a denominator of at
 // least 2^n, so more than this many can never fit.
-constexpr size_t kMaxDecimalDigits = 15;
+constexpr size_t MaxDecimalDigits = 15;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -43,7 +43,7 @@ std::optional<InputError> ReadDecimalPart(std::string_view& text, Answer& answer
     std::string_view digits = TakeDigits(text);
     // Drop the trailing zeros; npos + 1 is 0, so all zeros leave nothing.
     digits = digits.substr(0, digits.find_last_not_of('0') + 1);
-    if (digits.size() > kMaxDecimalDigits) {
+    if (digits.size() > MaxDecimalDigits) {
         return ieBadDenominator;
     }
     uint64_t numerator = 0;
@@ -55,7 +55,7 @@ std::optional<InputError> ReadDecimalPart(std::string_view& text, Answer& answer
     const uint64_t common = std::gcd(numerator, denominator);
     numerator /= common;
     denominator /= common;
-    if (denominator > kFractionLimit) {
+    if (denominator > FractionLimit) {
         return ieBadDenominator;
     }
     answer.Num = static_cast<uint16_t>(numerator);
@@ -75,8 +75,8 @@ std::optional<InputError> ReadDenominator(std::string_view& text, int32_t numera
     if (denominator == 0) {
         return ieZeroDenominator;
     }
-    if (static_cast<uint64_t>(numerator) > kFractionLimit ||
-        static_cast<uint64_t>(denominator) > kFractionLimit) {
+    if (static_cast<uint64_t>(numerator) > FractionLimit ||
+        static_cast<uint64_t>(denominator) > FractionLimit) {
         return ieBadDenominator;
     }
     answer.Num = static_cast<uint16_t>(numerator);

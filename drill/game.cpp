@@ -53,11 +53,7 @@ void Game::NewTask() {
     // A game at the top level has ended, so no task is asked there; should one
     // be started anyway, the generator draws from the top of the table.
     GenerateNumbers(problem, state_.Level, random_);
-    switch (problem.Kind) {
-        case ProblemKind::Prozentsatz: AskRate(problem, random_); break;
-        case ProblemKind::Prozentwert: AskValue(problem, random_); break;
-        case ProblemKind::Grundwert: AskBase(problem, random_); break;
-    }
+    AskQuestion(problem, random_);
     display_.SetText(Element::AufgabeL, problem.QuestionText);
     display_.Focus(Element::LoesungE);
 }

@@ -12,15 +12,15 @@
 namespace drill {
 namespace {
 
-constexpr size_t kUnitLength = 6;
+constexpr size_t UnitLength = 6;
 
 using Characters = std::vector<std::string_view>;
 using Spellings = std::array<Characters, 3>;
 
 // The ways a pupil may write an exponent of the expected unit; the first is the
 // sign itself.
-const Spellings kSquareSpellings{Characters{"²"}, Characters{"2"}, Characters{"^", "2"}};
-const Spellings kCubeSpellings{Characters{"³"}, Characters{"3"}, Characters{"^", "3"}};
+const Spellings SquareSpellings{Characters{"²"}, Characters{"2"}, Characters{"^", "2"}};
+const Spellings CubeSpellings{Characters{"³"}, Characters{"3"}, Characters{"^", "3"}};
 
 // Where the exponent's sign first stands in unit, and the spellings that apply
 // there: unit.size() and the sign alone when it does not occur.
@@ -72,8 +72,8 @@ bool UnitWrong(const Problem& problem, const Answer& answer) {
 std::string TrimUnit(std::string_view expected) {
     std::string unit = TrimSpaces(expected);
     const Characters characters = SplitCharacters(unit);
-    if (characters.size() > kUnitLength) {
-        unit.resize(static_cast<size_t>(characters[kUnitLength].data() - unit.data()));
+    if (characters.size() > UnitLength) {
+        unit.resize(static_cast<size_t>(characters[UnitLength].data() - unit.data()));
     }
     return unit;
 }
@@ -84,8 +84,8 @@ bool UnitDiffers(std::string_view given, std::string_view expected) {
     }
     const Characters typed = SplitCharacters(given);
     const Characters wanted = SplitCharacters(expected);
-    const auto [squareAt, squares] = ExponentIn(wanted, kSquareSpellings);
-    const auto [cubeAt, cubes] = ExponentIn(wanted, kCubeSpellings);
+    const auto [squareAt, squares] = ExponentIn(wanted, SquareSpellings);
+    const auto [cubeAt, cubes] = ExponentIn(wanted, CubeSpellings);
     // Only a spelled-out exponent stands for the sign: "m" alone is a length,
     // not an area.
     for (const Characters& square : squares) {

@@ -8,14 +8,14 @@
 namespace drill {
 namespace {
 
-constexpr int32_t kLastIndex = static_cast<int32_t>(PercentTable.size()) - 1;
+constexpr int32_t LastIndex = static_cast<int32_t>(PercentTable.size()) - 1;
 
 // The units by the size of G: small bases can carry any unit, large ones only
 // units in which such amounts are plausible.
-constexpr std::array<const char*, 9> kSmallUnits{" g",  " kg", " t",  " km", " m",
-                                                 " m²", " m³", " hl", " €"};
-constexpr std::array<const char*, 6> kMediumUnits{" t", " km", " m", " m²", " hl", " €"};
-constexpr std::array<const char*, 3> kLargeUnits{" t", " €", " SFr"};
+constexpr std::array<const char*, 9> SmallUnits{" g",  " kg", " t",  " km", " m",
+                                                " m²", " m³", " hl", " €"};
+constexpr std::array<const char*, 6> MediumUnits{" t", " km", " m", " m²", " hl", " €"};
+constexpr std::array<const char*, 3> LargeUnits{" t", " €", " SFr"};
 
 // A draw that stays in 0..n-1 even if a source breaks its promise, so that no
 // index below can leave its table.
@@ -43,17 +43,17 @@ int32_t DrawIndex(int level, RandomSource& random) {
     }
     // The upper pull can reach a itself, which at the top level is one past
     // the table: that draw takes the last entry.
-    return std::min({a, candidate, kLastIndex});
+    return std::min({a, candidate, LastIndex});
 }
 
 std::span<const char* const> UnitsFor(int32_t base) {
     if (base <= 2000) {
-        return kSmallUnits;
+        return SmallUnits;
     }
     if (base <= 10000) {
-        return kMediumUnits;
+        return MediumUnits;
     }
-    return kLargeUnits;
+    return LargeUnits;
 }
 
 }  // namespace
@@ -120,6 +120,14 @@ void AskBase(Problem& problem, RandomSource& random) {
         default: problem.QuestionText = w + u + " sind  " + p + " % von ... :"; break;
     }
     problem.ExpectedUnit = problem.UnitText;
+}
+
+void AskQuestion(Problem& problem, RandomSource& random) {
+    switch (problem.Kind) {
+        case ProblemKind::Prozentsatz: AskRate(problem, random); break;
+        case ProblemKind::Prozentwert: AskValue(problem, random); break;
+        case ProblemKind::Grundwert: AskBase(problem, random); break;
+    }
 }
 
 }  // namespace drill

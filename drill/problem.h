@@ -54,5 +54,7 @@ void PickUnit(Problem& problem, RandomSource& random);
 void AskRate(Problem& problem, RandomSource& random);
 void AskValue(Problem& problem, RandomSource& random);
 void AskBase(Problem& problem, RandomSource& random);
+// The question builder of the problem's Kind.
+void AskQuestion(Problem& problem, RandomSource& random);
 
 }  // namespace drill

@@ -3,10 +3,10 @@
 namespace pictures {
 namespace {
 
-constexpr std::uint32_t kFileHeaderSize = 14;
-constexpr std::uint32_t kInfoHeaderSize = 40;
+constexpr std::uint32_t FileHeaderSize = 14;
+constexpr std::uint32_t InfoHeaderSize = 40;
 // 96 dots per inch, the density the tiles are laid out for.
-constexpr std::uint32_t kPixelsPerMetre = 3780;
+constexpr std::uint32_t PixelsPerMetre = 3780;
 
 void Put16(std::vector<std::uint8_t>& out, std::uint32_t value) {
     out.push_back(static_cast<std::uint8_t>(value & 0xFF));
@@ -25,7 +25,7 @@ std::vector<std::uint8_t> EncodeBmp(const Image& image) {
     const auto height = static_cast<std::uint32_t>(image.Height());
     const std::uint32_t stride = (width * 3 + 3) / 4 * 4;
     const std::uint32_t pixelBytes = stride * height;
-    const std::uint32_t offset = kFileHeaderSize + kInfoHeaderSize;
+    const std::uint32_t offset = FileHeaderSize + InfoHeaderSize;
 
     std::vector<std::uint8_t> out;
     out.reserve(offset + pixelBytes);
@@ -35,15 +35,15 @@ std::vector<std::uint8_t> EncodeBmp(const Image& image) {
     Put32(out, 0);  // reserved
     Put32(out, offset);
 
-    Put32(out, kInfoHeaderSize);
+    Put32(out, InfoHeaderSize);
     Put32(out, width);
     Put32(out, height);  // positive: bottom-up
     Put16(out, 1);       // planes
     Put16(out, 24);      // bits per pixel
     Put32(out, 0);       // BI_RGB
     Put32(out, pixelBytes);
-    Put32(out, kPixelsPerMetre);
-    Put32(out, kPixelsPerMetre);
+    Put32(out, PixelsPerMetre);
+    Put32(out, PixelsPerMetre);
     Put32(out, 0);  // palette colours
     Put32(out, 0);  // important colours
 

@@ -100,7 +100,7 @@ void PercentSign(Image& image, Point centre, float size, Rgb colour) {
 
 Image PaintEmblem(EmblemStyle style) {
     // The tiles are blue, so the badge sits on the tile's own colour.
-    Image image(kEmblemWidth, kEmblemHeight, Hex(0x0000FF));
+    Image image(EmblemWidth, EmblemHeight, Hex(0x0000FF));
     const bool golden = style == EmblemStyle::Vesk;
     const Rgb rim = Hex(0x000080);
     const Rgb light = golden ? Hex(0xFFE45C) : Hex(0x8BE27A);

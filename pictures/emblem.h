@@ -5,8 +5,8 @@
 namespace pictures {
 
 // The two small pictures drawn on tiles, sized to the tile's picture area.
-constexpr int kEmblemWidth = 180;
-constexpr int kEmblemHeight = 56;
+constexpr int EmblemWidth = 180;
+constexpr int EmblemHeight = 56;
 
 enum class EmblemStyle {
     Vesk,   // a golden badge: a per-cent sign and a rising bar chart

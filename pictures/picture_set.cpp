@@ -8,10 +8,10 @@
 namespace pictures {
 namespace {
 
-constexpr int kJpegQuality = 90;
+constexpr int JpegQuality = 90;
 
 PictureFile Photo(const char* name, Image (*paint)(std::uint32_t), std::uint32_t seed) {
-    return {name, [paint, seed] { return EncodeJpeg(paint(seed), kJpegQuality); }};
+    return {name, [paint, seed] { return EncodeJpeg(paint(seed), JpegQuality); }};
 }
 
 PictureFile Bitmap(const char* name, EmblemStyle style) {

@@ -12,8 +12,8 @@
 // clouds and reflections.
 namespace pictures {
 
-constexpr int kPhotoWidth = 960;
-constexpr int kPhotoHeight = 660;
+constexpr int PhotoWidth = 960;
+constexpr int PhotoHeight = 660;
 
 template <typename PaintPixel>
 void ForEachPixel(Image& image, PaintPixel paint) {

@@ -8,14 +8,14 @@
 namespace pictures {
 
 Image PaintAurora(std::uint32_t seed) {
-    constexpr int kLake = 500;
-    Image image(kPhotoWidth, kPhotoHeight);
+    constexpr int Lake = 500;
+    Image image(PhotoWidth, PhotoHeight);
     const ValueNoise veil(seed), rays(seed + 1), band(seed + 2), land(seed + 3), water(seed + 4);
     Scatter scatter(seed);
 
     PaintSky(image,
              ColourRamp{{0.0f, Hex(0x03061A)}, {0.55f, Hex(0x0A1A3A)}, {1.0f, Hex(0x173D5C)}},
-             kLake);
+             Lake);
 
     // The Milky Way: a faint diagonal haze of dust.
     ForEachPixel(image, [&](float x, float y, Rgb under) {
@@ -24,12 +24,12 @@ Image PaintAurora(std::uint32_t seed) {
         return under + Hex(0x3B4470) * (std::exp(-d * d) * (0.25f + 0.5f * dust));
     });
     for (int i = 0; i < 1600; ++i) {
-        const int x = static_cast<int>(scatter.Uniform(0.0f, kPhotoWidth));
-        const int y = static_cast<int>(scatter.Uniform(0.0f, kLake - 20.0f));
+        const int x = static_cast<int>(scatter.Uniform(0.0f, PhotoWidth));
+        const int y = static_cast<int>(scatter.Uniform(0.0f, Lake - 20.0f));
         const float bright = std::pow(scatter.Uniform(0.05f, 1.0f), 3.0f);
         const Rgb tint = Mix(Hex(0xBFD4FF), Hex(0xFFE9C8), scatter.Uniform(0.0f, 1.0f));
         image.Blend(x, y, tint, 0.35f + 0.65f * bright);
-        if (bright > 0.45f && x > 0 && y > 0 && x + 1 < kPhotoWidth) {
+        if (bright > 0.45f && x > 0 && y > 0 && x + 1 < PhotoWidth) {
             image.Blend(x - 1, y, tint, bright * 0.35f);
             image.Blend(x + 1, y, tint, bright * 0.35f);
             image.Blend(x, y - 1, tint, bright * 0.35f);
@@ -59,16 +59,15 @@ Image PaintAurora(std::uint32_t seed) {
     }
 
     // Black hills and firs along the far shore.
-    const auto hills = Ridgeline(land, {kLake - 8.0f, 70.0f, 300.0f, 4, false}, kPhotoWidth);
-    const auto firs =
-        ConiferSkyline(scatter, land, {kLake + 1.0f, 12.0f, 40.0f, 10.0f}, kPhotoWidth);
+    const auto hills = Ridgeline(land, {Lake - 8.0f, 70.0f, 300.0f, 4, false}, PhotoWidth);
+    const auto firs = ConiferSkyline(scatter, land, {Lake + 1.0f, 12.0f, 40.0f, 10.0f}, PhotoWidth);
     ForEachPixel(image, [&](float x, float y, Rgb under) {
         const auto column = static_cast<std::size_t>(x);
-        if (y >= kLake) return under;
+        if (y >= Lake) return under;
         const float edge = std::min(hills[column], firs[column]);
         return Mix(under, Hex(0x050A12), SmoothStep(edge - 1.0f, edge + 1.0f, y));
     });
-    ReflectInWater(image, kLake, water, Hex(0x040914), 0.45f, 0.2f);
+    ReflectInWater(image, Lake, water, Hex(0x040914), 0.45f, 0.2f);
     return image;
 }
 

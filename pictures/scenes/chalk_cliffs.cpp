@@ -8,12 +8,12 @@
 namespace pictures {
 
 Image PaintChalkCliffs(std::uint32_t seed) {
-    constexpr float kSea = 330.0f;
-    Image image(kPhotoWidth, kPhotoHeight);
+    constexpr float Sea = 330.0f;
+    Image image(PhotoWidth, PhotoHeight);
     const ValueNoise sky(seed), chalk(seed + 1), sea(seed + 2), grass(seed + 3);
 
     PaintSky(image, ColourRamp{{0.0f, Hex(0x2A6FC4)}, {0.7f, Hex(0x8BC0EA)}, {1.0f, Hex(0xE2F0F8)}},
-             kSea);
+             Sea);
     ForEachPixel(image, [&](float x, float y, Rgb under) {
         const float puff = CloudDensity(sky, x, y, 15.0f, 220.0f, 0.42f, 2.5f);
         const Rgb cloud = Mix(Hex(0xFFFFFF), Hex(0xB7C4D6), SmoothStep(40.0f, 220.0f, y) * 0.5f);
@@ -22,8 +22,8 @@ Image PaintChalkCliffs(std::uint32_t seed) {
 
     // The sea: deep blue far out, turquoise in the shallows.
     ForEachPixel(image, [&](float x, float y, Rgb under) {
-        if (y < kSea) return under;
-        const float depth = (y - kSea) / (kPhotoHeight - kSea);
+        if (y < Sea) return under;
+        const float depth = (y - Sea) / (PhotoHeight - Sea);
         const Rgb water = Mix(Hex(0x1F5F93), Hex(0x2DB3AE), SmoothStep(0.1f, 1.0f, depth));
         const float swell = sea.Fbm(x / (40.0f + 160.0f * depth), y / (2.0f + 10.0f * depth), 4);
         const float crest = SmoothStep(0.66f, 0.78f, swell) * depth;
@@ -41,7 +41,7 @@ Image PaintChalkCliffs(std::uint32_t seed) {
                                   {430.0f, 120.0f, 0.15f},
                                   {560.0f, 260.0f, 0.0f}};
     for (const Headland& land : headlands) {
-        const float base = kSea + (land.height - 40.0f) * 0.95f;
+        const float base = Sea + (land.height - 40.0f) * 0.95f;
         ForEachPixel(image, [&](float x, float y, Rgb under) {
             if (x < land.start) return under;
             const float rise = SmoothStep(land.start, land.start + land.height * 1.2f, x);
@@ -75,7 +75,7 @@ Image PaintChalkCliffs(std::uint32_t seed) {
     }
 
     // A pebble beach in the near left corner.
-    const auto beach = Ridgeline(sea, {690.0f, 110.0f, 380.0f, 3, false}, kPhotoWidth);
+    const auto beach = Ridgeline(sea, {690.0f, 110.0f, 380.0f, 3, false}, PhotoWidth);
     ForEachPixel(image, [&](float x, float y, Rgb under) {
         const float edge = beach[static_cast<std::size_t>(x)] + x * 0.18f;
         if (y < edge - 3.0f) return under;

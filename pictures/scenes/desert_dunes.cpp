@@ -35,12 +35,12 @@ float DuneCrest(const ValueNoise& noise, float x, float scale) {
 }  // namespace
 
 Image PaintDesertDunes(std::uint32_t seed) {
-    constexpr float kHorizon = 330.0f;
-    Image image(kPhotoWidth, kPhotoHeight);
+    constexpr float Horizon = 330.0f;
+    Image image(PhotoWidth, PhotoHeight);
     const ValueNoise sky(seed), sand(seed + 1);
 
     PaintSky(image, ColourRamp{{0.0f, Hex(0x1F5DAE)}, {0.6f, Hex(0x6FA8DC)}, {1.0f, Hex(0xF3E2C7)}},
-             kHorizon);
+             Horizon);
     ForEachPixel(image, [&](float x, float y, Rgb under) {
         const float wisp = CloudDensity(sky, x, y, 30.0f, 200.0f, 0.3f, 5.0f);
         return Mix(under, Hex(0xFFFFFF), wisp * 0.6f);
@@ -49,7 +49,7 @@ Image PaintDesertDunes(std::uint32_t seed) {
 
     const Rgb haze = Hex(0xF0D9BE);
     const DuneLayer layers[] = {
-        {kHorizon + 12.0f, 40.0f, 150.0f, Hex(0xF2C089), Hex(0xD39A78), 0.55f},
+        {Horizon + 12.0f, 40.0f, 150.0f, Hex(0xF2C089), Hex(0xD39A78), 0.55f},
         {420.0f, 80.0f, 230.0f, Hex(0xF4B26A), Hex(0xC0714E), 0.3f},
         {530.0f, 120.0f, 320.0f, Hex(0xF7A94F), Hex(0xA4532F), 0.12f},
         {690.0f, 170.0f, 420.0f, Hex(0xFBB55A), Hex(0x95452A), 0.0f},
@@ -57,9 +57,9 @@ Image PaintDesertDunes(std::uint32_t seed) {
     std::uint32_t layerSeed = seed + 10;
     for (const DuneLayer& layer : layers) {
         const ValueNoise crestNoise(layerSeed++);
-        std::vector<float> crest(kPhotoWidth);
-        std::vector<float> lee(kPhotoWidth);
-        for (int x = 0; x < kPhotoWidth; ++x) {
+        std::vector<float> crest(PhotoWidth);
+        std::vector<float> lee(PhotoWidth);
+        for (int x = 0; x < PhotoWidth; ++x) {
             const float fx = static_cast<float>(x);
             crest[static_cast<std::size_t>(x)] =
                 layer.base - layer.amplitude * DuneCrest(crestNoise, fx, layer.scale);

@@ -9,13 +9,13 @@ namespace pictures {
 namespace {
 
 // Crops in summer: meadow, young wheat, ripe wheat, rape, ploughed earth.
-const Rgb kCrops[] = {Hex(0x6FA83A), Hex(0x9CC24E), Hex(0xE3C25A), Hex(0xF2E04A),
-                      Hex(0x8A6A45), Hex(0x4F8F34), Hex(0xC9D27A)};
+const Rgb Crops[] = {Hex(0x6FA83A), Hex(0x9CC24E), Hex(0xE3C25A), Hex(0xF2E04A),
+                     Hex(0x8A6A45), Hex(0x4F8F34), Hex(0xC9D27A)};
 
 }  // namespace
 
 Image PaintFarmHills(std::uint32_t seed) {
-    Image image(kPhotoWidth, kPhotoHeight);
+    Image image(PhotoWidth, PhotoHeight);
     const ValueNoise sky(seed), warp(seed + 1), texture(seed + 2);
     Scatter scatter(seed);
 
@@ -43,7 +43,7 @@ Image PaintFarmHills(std::uint32_t seed) {
     std::uint32_t hillSeed = seed + 20;
     for (const Hill& hill : hills) {
         const ValueNoise shapeNoise(hillSeed++);
-        const std::vector<float> crest = Ridgeline(shapeNoise, hill.shape, kPhotoWidth);
+        const std::vector<float> crest = Ridgeline(shapeNoise, hill.shape, PhotoWidth);
         ForEachPixel(image, [&](float x, float y, Rgb under) {
             const float top = crest[static_cast<std::size_t>(x)];
             if (y < top - 1.0f) return under;
@@ -59,7 +59,7 @@ Image PaintFarmHills(std::uint32_t seed) {
             const auto pick = static_cast<std::uint32_t>(
                                   warp.Value(col * 7.3f, row * 3.1f + hillSeed) * 7000.0f) %
                               7;
-            Rgb colour = kCrops[pick];
+            Rgb colour = Crops[pick];
             const float fu = (u + shift) / cellW - col, fv = v / cellH - row;
             if (pick == 2 || pick == 4)  // furrows and tramlines
                 colour =
@@ -75,7 +75,7 @@ Image PaintFarmHills(std::uint32_t seed) {
         });
         // Round trees along the crest.
         for (int i = 0; i < 7; ++i) {
-            const float tx = scatter.Uniform(20.0f, kPhotoWidth - 20.0f);
+            const float tx = scatter.Uniform(20.0f, PhotoWidth - 20.0f);
             const float radius = hill.cell * 0.18f + scatter.Uniform(0.0f, 3.0f);
             const float ty = crest[static_cast<std::size_t>(tx)] + radius * 0.2f;
             const Rgb leaves = Mix(Hex(0x2E6B2A), haze, hill.haze);
@@ -86,7 +86,7 @@ Image PaintFarmHills(std::uint32_t seed) {
                         (static_cast<float>(x) - tx) / radius,
                         (static_cast<float>(y) - (ty - 1.3f * radius)) / (1.2f * radius));
                     const float lit = Clamp01(0.5f - (static_cast<float>(x) - tx) / radius * 0.4f);
-                    if (x >= 0 && x < kPhotoWidth && y >= 0)
+                    if (x >= 0 && x < PhotoWidth && y >= 0)
                         image.Blend(x, y, leaves * (0.8f + 0.4f * lit),
                                     SmoothStep(1.05f, 0.95f, d));
                 }

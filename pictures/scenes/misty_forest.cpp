@@ -8,7 +8,7 @@
 namespace pictures {
 
 Image PaintMistyForest(std::uint32_t seed) {
-    Image image(kPhotoWidth, kPhotoHeight);
+    Image image(PhotoWidth, PhotoHeight);
     const ValueNoise mist(seed), ground(seed + 1);
     Scatter scatter(seed);
 
@@ -31,7 +31,7 @@ Image PaintMistyForest(std::uint32_t seed) {
     };
     const Rgb fog = Hex(0xE8EBDD);
     for (const Row& row : rows) {
-        const std::vector<float> top = ConiferSkyline(scatter, ground, row.band, kPhotoWidth);
+        const std::vector<float> top = ConiferSkyline(scatter, ground, row.band, PhotoWidth);
         ForEachPixel(image, [&](float x, float y, Rgb under) {
             const float edge = top[static_cast<std::size_t>(x)];
             if (y < edge - 1.0f) return under;

@@ -7,8 +7,8 @@
 namespace pictures {
 
 Image PaintMountainLake(std::uint32_t seed) {
-    constexpr int kShore = 450;
-    Image image(kPhotoWidth, kPhotoHeight);
+    constexpr int Shore = 450;
+    Image image(PhotoWidth, PhotoHeight);
     const ValueNoise sky(seed), rock(seed + 1), water(seed + 2), ground(seed + 3);
     Scatter scatter(seed);
 
@@ -17,7 +17,7 @@ Image PaintMountainLake(std::uint32_t seed) {
                         {0.55f, Hex(0x79A9D8)},
                         {0.9f, Hex(0xF2D6B3)},
                         {1.0f, Hex(0xF8E4C4)}},
-             kShore);
+             Shore);
     ForEachPixel(image, [&](float x, float y, Rgb under) {
         const float cloud = CloudDensity(sky, x, y, 20.0f, 230.0f, 0.42f, 2.2f);
         const Rgb lit = Mix(Hex(0xFFFFFF), Hex(0xFBE3D0), y / 230.0f);
@@ -25,23 +25,23 @@ Image PaintMountainLake(std::uint32_t seed) {
                    cloud * 0.9f);
     });
 
-    const auto far = Ridgeline(rock, {300.0f, 230.0f, 260.0f, 5, true}, kPhotoWidth);
-    const auto near = Ridgeline(ground, {kShore + 60.0f, 250.0f, 280.0f, 4, false}, kPhotoWidth);
+    const auto far = Ridgeline(rock, {300.0f, 230.0f, 260.0f, 5, true}, PhotoWidth);
+    const auto near = Ridgeline(ground, {Shore + 60.0f, 250.0f, 280.0f, 4, false}, PhotoWidth);
     const auto trees =
-        ConiferSkyline(scatter, ground, {kShore + 2.0f, 14.0f, 34.0f, 9.0f}, kPhotoWidth);
+        ConiferSkyline(scatter, ground, {Shore + 2.0f, 14.0f, 34.0f, 9.0f}, PhotoWidth);
     const Rgb haze = Hex(0xC9D6E6);
     ForEachPixel(image, [&](float x, float y, Rgb under) {
         const auto column = static_cast<std::size_t>(x);
-        if (y >= kShore) return under;
+        if (y >= Shore) return under;
         if (y >= trees[column])
-            return Mix(Hex(0x18301F), Hex(0x0E1E16), SmoothStep(trees[column], kShore, y));
+            return Mix(Hex(0x18301F), Hex(0x0E1E16), SmoothStep(trees[column], Shore, y));
         if (y >= near[column]) {
             // Wooded slopes: dense crowns, lit from the left, darker towards the shore.
             const float crowns = ground.Fbm(x / 5.0f, y / 7.0f, 3);
             const float slope = ground.Fbm(x / 120.0f, y / 60.0f, 3);
             const Rgb wood =
                 Mix(Hex(0x1F4A2C), Hex(0x5C8C45), Clamp01(crowns * 0.6f + slope * 0.6f - 0.2f));
-            return Mix(wood, haze, 0.3f * SmoothStep(kShore, near[column], y));
+            return Mix(wood, haze, 0.3f * SmoothStep(Shore, near[column], y));
         }
         if (y >= far[column]) {
             // Light from the left: faces whose noise falls away to the right are lit.
@@ -54,15 +54,15 @@ Image PaintMountainLake(std::uint32_t seed) {
             const Rgb stone = Mix(Hex(0x3E4258), Hex(0xB39E92), light);
             const Rgb ice = Mix(Hex(0xA9BEDD), Hex(0xFFFFFF), light);
             const Rgb face = Mix(stone, ice, snow);
-            return Mix(face, haze, 0.3f * SmoothStep(far[column], kShore, y) + 0.1f);
+            return Mix(face, haze, 0.3f * SmoothStep(far[column], Shore, y) + 0.1f);
         }
         return under;
     });
 
-    ReflectInWater(image, kShore, water, Hex(0x1F4D68), 0.5f, 0.2f);
+    ReflectInWater(image, Shore, water, Hex(0x1F4D68), 0.5f, 0.2f);
 
     // A grassy bank with pebbles in the foreground.
-    const auto bank = Ridgeline(ground, {640.0f, 90.0f, 420.0f, 4, false}, kPhotoWidth);
+    const auto bank = Ridgeline(ground, {640.0f, 90.0f, 420.0f, 4, false}, PhotoWidth);
     ForEachPixel(image, [&](float x, float y, Rgb under) {
         const float top = bank[static_cast<std::size_t>(x)] + 25.0f;
         if (y < top - 1.0f) return under;

@@ -9,7 +9,7 @@
 namespace pictures {
 
 Image PaintSnowyPeak(std::uint32_t seed) {
-    Image image(kPhotoWidth, kPhotoHeight);
+    Image image(PhotoWidth, PhotoHeight);
     const ValueNoise rock(seed), outline(seed + 1), ground(seed + 2), mist(seed + 3);
     Scatter scatter(seed);
 
@@ -17,8 +17,8 @@ Image PaintSnowyPeak(std::uint32_t seed) {
              480.0f);
 
     // One great peak with a shoulder on each side.
-    std::vector<float> crest(kPhotoWidth);
-    for (int x = 0; x < kPhotoWidth; ++x) {
+    std::vector<float> crest(PhotoWidth);
+    for (int x = 0; x < PhotoWidth; ++x) {
         const float fx = static_cast<float>(x);
         const float main = 90.0f + std::pow(std::fabs(fx - 540.0f), 1.08f) * 0.62f;
         const float shoulder = 250.0f + std::fabs(fx - 190.0f) * 0.55f;
@@ -53,9 +53,9 @@ Image PaintSnowyPeak(std::uint32_t seed) {
             SmoothStep(380.0f, 520.0f, y) * (0.5f + 0.5f * mist.Fbm(x / 240.0f, y / 50.0f, 4));
         return Mix(under, Hex(0xE6EEF5), veil * 0.8f);
     });
-    const auto far = ConiferSkyline(scatter, ground, {560.0f, 40.0f, 90.0f, 13.0f}, kPhotoWidth);
-    const auto meadow = Ridgeline(ground, {660.0f, 60.0f, 500.0f, 3, false}, kPhotoWidth);
-    const auto near = ConiferSkyline(scatter, ground, {700.0f, 150.0f, 280.0f, 70.0f}, kPhotoWidth);
+    const auto far = ConiferSkyline(scatter, ground, {560.0f, 40.0f, 90.0f, 13.0f}, PhotoWidth);
+    const auto meadow = Ridgeline(ground, {660.0f, 60.0f, 500.0f, 3, false}, PhotoWidth);
+    const auto near = ConiferSkyline(scatter, ground, {700.0f, 150.0f, 280.0f, 70.0f}, PhotoWidth);
     ForEachPixel(image, [&](float x, float y, Rgb under) {
         const auto column = static_cast<std::size_t>(x);
         const float texture = ground.Fbm(x / 4.0f, y / 8.0f, 2);

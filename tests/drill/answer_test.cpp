@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/drill/row_name.h"
+#include "tests/support/shown_texts.h"
 
 namespace drill {
 namespace {
@@ -179,7 +180,7 @@ struct MessageCase {
     const char* name;
     InputError error;
     ProblemKind kind;
-    const char* text;
+    std::string text;
 };
 
 class InputErrorTextTest : public testing::TestWithParam<MessageCase> {};
@@ -188,24 +189,19 @@ TEST_P(InputErrorTextTest, GivesTheMessage) {
     EXPECT_EQ(InputErrorText(GetParam().error, GetParam().kind), GetParam().text);
 }
 
-constexpr const char* kUnitMessage =
-    "Die Einheit fehlt oder ist falsch!\r"
-    "(Umwandlungen der Einheit sind leider auch nicht zulässig!)";
-
 INSTANTIATE_TEST_SUITE_P(
     Codes, InputErrorTextTest,
     testing::Values(
-        MessageCase{"Missing", ieMissing, ProblemKind::Prozentsatz, "Antwort fehlt!"},
-        MessageCase{"ZeroOrNoNumber", ieZeroOrNoNumber, ProblemKind::Grundwert,
-                    "Antwort ist 0 oder keine Zahl!"},
+        MessageCase{"Missing", ieMissing, ProblemKind::Prozentsatz, test::MissingHint},
+        MessageCase{"ZeroOrNoNumber", ieZeroOrNoNumber, ProblemKind::Grundwert, test::NoNumberHint},
         MessageCase{"NoDenominator", ieNoDenominator, ProblemKind::Prozentwert,
                     "Nach dem Bruchstrich fehlt ein Nenner!"},
         MessageCase{"LooseNumbers", ieLooseNumbers, ProblemKind::Prozentsatz,
                     "Antwort enthält unzusammenhängende Zahlen!"},
         MessageCase{"WrongUnit_Rate", ieWrongUnit, ProblemKind::Prozentsatz,
-                    "Das %-Zeichen fehlt oder ist falsch!"},
-        MessageCase{"WrongUnit_Value", ieWrongUnit, ProblemKind::Prozentwert, kUnitMessage},
-        MessageCase{"WrongUnit_Base", ieWrongUnit, ProblemKind::Grundwert, kUnitMessage},
+                    test::NoPercentSignHint},
+        MessageCase{"WrongUnit_Value", ieWrongUnit, ProblemKind::Prozentwert, test::WrongUnitHint},
+        MessageCase{"WrongUnit_Base", ieWrongUnit, ProblemKind::Grundwert, test::WrongUnitHint},
         MessageCase{"BadDenominator", ieBadDenominator, ProblemKind::Prozentsatz,
                     "Nenner/ Dezimalbruch ist falsch!"},
         MessageCase{"ZeroDenominator", ieZeroDenominator, ProblemKind::Grundwert,

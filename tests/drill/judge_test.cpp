@@ -97,9 +97,9 @@ Problem Base() { return MakeProblem(ProblemKind::Grundwert, 60, 90, " kg"); }
 enum class Outcome { Right, WrongValue, WrongUnit, BadDenominator, Unreadable };
 
 std::ostream& operator<<(std::ostream& out, Outcome outcome) {
-    constexpr const char* kNames[] = {"Right", "WrongValue", "WrongUnit", "BadDenominator",
-                                      "Unreadable"};
-    return out << kNames[static_cast<int>(outcome)];
+    constexpr const char* Names[] = {"Right", "WrongValue", "WrongUnit", "BadDenominator",
+                                     "Unreadable"};
+    return out << Names[static_cast<int>(outcome)];
 }
 
 Outcome OutcomeOf(const Verdict& verdict) {

@@ -131,11 +131,9 @@ INSTANTIATE_TEST_SUITE_P(Draws, UnitTest,
 
 // --- Question texts -----------------------------------------------------------
 
-enum class Builder { Rate, Value, Base };
-
 struct QuestionCase {
     const char* name;
-    Builder builder;
+    ProblemKind kind;
     int32_t variant;
     const char* question;
     const char* expectedUnit;
@@ -146,17 +144,14 @@ class QuestionTest : public testing::TestWithParam<QuestionCase> {};
 // 10 % of 90 kg is 9 kg; the unit draw 1 picks " kg".
 TEST_P(QuestionTest, BuildsTheWordingExactly) {
     const QuestionCase& c = GetParam();
-    const int32_t variants = c.builder == Builder::Value ? 2 : 3;
+    const int32_t variants = c.kind == ProblemKind::Prozentwert ? 2 : 3;
     ScriptedRandom random(FailOnStrayDraw, {{9, 1}, {variants, c.variant}});
     Problem problem;
     problem.P6 = 60;
     problem.G = 90;
     problem.W600 = 5400;
-    switch (c.builder) {
-        case Builder::Rate: AskRate(problem, random); break;
-        case Builder::Value: AskValue(problem, random); break;
-        case Builder::Base: AskBase(problem, random); break;
-    }
+    problem.Kind = c.kind;
+    AskQuestion(problem, random);
     EXPECT_EQ(problem.QuestionText, c.question);
     EXPECT_EQ(problem.ExpectedUnit, c.expectedUnit);
     EXPECT_EQ(problem.UnitText, " kg");
@@ -166,14 +161,19 @@ TEST_P(QuestionTest, BuildsTheWordingExactly) {
 INSTANTIATE_TEST_SUITE_P(
     Wordings, QuestionTest,
     testing::Values(
-        QuestionCase{"Rate0", Builder::Rate, 0, "Wie viel Prozent sind 9 kg von  90 kg ?", "%"},
-        QuestionCase{"Rate1", Builder::Rate, 1, "Wie viel Prozent von 90 kg sind  9 kg ?", "%"},
-        QuestionCase{"Rate2", Builder::Rate, 2, "9 kg von 90 kg sind ... % :", "%"},
-        QuestionCase{"Value0", Builder::Value, 0, "Wie viel sind 10 % von  90 kg ?", " kg"},
-        QuestionCase{"Value1", Builder::Value, 1, "10 % von  90 kg sind ... :", " kg"},
-        QuestionCase{"Base0", Builder::Base, 0, "Von wie viel kg sind  9 kg  10 % ?", " kg"},
-        QuestionCase{"Base1", Builder::Base, 1, "Von wie viel kg sind  10 %  9 kg ?", " kg"},
-        QuestionCase{"Base2", Builder::Base, 2, "9 kg sind  10 % von ... :", " kg"}),
+        QuestionCase{"Rate0", ProblemKind::Prozentsatz, 0,
+                     "Wie viel Prozent sind 9 kg von  90 kg ?", "%"},
+        QuestionCase{"Rate1", ProblemKind::Prozentsatz, 1,
+                     "Wie viel Prozent von 90 kg sind  9 kg ?", "%"},
+        QuestionCase{"Rate2", ProblemKind::Prozentsatz, 2, "9 kg von 90 kg sind ... % :", "%"},
+        QuestionCase{"Value0", ProblemKind::Prozentwert, 0, "Wie viel sind 10 % von  90 kg ?",
+                     " kg"},
+        QuestionCase{"Value1", ProblemKind::Prozentwert, 1, "10 % von  90 kg sind ... :", " kg"},
+        QuestionCase{"Base0", ProblemKind::Grundwert, 0, "Von wie viel kg sind  9 kg  10 % ?",
+                     " kg"},
+        QuestionCase{"Base1", ProblemKind::Grundwert, 1, "Von wie viel kg sind  10 %  9 kg ?",
+                     " kg"},
+        QuestionCase{"Base2", ProblemKind::Grundwert, 2, "9 kg sind  10 % von ... :", " kg"}),
     RowName{});
 
 TEST(QuestionFractionTest, WritesMixedNumbers) {

@@ -23,17 +23,13 @@ using test::AskedQuantity;
 using test::NumberSpellings;
 using test::SeededRandom;
 
-constexpr int kTasksPerLevel = 2000;
+constexpr int TasksPerLevel = 2000;
 
 Problem DrawTaskOfKind(ProblemKind kind, int level, RandomSource& random) {
     Problem problem;
     problem.Kind = kind;
     GenerateNumbers(problem, level, random);
-    switch (problem.Kind) {
-        case ProblemKind::Prozentsatz: AskRate(problem, random); break;
-        case ProblemKind::Prozentwert: AskValue(problem, random); break;
-        case ProblemKind::Grundwert: AskBase(problem, random); break;
-    }
+    AskQuestion(problem, random);
     return problem;
 }
 
@@ -96,7 +92,7 @@ TEST_P(TaskPropertiesTest, TasksKeepTheirInvariants) {
     const int level = GetParam().level;
     const std::set<int32_t> allowed = AllowedRates(level);
     std::set<int32_t> seen;
-    for (int i = 0; i < kTasksPerLevel; ++i) {
+    for (int i = 0; i < TasksPerLevel; ++i) {
         const Problem problem = DrawTask(level, random_);
         SCOPED_TRACE(problem.QuestionText);
         EXPECT_EQ(int64_t{problem.W600}, int64_t{problem.P6} * problem.G);
@@ -119,7 +115,7 @@ TEST_P(TaskPropertiesTest, TasksKeepTheirInvariants) {
 }
 
 TEST_P(TaskPropertiesTest, TypedAnswersAreJudgedExactly) {
-    for (int i = 0; i < kTasksPerLevel; ++i) {
+    for (int i = 0; i < TasksPerLevel; ++i) {
         const Problem problem = DrawTask(GetParam().level, random_);
         SCOPED_TRACE(problem.QuestionText);
         const test::Quantity asked = AskedQuantity(problem);

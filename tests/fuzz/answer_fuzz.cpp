@@ -29,14 +29,6 @@ using fuzz::Require;
 
 using Reading = std::variant<Answer, InputError>;
 
-void Ask(Problem& problem, drill::RandomSource& random) {
-    switch (problem.Kind) {
-        case ProblemKind::Prozentsatz: drill::AskRate(problem, random); break;
-        case ProblemKind::Prozentwert: drill::AskValue(problem, random); break;
-        case ProblemKind::Grundwert: drill::AskBase(problem, random); break;
-    }
-}
-
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
@@ -145,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Problem problem;
     problem.Kind = static_cast<ProblemKind>(random.Random(3));
     drill::GenerateNumbers(problem, level, random);
-    Ask(problem, random);
+    drill::AskQuestion(problem, random);
     CheckTask(problem);
 
     const std::string_view text = random.Rest();

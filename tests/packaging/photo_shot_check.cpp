@@ -15,13 +15,13 @@
 namespace {
 
 // Where the photo and the tiles lie in the window's client area.
-constexpr int kGrafikLeft = 7, kGrafikTop = 6;
-constexpr int kPhotoLeft = kGrafikLeft + 4, kPhotoTop = kGrafikTop + 3;
-constexpr int kTileWidth = 242, kTileHeight = 74;
+constexpr int GrafikLeft = 7, GrafikTop = 6;
+constexpr int PhotoLeft = GrafikLeft + 4, PhotoTop = GrafikTop + 3;
+constexpr int TileWidth = 242, TileHeight = 74;
 
 // A corner of each tile that neither its picture, drawn from (60, 16), nor its
 // centred caption reaches, so a shown tile is plain there.
-constexpr int kProbeLeft = 6, kProbeTop = 4, kProbeRight = 54, kProbeBottom = 14;
+constexpr int ProbeLeft = 6, ProbeTop = 4, ProbeRight = 54, ProbeBottom = 14;
 
 bool Close(QRgb a, QRgb b) {
     return std::abs(qRed(a) - qRed(b)) <= 12 && std::abs(qGreen(a) - qGreen(b)) <= 12 &&
@@ -30,13 +30,13 @@ bool Close(QRgb a, QRgb b) {
 
 // Whether the probe corner of `tile` shows `photo` pixel for pixel.
 bool TileShowsPhoto(const QImage& shot, int clientX, int clientY, int tile, const QImage& photo) {
-    const int tileLeft = kGrafikLeft + (tile % 4) * kTileWidth + 1;
-    const int tileTop = kGrafikTop + (tile / 4) * kTileHeight + 1;
+    const int tileLeft = GrafikLeft + (tile % 4) * TileWidth + 1;
+    const int tileTop = GrafikTop + (tile / 4) * TileHeight + 1;
     int matching = 0, total = 0;
-    for (int y = kProbeTop; y <= kProbeBottom; ++y)
-        for (int x = kProbeLeft; x <= kProbeRight; ++x) {
+    for (int y = ProbeTop; y <= ProbeBottom; ++y)
+        for (int x = ProbeLeft; x <= ProbeRight; ++x) {
             const int screenX = clientX + tileLeft + x, screenY = clientY + tileTop + y;
-            const int photoX = tileLeft + x - kPhotoLeft, photoY = tileTop + y - kPhotoTop;
+            const int photoX = tileLeft + x - PhotoLeft, photoY = tileTop + y - PhotoTop;
             if (!shot.valid(screenX, screenY) || !photo.valid(photoX, photoY)) continue;
             ++total;
             matching += Close(shot.pixel(screenX, screenY), photo.pixel(photoX, photoY));

@@ -24,7 +24,7 @@ void PrintTo(const PictureFile& file, std::ostream* out) { *out << file.name; }
 
 namespace {
 
-const std::filesystem::path kGameDir = TALMIRON_GAME_DIR;
+const std::filesystem::path GameDir = TALMIRON_GAME_DIR;
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -54,7 +54,7 @@ bool IsPhoto(const std::string& name) { return name.ends_with(".jpg"); }
 
 class PictureFileTest : public testing::TestWithParam<pictures::PictureFile> {
 protected:
-    std::filesystem::path Path() const { return kGameDir / GetParam().name; }
+    std::filesystem::path Path() const { return GameDir / GetParam().name; }
 };
 
 TEST_P(PictureFileTest, LoadsWithTheGamesLoaderAtItsSize) {
@@ -105,7 +105,7 @@ TEST(Photos, AreLivelyAndAllDifferent) {
     for (const pictures::PictureFile& file : pictures::PictureFiles())
         if (IsPhoto(file.name))
             photos.push_back(
-                window::LoadJpeg(QString::fromStdString((kGameDir / file.name).string())).Image);
+                window::LoadJpeg(QString::fromStdString((GameDir / file.name).string())).Image);
     ASSERT_EQ(photos.size(), 8u);
     for (std::size_t i = 0; i < photos.size(); ++i) {
         ASSERT_FALSE(photos[i].isNull());

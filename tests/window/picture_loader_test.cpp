@@ -37,7 +37,7 @@ using window::test::EncodeJpeg;
 using window::test::JpegKind;
 
 // A field with a differently coloured 16 x 16 block in the bottom-right corner,
-// aligned to JPEG's 16-pixel colour blocks so lossy coding keeps it flat. A
+// aligned to JPEG's 16-pixel colour blocks so LossyTolerance coding keeps it flat. A
 // sample inside the block catches a flipped, mirrored or channel-swapped decode.
 const QColor Field(170, 40, 30);
 const QColor Corner(60, 150, 230);
@@ -181,18 +181,21 @@ void PictureLoaderTest::jpegFiles_data() {
     const QImage pattern = Pattern(PatternSize);
     const QByteArray rgb = EncodeJpeg(pattern, JpegKind::Rgb);
     const QByteArray progressive = EncodeJpeg(pattern, JpegKind::Progressive);
-    constexpr int lossy = 8;
+    constexpr int LossyTolerance = 8;
 
-    AddLoaded("colour, not flipped or channel-swapped", rgb, PatternSize, InCorner, Corner, lossy);
+    AddLoaded("colour, not flipped or channel-swapped", rgb, PatternSize, InCorner, Corner,
+              LossyTolerance);
     AddLoaded("grayscale comes out as grey RGB", EncodeJpeg(pattern, JpegKind::Grayscale),
               PatternSize, InCorner,
-              pattern.convertToFormat(QImage::Format_Grayscale8).pixelColor(InCorner), lossy);
-    AddLoaded("progressive", progressive, PatternSize, InCorner, Corner, lossy);
-    AddLoaded("1 x 1", EncodeJpeg(Pattern({1, 1}), JpegKind::Rgb), {1, 1}, {0, 0}, Corner, lossy);
+              pattern.convertToFormat(QImage::Format_Grayscale8).pixelColor(InCorner),
+              LossyTolerance);
+    AddLoaded("progressive", progressive, PatternSize, InCorner, Corner, LossyTolerance);
+    AddLoaded("1 x 1", EncodeJpeg(Pattern({1, 1}), JpegKind::Rgb), {1, 1}, {0, 0}, Corner,
+              LossyTolerance);
     const QSize large(2048, 2048);
     const QByteArray largeProgressive = EncodeJpeg(Pattern(large), JpegKind::Progressive);
     AddLoaded("2048 x 2048 progressive, within the sweep budget", largeProgressive, large,
-              {2040, 2040}, Corner, lossy);
+              {2040, 2040}, Corner, LossyTolerance);
 
     AddLoaded("picture behind a long application segment", WithSegmentsInFront(rgb, 1), PatternSize,
               InCorner, Corner, lossy);
