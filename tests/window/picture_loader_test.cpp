@@ -37,7 +37,7 @@ using window::test::EncodeJpeg;
 using window::test::JpegKind;
 
 // A field with a differently coloured 16 x 16 block in the bottom-right corner,
-// aligned to JPEG's 16-pixel colour blocks so LossyTolerance coding keeps it flat. A
+// aligned to JPEG's 16-pixel colour blocks so lossy coding keeps it flat. A
 // sample inside the block catches a flipped, mirrored or channel-swapped decode.
 const QColor Field(170, 40, 30);
 const QColor Corner(60, 150, 230);
@@ -198,7 +198,7 @@ void PictureLoaderTest::jpegFiles_data() {
               {2040, 2040}, Corner, LossyTolerance);
 
     AddLoaded("picture behind a long application segment", WithSegmentsInFront(rgb, 1), PatternSize,
-              InCorner, Corner, lossy);
+              InCorner, Corner, LossyTolerance);
 
     AddRefused("picture beyond the first 64 MiB, which is all the loader reads",
                WithSegmentsInFront(rgb, 1024));
