@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "window/accessibility.h"
 #include "window/picture_loader.h"
 #include "window/sound_player.h"
 #include "window/texts.h"
@@ -38,6 +39,7 @@ TTalmF::TTalmF(std::unique_ptr<OwnedServices> services)
 
 TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QString& pictureFolder)
     : random_(random), sound_(sound), pictureFolder_(pictureFolder) {
+    InstallAccessibleRoles();
     setObjectName(QStringLiteral("TalmF"));
     setWindowTitle(QStringLiteral("TalmiRon"));
     QFont windowFont(QString::fromUtf8(WindowFontFamily));
@@ -50,11 +52,13 @@ TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QString& p
     // window too small for them scrolls.
     auto* scrollArea = new QScrollArea(this);
     scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setFocusPolicy(Qt::NoFocus);
     scrollArea->setWidgetResizable(false);
     scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* client = new QWidget;
     client->setFixedSize(ClientWidth, ClientHeight);
     elements_ = BuildElements(*this, *client);
+    accessibility_ = std::make_unique<WindowAccessibility>(elements_);
     scrollArea->setWidget(client);
     scrollArea->viewport()->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(this);
@@ -156,12 +160,15 @@ void TTalmF::CreateTiles() {
 
 void TTalmF::SetText(Element element, const std::string& text) {
     SetWidgetText(Widget(element), text);
+    accessibility_->TextSet(element, text);
 }
 
 std::string TTalmF::Text(Element element) const { return WidgetText(Widget(element)); }
 
 void TTalmF::SetVisible(Element element, bool visible) {
-    if (element != Element::TalmF) Widget(element).setVisible(visible);
+    if (element == Element::TalmF) return;
+    Widget(element).setVisible(visible);
+    accessibility_->VisibilitySet(element, visible);
 }
 
 void TTalmF::SetColour(Element element, drill::Colour colour) {
@@ -179,6 +186,7 @@ void TTalmF::SetEnabled(Element element, bool enabled) {
 
 void TTalmF::SetReadOnly(Element element, bool readOnly) {
     if (auto* edit = qobject_cast<QLineEdit*>(&Widget(element))) edit->setReadOnly(readOnly);
+    accessibility_->ReadOnlySet(element, readOnly);
 }
 
 void TTalmF::Focus(Element element) { Widget(element).setFocus(Qt::OtherFocusReason); }
@@ -191,15 +199,21 @@ void TTalmF::TileChanged(int index) {
     // Before the tiles exist they are drawn from the state at their creation.
     if (tile) {
         tile->Draw(game_->Tiles()[static_cast<std::size_t>(index)], veskPicture_, veskxPicture_);
+        accessibility_->TilesChanged(game_->Tiles());
     }
 }
 
 void TTalmF::newBClick() { game_->NewTask(); }
 
-void TTalmF::CheckBClick() { game_->CheckAnswer(); }
+void TTalmF::CheckBClick() {
+    game_->CheckAnswer();
+    accessibility_->Announce();
+}
 
 void TTalmF::LoesungEKeyDown(int key) {
-    if (IsEnterKey(key)) game_->CheckAnswer();
+    if (!IsEnterKey(key)) return;
+    game_->CheckAnswer();
+    accessibility_->Announce();
 }
 
 void TTalmF::HilfeBClick() {

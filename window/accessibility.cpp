@@ -1,0 +1,168 @@
+#include "window/accessibility.h"
+
+#include <algorithm>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include "window/layout.h"
+#include "window/tile_widget.h"
+#include "window/widgets.h"
+
+namespace window {
+
+using drill::Element;
+
+namespace {
+
+std::optional<Element> ElementOf(const QObject& object) {
+    const QString name = object.objectName();
+    for (int i = 0; i < ElementCount; ++i) {
+        const auto element = static_cast<Element>(i);
+        if (name == QString::fromUtf8(ElementName(element))) return element;
+    }
+    return std::nullopt;
+}
+
+bool LeftOutOfTree(const QWidget& widget) {
+    if (widget.isWindow() || qobject_cast<const TileWidget*>(&widget)) return true;
+    const std::optional<Element> element = ElementOf(widget);
+    return element && RoleOf(*element) == SpokenRole::Hidden;
+}
+
+// A panel: it says nothing itself, and the tiles over the photo and the
+// captions that are part of a counter's name are left out of its children.
+class GroupAccessible final : public QAccessibleWidget {
+public:
+    explicit GroupAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Grouping) {}
+
+    int childCount() const override { return static_cast<int>(Children().size()); }
+
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> children = Children();
+        if (index < 0 || index >= children.size()) return nullptr;
+        return QAccessible::queryAccessibleInterface(children.at(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child) return -1;
+        return static_cast<int>(Children().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> Children() const {
+        QList<QWidget*> children;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child && !LeftOutOfTree(*child)) children.append(child);
+        }
+        return children;
+    }
+};
+
+// A label read by its spoken name; the hint label is the notification that
+// a check raises.
+class LabelAccessible final : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+    QAccessible::Role role() const override {
+        const std::optional<Element> element = ElementOf(*widget());
+        return element && RoleOf(*element) == SpokenRole::Notification ? QAccessible::Notification
+                                                                       : QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name || !widget()->accessibleName().isEmpty()) {
+            return QAccessibleWidget::text(kind);
+        }
+        const std::string shown = WidgetText(*widget());
+        const std::optional<Element> element = ElementOf(*widget());
+        return QString::fromStdString(element ? SpokenName(*element, shown) : shown);
+    }
+};
+
+QAccessibleInterface* AccessibleFor(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) return nullptr;
+    // A plain top-level widget would be a filler, which a screen reader does
+    // not take for the window that holds the focus.
+    if (className == QLatin1String("window::TTalmF")) {
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    if (className == QLatin1String("window::Label")) return new LabelAccessible(widget);
+    if (className == QLatin1String("window::PictureView")) {
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    }
+    // Qt makes every frame a window-like "frame" to a screen reader.
+    if (className == QLatin1String("QFrame") || className == QLatin1String("window::TileWidget")) {
+        return new GroupAccessible(widget);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleRoles() { QAccessible::installFactory(AccessibleFor); }
+
+WindowAccessibility::WindowAccessibility(const ElementWidgets& widgets) : widgets_(widgets) {
+    for (int i = 0; i < ElementCount; ++i) {
+        const auto element = static_cast<Element>(i);
+        if (RoleOf(element) != SpokenRole::Control) continue;
+        const std::string name = SpokenName(element, WidgetText(Widget(element)));
+        if (name != WidgetText(Widget(element))) {
+            Widget(element).setAccessibleName(QString::fromStdString(name));
+        }
+    }
+}
+
+QWidget& WindowAccessibility::Widget(Element element) const {
+    return *widgets_.at(static_cast<std::size_t>(element));
+}
+
+void WindowAccessibility::TextSet(Element element, const std::string& text) {
+    announcer_.TextSet(element, text);
+    for (int i = 0; i < ElementCount; ++i) {
+        const auto described = static_cast<Element>(i);
+        if (DescribedBy(described) == element) {
+            Widget(described).setAccessibleDescription(
+                QString::fromStdString(SpokenName(element, text)));
+        }
+    }
+    // What a check found belongs to that check's hint alone.
+    QWidget& widget = Widget(element);
+    if (RoleOf(element) == SpokenRole::Notification && !widget.accessibleDescription().isEmpty()) {
+        widget.setAccessibleDescription({});
+    }
+}
+
+void WindowAccessibility::VisibilitySet(Element element, bool visible) {
+    announcer_.VisibilitySet(element, visible);
+}
+
+void WindowAccessibility::ReadOnlySet(Element element, bool readOnly) {
+    announcer_.ReadOnlySet(element, readOnly);
+}
+
+void WindowAccessibility::TilesChanged(const std::array<drill::Tile, drill::TileCount>& tiles) {
+    const auto uncovered = std::count_if(tiles.begin(), tiles.end(),
+                                         [](const drill::Tile& tile) { return !tile.Shown; });
+    const QString name =
+        QString::fromStdString(PhotoName(static_cast<int>(uncovered), drill::TileCount));
+    QWidget& photo = Widget(Element::jpg);
+    if (photo.accessibleName() != name) photo.setAccessibleName(name);
+}
+
+void WindowAccessibility::Announce() {
+    const std::optional<std::string> details = announcer_.Take();
+    if (!details) return;
+    QWidget& hint = Widget(Element::HintL);
+    hint.setAccessibleDescription(QString::fromStdString(*details));
+    // Orca says a notification when it is shown; the label never hides, so
+    // it is shown anew to the screen reader alone.
+    QAccessibleEvent shown(&hint, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+}  // namespace window
