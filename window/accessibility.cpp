@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLineEdit>
 
 #include "window/layout.h"
 #include "window/tile_widget.h"
@@ -105,6 +106,15 @@ QAccessibleInterface* AccessibleFor(const QString& className, QObject* object) {
 }  // namespace
 
 void InstallAccessibleRoles() { QAccessible::installFactory(AccessibleFor); }
+
+UnheardChange::UnheardChange(const QWidget& widget)
+    : active_(qobject_cast<const QLineEdit*>(&widget) && !widget.hasFocus()) {
+    if (active_) previous_ = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+}
+
+UnheardChange::~UnheardChange() {
+    if (active_) QAccessible::installUpdateHandler(previous_);
+}
 
 WindowAccessibility::WindowAccessibility(const ElementWidgets& widgets) : widgets_(widgets) {
     for (int i = 0; i < ElementCount; ++i) {

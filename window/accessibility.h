@@ -3,6 +3,9 @@
 #include <array>
 #include <string>
 
+#include <QAccessible>
+#include <QWidget>
+
 #include "drill/display.h"
 #include "drill/mosaic.h"
 #include "window/announcer.h"
@@ -16,6 +19,22 @@ namespace window {
 // installed last first, so this must run after the QApplication exists and
 // before the first widget is made; running it again does nothing.
 void InstallAccessibleRoles();
+
+// While alive, a change of an answer box that has no focus goes unheard by
+// screen readers. Orca takes the caret of a box that is cleared just before
+// it gets the focus for the focus itself, and then says nothing when the
+// focus, which brings the question, arrives.
+class UnheardChange {
+public:
+    explicit UnheardChange(const QWidget& widget);
+    ~UnheardChange();
+    UnheardChange(const UnheardChange&) = delete;
+    UnheardChange& operator=(const UnheardChange&) = delete;
+
+private:
+    bool active_;
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
 
 class WindowAccessibility {
 public:

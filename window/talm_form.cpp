@@ -159,7 +159,10 @@ void TTalmF::CreateTiles() {
 }
 
 void TTalmF::SetText(Element element, const std::string& text) {
-    SetWidgetText(Widget(element), text);
+    {
+        const UnheardChange unheard(Widget(element));
+        SetWidgetText(Widget(element), text);
+    }
     accessibility_->TextSet(element, text);
 }
 
