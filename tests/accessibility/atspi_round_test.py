@@ -1,7 +1,8 @@
 """The game over the real accessibility bus, as a screen reader sees it: one
-named window, named controls, panels and tiles that add no noise, and a round
+named window, named controls, panels and tiles that add no noise, a round
 played by keys whose question and check results arrive as events that carry
-their texts. Usage: atspi_round_test.py GAME_DIR WORK_DIR"""
+their texts, the Tab walk, and a game played on to its end.
+Usage: atspi_round_test.py GAME_DIR WORK_DIR"""
 
 import re
 import sys
@@ -154,6 +155,39 @@ def tab_walk(events):
     check(walked == expected, f"Tab walk {walked}, expected {expected}")
 
 
+CONGRATULATION = "Herzlichen Glückwunsch! Ich kann nicht mehr! Das Spiel ist zu Ende!"
+
+
+def play_to_the_end(window, events):
+    """Right answers until the game ends: new levels and the end are said with
+    the check that brings them, and the end button gets the focus."""
+    new_task = find_control(window, pyatspi.ROLE_PUSH_BUTTON, "neue Aufgabe")
+    answer_box = find_control(window, pyatspi.ROLE_TEXT, "Antwort")
+    while not a11y.is_focused(new_task):
+        events.focus_after(["shift+Tab"], "the way back to neue Aufgabe")
+    levels = []
+    for _ in range(40):
+        events.focus_after(["Return"], "a new task")
+        shown_before = len(events.notifications)
+        a11y.type_text(a11y.typed(a11y.right_answer(answer_box.description)))
+        a11y.keys("Return")
+        said = events.notification_after("the check's notification", shown_before)
+        check(len(said) == 1 and said[0][0] == RIGHT_HINT, f"a right answer is praised: {said}")
+        details = said[0][1]
+        levels += re.findall(r"Spielstärke: \d|Der Computer kocht!", details)
+        if CONGRATULATION in details:
+            break
+    else:
+        raise Failure("the game did not end after 40 right answers")
+    check(levels[:2] == ["Spielstärke: 2", "Spielstärke: 3"] and levels[-1] == "Der Computer kocht!",
+          f"each new level is said once, with the check that reached it: {levels}")
+    check(details.endswith(CONGRATULATION), f"the end is said last: {details!r}")
+    arrival = a11y.wait_for("the end button to get the focus",
+                            lambda: events.focused[-1][1] == "Programmende" and events.focused[-1],
+                            timeout=60)
+    check_focus(arrival, pyatspi.ROLE_PUSH_BUTTON, "Programmende", "the game's end")
+
+
 def main():
     game_dir, work_dir = sys.argv[1], sys.argv[2]
     game = a11y.start_game(game_dir, f"{work_dir}/game.log")
@@ -164,6 +198,7 @@ def main():
         window = check_tree(application)
         play_round(window, events)
         tab_walk(events)
+        play_to_the_end(window, events)
     finally:
         game.terminate()
         game.wait(timeout=10)
