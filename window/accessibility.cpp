@@ -31,11 +31,40 @@ bool LeftOutOfTree(const QWidget& widget) {
     return element && RoleOf(*element) == SpokenRole::Hidden;
 }
 
-// A panel: it says nothing itself, and the tiles over the photo and the
-// captions that are part of a counter's name are left out of its children.
-class GroupAccessible final : public QAccessibleWidget {
+QAccessible::Role ToQtRole(SpokenRole role) {
+    switch (role) {
+        case SpokenRole::Window: return QAccessible::Window;
+        case SpokenRole::Group: return QAccessible::Grouping;
+        case SpokenRole::Notification: return QAccessible::Notification;
+        case SpokenRole::Image: return QAccessible::Graphic;
+        case SpokenRole::Hidden:
+        case SpokenRole::Label:
+        case SpokenRole::Control: return QAccessible::StaticText;
+    }
+    return QAccessible::StaticText;
+}
+
+// The window, a panel, a label or the photo, as the table of spoken elements
+// has it. Its role and name are looked up when asked, since Qt may make the
+// interface before the widget has its element's name. Widgets of no element
+// (a tile and what it holds) only group.
+class ElementAccessible final : public QAccessibleWidget {
 public:
-    explicit GroupAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Grouping) {}
+    explicit ElementAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
+
+    QAccessible::Role role() const override {
+        const std::optional<Element> element = ElementOf(*widget());
+        return element ? ToQtRole(RoleOf(*element)) : QAccessible::Grouping;
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        const std::optional<Element> element = ElementOf(*widget());
+        if (kind != QAccessible::Name || !element || !widget()->accessibleName().isEmpty() ||
+            !qobject_cast<const Label*>(widget())) {
+            return QAccessibleWidget::text(kind);
+        }
+        return QString::fromStdString(SpokenName(*element, WidgetText(*widget())));
+    }
 
     int childCount() const override { return static_cast<int>(Children().size()); }
 
@@ -51,6 +80,8 @@ public:
     }
 
 private:
+    // The tiles over the photo and the captions read with their counters are
+    // left out.
     QList<QWidget*> Children() const {
         QList<QWidget*> children;
         for (QObject* object : widget()->children()) {
@@ -61,46 +92,16 @@ private:
     }
 };
 
-// A label read by its spoken name; the hint label is the notification that
-// a check raises.
-class LabelAccessible final : public QAccessibleWidget {
-public:
-    explicit LabelAccessible(QWidget* widget)
-        : QAccessibleWidget(widget, QAccessible::StaticText) {}
-
-    QAccessible::Role role() const override {
-        const std::optional<Element> element = ElementOf(*widget());
-        return element && RoleOf(*element) == SpokenRole::Notification ? QAccessible::Notification
-                                                                       : QAccessible::StaticText;
-    }
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind != QAccessible::Name || !widget()->accessibleName().isEmpty()) {
-            return QAccessibleWidget::text(kind);
-        }
-        const std::string shown = WidgetText(*widget());
-        const std::optional<Element> element = ElementOf(*widget());
-        return QString::fromStdString(element ? SpokenName(*element, shown) : shown);
-    }
-};
-
 QAccessibleInterface* AccessibleFor(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
-    // A plain top-level widget would be a filler, which a screen reader does
-    // not take for the window that holds the focus.
-    if (className == QLatin1String("window::TTalmF")) {
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    }
-    if (className == QLatin1String("window::Label")) return new LabelAccessible(widget);
-    if (className == QLatin1String("window::PictureView")) {
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
-    }
-    // Qt makes every frame a window-like "frame" to a screen reader.
-    if (className == QLatin1String("QFrame") || className == QLatin1String("window::TileWidget")) {
-        return new GroupAccessible(widget);
-    }
-    return nullptr;
+    // Left to Qt, the top-level widget is a filler and every frame a window to
+    // a screen reader, which then finds the focus in no active window.
+    static const QStringList ours = {
+        QStringLiteral("window::TTalmF"), QStringLiteral("window::Label"),
+        QStringLiteral("window::PictureView"), QStringLiteral("window::TileWidget"),
+        QStringLiteral("QFrame")};
+    return ours.contains(className) ? new ElementAccessible(widget) : nullptr;
 }
 
 }  // namespace
