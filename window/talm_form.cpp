@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "window/accessibility.h"
 #include "window/picture_folders.h"
 #include "window/picture_loader.h"
 #include "window/sound_player.h"
@@ -44,6 +45,7 @@ TTalmF::TTalmF(std::unique_ptr<OwnedServices> services)
 
 TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringList& pictureFolders)
     : random_(random), sound_(sound), pictureFolders_(pictureFolders) {
+    InstallAccessibleRoles();
     QPixmapCache::setCacheLimit(StylePixmapCacheKiB);
     setObjectName(QStringLiteral("TalmF"));
     setWindowTitle(QStringLiteral("TalmiRon"));
@@ -57,6 +59,7 @@ TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringLis
     // window too small for them scrolls.
     auto* scrollArea = new QScrollArea(this);
     scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setFocusPolicy(Qt::NoFocus);
     scrollArea->setWidgetResizable(false);
     scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // In the scroll area before the elements exist, so that they are made in
@@ -67,6 +70,7 @@ TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringLis
     scrollArea->setWidget(client);
     scrollArea->viewport()->setAutoFillBackground(false);
     elements_ = BuildElements(*this, *client);
+    accessibility_ = std::make_unique<WindowAccessibility>(elements_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetNoConstraint);
@@ -167,13 +171,19 @@ void TTalmF::CreateTiles() {
 }
 
 void TTalmF::SetText(Element element, const std::string& text) {
-    SetWidgetText(Widget(element), text);
+    {
+        const UnheardChange unheard(Widget(element));
+        SetWidgetText(Widget(element), text);
+    }
+    accessibility_->TextSet(element, text);
 }
 
 std::string TTalmF::Text(Element element) const { return WidgetText(Widget(element)); }
 
 void TTalmF::SetVisible(Element element, bool visible) {
-    if (element != Element::TalmF) Widget(element).setVisible(visible);
+    if (element == Element::TalmF) return;
+    Widget(element).setVisible(visible);
+    accessibility_->VisibilitySet(element, visible);
 }
 
 void TTalmF::SetColour(Element element, drill::Colour colour) {
@@ -191,6 +201,7 @@ void TTalmF::SetEnabled(Element element, bool enabled) {
 
 void TTalmF::SetReadOnly(Element element, bool readOnly) {
     if (auto* edit = qobject_cast<QLineEdit*>(&Widget(element))) edit->setReadOnly(readOnly);
+    accessibility_->ReadOnlySet(element, readOnly);
 }
 
 void TTalmF::Focus(Element element) { Widget(element).setFocus(Qt::OtherFocusReason); }
@@ -203,15 +214,21 @@ void TTalmF::TileChanged(int index) {
     // Before the tiles exist they are drawn from the state at their creation.
     if (tile) {
         tile->Draw(game_->Tiles()[static_cast<std::size_t>(index)], veskPicture_, veskxPicture_);
+        accessibility_->TilesChanged(game_->Tiles());
     }
 }
 
 void TTalmF::newBClick() { game_->NewTask(); }
 
-void TTalmF::CheckBClick() { game_->CheckAnswer(); }
+void TTalmF::CheckBClick() {
+    game_->CheckAnswer();
+    accessibility_->Announce();
+}
 
 void TTalmF::LoesungEKeyDown(int key) {
-    if (IsEnterKey(key)) game_->CheckAnswer();
+    if (!IsEnterKey(key)) return;
+    game_->CheckAnswer();
+    accessibility_->Announce();
 }
 
 void TTalmF::HilfeBClick() {

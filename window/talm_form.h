@@ -21,6 +21,7 @@ namespace window {
 
 class SoundPlayer;
 class TileWidget;
+class WindowAccessibility;
 
 // The game's one window. It shows the drill through drill::Display and hands
 // the pupil's clicks and keys to the drill.
@@ -81,6 +82,7 @@ private:
     SoundPlayer& sound_;
     QStringList pictureFolders_;
     ElementWidgets elements_{};
+    std::unique_ptr<WindowAccessibility> accessibility_;
     QTimer* timer1_ = nullptr;
     std::optional<drill::Game> game_;
     bool activated_ = false;

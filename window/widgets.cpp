@@ -53,6 +53,17 @@ void Button::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
+// The style marks the focus only once the Tab key has been used, but a pupil
+// who plays by Enter alone must see which button the next Enter presses too.
+void Button::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    constexpr int inset = 4;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+}
+
 AnswerEdit::AnswerEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void AnswerEdit::keyPressEvent(QKeyEvent* event) {

@@ -39,7 +39,8 @@ private:
 };
 
 // A push button that the Enter key presses while it has the focus, but
-// never as a default button of its window.
+// never as a default button of its window. The focused button shows a dotted
+// focus frame.
 class Button final : public QPushButton {
     Q_OBJECT
 public:
@@ -47,6 +48,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // The answer box: every key press is reported before the box edits with
