@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "tests/support/typed_answer.h"
 #include "tests/window/form_fixture.h"
-#include "tests/window/pupil_answers.h"
 
 using drill::Element;
 using window::test::FormFixture;
@@ -76,8 +76,8 @@ void WindowEventsTest::checkShowsTheHintAnewOnceWithItsDetails() {
     std::mt19937 choices(3);
     fixture.Press(Qt::Key_Return);
     const drill::Problem& problem = fixture.Form().Drill().State().Problem;
-    fixture.Type(right ? window::test::RightAnswer(problem, choices)
-                       : window::test::WrongAnswer(problem, choices));
+    fixture.Type(QString::fromStdString(right ? drill::test::RightAnswer(problem, choices)
+                                              : drill::test::WrongAnswer(problem, choices)));
     sent.clear();
     fixture.Press(Qt::Key_Return);
 
