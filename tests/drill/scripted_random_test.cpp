@@ -1,12 +1,17 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "tests/drill/row_name.h"
 #include "tests/drill/stray_draw.h"
 #include "tests/support/random_sources.h"
 
 namespace drill {
 namespace {
 
+using test::Draw;
 using test::ScriptedRandom;
 
 // The pinned games are only as strict as this source: a draw that strays from
@@ -18,32 +23,33 @@ TEST(ScriptedRandom, ReturnsTheScriptInOrder) {
     EXPECT_EQ(random.Remaining(), 0u);
 }
 
-TEST(ScriptedRandom, FailsOnADrawOfAnotherRange) {
+struct StrayCase {
+    std::string name;
+    std::vector<Draw> script;
+    int32_t n;  // the one draw made
+    std::string message;
+};
+
+class StrayDrawTest : public testing::TestWithParam<StrayCase> {};
+
+TEST_P(StrayDrawTest, FailsTheTestAndReturnsZero) {
     EXPECT_NONFATAL_FAILURE(
         {
-            ScriptedRandom random(test::FailOnStrayDraw, {{3, 2}});
-            EXPECT_EQ(random.Random(5), 0);
+            ScriptedRandom random(test::FailOnStrayDraw, GetParam().script);
+            EXPECT_EQ(random.Random(GetParam().n), 0);
         },
-        "asks Random(5) but the script expects Random(3) -> 2");
+        GetParam().message);
 }
 
-TEST(ScriptedRandom, FailsWhenTheScriptRunsDry) {
-    EXPECT_NONFATAL_FAILURE(
-        {
-            ScriptedRandom random(test::FailOnStrayDraw);
-            EXPECT_EQ(random.Random(9), 0);
-        },
-        "has run dry");
-}
-
-TEST(ScriptedRandom, FailsOnAScriptedValueOutsideTheRange) {
-    EXPECT_NONFATAL_FAILURE(
-        {
-            ScriptedRandom random(test::FailOnStrayDraw, {{3, 3}});
-            EXPECT_EQ(random.Random(3), 0);
-        },
-        "out of range");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Strays, StrayDrawTest,
+    testing::Values(StrayCase{"DrawOfAnotherRange",
+                              {{3, 2}},
+                              5,
+                              "asks Random(5) but the script expects Random(3) -> 2"},
+                    StrayCase{"ScriptRunDry", {}, 9, "has run dry"},
+                    StrayCase{"ScriptedValueOutsideTheRange", {{3, 3}}, 3, "out of range"}),
+    RowName{});
 
 // Where no test framework runs, as in the fuzzing build, a stray draw stops
 // the run instead of passing quietly.

@@ -13,6 +13,7 @@
 #include "drill/numbers.h"
 #include "drill/problem.h"
 #include "tests/drill/row_name.h"
+#include "tests/support/invariants.h"
 #include "tests/support/random_sources.h"
 #include "tests/support/typed_answer.h"
 
@@ -95,9 +96,7 @@ TEST_P(TaskPropertiesTest, TasksKeepTheirInvariants) {
     for (int i = 0; i < TasksPerLevel; ++i) {
         const Problem problem = DrawTask(level, random_);
         SCOPED_TRACE(problem.QuestionText);
-        EXPECT_EQ(int64_t{problem.W600}, int64_t{problem.P6} * problem.G);
-        EXPECT_EQ(problem.G % 6, 0);
-        EXPECT_GE(problem.G, 6);
+        EXPECT_EQ(test::BrokenTaskRule(problem), "");
         EXPECT_TRUE(allowed.contains(problem.P6)) << problem.P6;
         seen.insert(problem.P6);
         const auto units = UnitsFor(problem.G);
@@ -106,8 +105,6 @@ TEST_P(TaskPropertiesTest, TasksKeepTheirInvariants) {
         const auto wordings = Wordings(problem);
         EXPECT_NE(std::find(wordings.begin(), wordings.end(), problem.QuestionText),
                   wordings.end());
-        EXPECT_EQ(problem.ExpectedUnit,
-                  problem.Kind == ProblemKind::Prozentsatz ? "%" : problem.UnitText);
     }
     // The upper pull reaches the first entry of the next level, so every
     // allowed rate turns up.
@@ -165,13 +162,9 @@ TEST(AnyTextProperty, PiecesInAnyOrderNeverBreakReaderOrJudge) {
         if (answer == nullptr) {
             continue;
         }
-        EXPECT_GE(answer->Den, 1) << text;
+        EXPECT_EQ(test::BrokenAnswerRule(*answer), "") << text;
         for (const Problem& problem : problems) {
-            const Verdict verdict = Judge(problem, *answer);
-            EXPECT_TRUE(!verdict.Error || *verdict.Error == ieWrongUnit ||
-                        *verdict.Error == ieBadDenominator)
-                << text;
-            EXPECT_FALSE(verdict.Correct && verdict.Error) << text;
+            EXPECT_EQ(test::BrokenVerdictRule(Judge(problem, *answer)), "") << text;
         }
     }
 }

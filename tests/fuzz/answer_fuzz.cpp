@@ -2,7 +2,6 @@
 // read and judged. Besides crashes, it checks what must hold for every task and
 // every typed text.
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -14,9 +13,9 @@
 #include "drill/judge.h"
 #include "drill/numbers.h"
 #include "drill/problem.h"
-#include "drill/utf8.h"
 #include "tests/fuzz/byte_random.h"
 #include "tests/fuzz/require.h"
+#include "tests/support/invariants.h"
 #include "tests/support/typed_answer.h"
 
 namespace {
@@ -29,35 +28,8 @@ using fuzz::Require;
 
 using Reading = std::variant<Answer, InputError>;
 
-bool Contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
-
-void CheckTask(const Problem& problem) {
-    Require(std::find(drill::PercentTable.begin(), drill::PercentTable.end(), problem.P6) !=
-                drill::PercentTable.end(),
-            "the rate comes from the table");
-    Require(problem.G >= 6 && problem.G <= 18000 && problem.G % 6 == 0,
-            "the base is a multiple of 6 from 6 to 18000");
-    Require(int64_t{problem.W600} == int64_t{problem.P6} * problem.G, "W600 == P6 * G");
-    Require(
-        problem.UnitText.starts_with(' ') && drill::SplitCharacters(problem.UnitText).size() <= 4,
-        "the unit is a blank and at most three characters");
-    Require(problem.ExpectedUnit ==
-                (problem.Kind == ProblemKind::Prozentsatz ? std::string("%") : problem.UnitText),
-            "the expected unit is % for a rate, else the drawn unit");
-
-    const std::string rate = drill::test::QuantityText(problem, ProblemKind::Prozentsatz);
-    const std::string value = drill::test::QuantityText(problem, ProblemKind::Prozentwert);
-    const std::string base = drill::test::QuantityText(problem, ProblemKind::Grundwert);
-    const bool givesBoth =
-        problem.Kind == ProblemKind::Prozentsatz
-            ? Contains(problem.QuestionText, value) && Contains(problem.QuestionText, base)
-        : problem.Kind == ProblemKind::Prozentwert
-            ? Contains(problem.QuestionText, rate) && Contains(problem.QuestionText, base)
-            : Contains(problem.QuestionText, rate) && Contains(problem.QuestionText, value);
-    Require(givesBoth, "the question names both given quantities");
-}
+// Every rule broken is a finding, named by the rule.
+void RequireNone(const std::string& brokenRule) { Require(brokenRule.empty(), brokenRule.c_str()); }
 
 bool SameReading(const Reading& a, const Reading& b) {
     if (a.index() != b.index()) {
@@ -82,8 +54,7 @@ void CheckReading(std::string_view text, const Reading& reading) {
         return;
     }
     const Answer& answer = std::get<Answer>(reading);
-    Require(answer.Den >= 1, "the denominator is at least 1");
-    Require(answer.Whole >= 0 && (answer.Whole > 0 || answer.Num > 0), "an answer is above 0");
+    RequireNone(drill::test::BrokenAnswerRule(answer));
     Require(std::string_view(trimmed).ends_with(answer.UnitPart) ||
                 (answer.UnitPart == "€" && trimmed.ends_with('E')),
             "the unit part is the end of the typed text");
@@ -100,10 +71,7 @@ void CheckVerdict(const Problem& problem, const Answer& answer, const drill::Ver
     Require(verdict.CorrectText ==
                 drill::FormatMixed(asked.Value, static_cast<uint16_t>(asked.Denominator)),
             "the correction is the asked quantity");
-    Require(!verdict.Error || *verdict.Error == drill::ieWrongUnit ||
-                *verdict.Error == drill::ieBadDenominator,
-            "the judge raises only the unit and the denominator errors");
-    Require(!(verdict.Error && verdict.Correct), "a verdict with an error is never correct");
+    RequireNone(drill::test::BrokenVerdictRule(verdict));
 
     const std::string expectedUnit =
         problem.Kind == ProblemKind::Prozentsatz ? "%" : drill::TrimSpaces(problem.ExpectedUnit);
@@ -138,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     problem.Kind = static_cast<ProblemKind>(random.Random(3));
     drill::GenerateNumbers(problem, level, random);
     drill::AskQuestion(problem, random);
-    CheckTask(problem);
+    RequireNone(drill::test::BrokenTaskRule(problem));
 
     const std::string_view text = random.Rest();
     const Reading reading = drill::ReadAnswer(text);

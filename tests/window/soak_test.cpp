@@ -51,10 +51,6 @@ constexpr std::array<Pupil, 3> Pupils{{
     {{5, 30, 25, 35, 5}, 0.25},   // weak or playing about
 }};
 
-// The clicks in between that must leave the game alone.
-enum class Aside { HilfeB, HintL, titelL, DokuM, WidmungM };
-const std::array<const char*, 5> AsideNames{"HilfeB", "HintL", "titelL", "DokuM", "WidmungM"};
-
 // Which memo the clicks and tasks have left open.
 struct MemoModel {
     bool DokuShown = false;
@@ -62,13 +58,15 @@ struct MemoModel {
 
     void TaskStarted() { DokuShown = WidmungShown = false; }
 
-    void Clicked(Aside aside) {
+    // A click on HilfeB, HintL, titelL, DokuM or WidmungM.
+    void Clicked(Element aside) {
         switch (aside) {
-            case Aside::HilfeB: DokuShown = !DokuShown; break;
-            case Aside::HintL: DokuShown = true; break;
-            case Aside::titelL: WidmungShown = true; break;
-            case Aside::DokuM: DokuShown = false; break;
-            case Aside::WidmungM: WidmungShown = false; break;
+            case Element::HilfeB: DokuShown = !DokuShown; break;
+            case Element::HintL: DokuShown = true; break;
+            case Element::titelL: WidmungShown = true; break;
+            case Element::DokuM: DokuShown = false; break;
+            case Element::WidmungM: WidmungShown = false; break;
+            default: break;
         }
     }
 };
@@ -150,7 +148,8 @@ private:
     bool EnterAnswer(Move move, QString& typed);
     bool Check(Move move, const QString& typed, bool byEnter);
     bool CheckAgain(Move move, const QString& typed);
-    bool ClickAside(Aside aside);
+    // A click in between that must leave the game alone.
+    bool ClickAside(Element aside);
     bool MaybeClickAside();
     bool FocusAnswerBox();
     bool Verify();
@@ -330,19 +329,16 @@ bool Soak::CheckAgain(Move move, const QString& typed) {
     return true;
 }
 
-bool Soak::ClickAside(Aside aside) {
+bool Soak::ClickAside(Element aside) {
     ++AsideClicks;
-    step_ = QStringLiteral("click on %1")
-                .arg(QString::fromLatin1(AsideNames[static_cast<std::size_t>(aside)]));
+    step_ = QStringLiteral("click on %1").arg(QString::fromUtf8(drill::ElementName(aside)));
     const std::size_t soundsBefore = fixture_->Sound().Played.size();
     switch (aside) {
-        case Aside::HilfeB: fixture_->Click(Element::HilfeB); break;
         // Above the band where the formula covers the hint.
-        case Aside::HintL: fixture_->ClickAt(Element::HintL, {200, 10}); break;
+        case Element::HintL: fixture_->ClickAt(Element::HintL, {200, 10}); break;
         // Below the band where the subtitle covers the title.
-        case Aside::titelL: fixture_->ClickAt(Element::titelL, {150, 40}); break;
-        case Aside::DokuM: fixture_->Click(Element::DokuM); break;
-        case Aside::WidmungM: fixture_->Click(Element::WidmungM); break;
+        case Element::titelL: fixture_->ClickAt(Element::titelL, {150, 40}); break;
+        default: fixture_->Click(aside); break;
     }
     memos_.Clicked(aside);
     const auto& played = fixture_->Sound().Played;
@@ -356,13 +352,13 @@ bool Soak::ClickAside(Aside aside) {
 // the hint and the memos: the memo on top, if any, covers the hint.
 bool Soak::MaybeClickAside() {
     if (!Chance(0.15)) return true;
-    std::vector<Aside> inView{Aside::HilfeB, Aside::titelL};
+    std::vector<Element> inView{Element::HilfeB, Element::titelL};
     if (memos_.WidmungShown) {
-        inView.push_back(Aside::WidmungM);
+        inView.push_back(Element::WidmungM);
     } else if (memos_.DokuShown) {
-        inView.push_back(Aside::DokuM);
+        inView.push_back(Element::DokuM);
     } else {
-        inView.push_back(Aside::HintL);
+        inView.push_back(Element::HintL);
     }
     return ClickAside(
         inView[std::uniform_int_distribution<std::size_t>(0, inView.size() - 1)(choices_)]);
@@ -370,8 +366,8 @@ bool Soak::MaybeClickAside() {
 
 // As a pupil would: close the memos that cover the box, then click into it.
 bool Soak::FocusAnswerBox() {
-    if (memos_.WidmungShown && !ClickAside(Aside::WidmungM)) return false;
-    if (memos_.DokuShown && !ClickAside(Aside::DokuM)) return false;
+    if (memos_.WidmungShown && !ClickAside(Element::WidmungM)) return false;
+    if (memos_.DokuShown && !ClickAside(Element::DokuM)) return false;
     if (fixture_->FocusWidget() == &AnswerBox()) return true;
     step_ = QStringLiteral("click into the answer box");
     fixture_->Click(Element::LoesungE);
