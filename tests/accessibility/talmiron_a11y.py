@@ -4,6 +4,7 @@ bus, played by keys on the X display, its tasks solved from their question."""
 import os
 import re
 import subprocess
+import sys
 import time
 from fractions import Fraction
 
@@ -15,6 +16,15 @@ APPLICATION = "talmiron"
 
 class Failure(Exception):
     """A check that did not hold; the message says what and where."""
+
+
+def run_checks(main):
+    """Runs a test's checks; a failed one ends the run with its message."""
+    try:
+        main()
+    except Failure as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        sys.exit(1)
 
 
 def pump():
