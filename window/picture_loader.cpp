@@ -32,7 +32,8 @@ constexpr qint64 MaxJpegScanPixels = qint64{16} * MaxPictureSide * MaxPictureSid
 // huge file must not be read into memory only to be refused.
 constexpr qint64 MaxJpegFileBytes = qint64{64} * 1024 * 1024;
 
-// libjpeg returns at most this many rows a call for any sampling.
+// The rows asked of libjpeg a call: an MCU row of a usual 4:2:0 photo, so
+// that one call decodes each. libjpeg hands out fewer when fewer are ready.
 constexpr int MaxRowsPerRead = 16;
 
 // QImage::Format_RGB32 is 0xffRRGGBB in native byte order; libjpeg-turbo writes
