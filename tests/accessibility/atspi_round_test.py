@@ -10,10 +10,8 @@ import sys
 import pyatspi
 
 import talmiron_a11y as a11y
-from talmiron_a11y import Failure
+from talmiron_a11y import RIGHT_HINT, WRONG_HINT, Failure
 
-WRONG_HINT = "Das ist leider die falsche Zahl!"
-RIGHT_HINT = "Jawohl, diese Lösung ist richtig!"
 PHOTO_NAME = re.compile(r"Foto: \d+ von 36 Feldern aufgedeckt")
 
 

@@ -102,9 +102,9 @@ def play_round(orca, window):
         a11y.type_text(a11y.typed(answer))
         a11y.keys("Return")
         if right:
-            orca.wait_to_say("the praise", says("Jawohl, diese Lösung ist richtig!"))
+            orca.wait_to_say("the praise", says(a11y.RIGHT_HINT))
         else:
-            orca.wait_to_say("the verdict", says("Das ist leider die falsche Zahl!"))
+            orca.wait_to_say("the verdict", says(a11y.WRONG_HINT))
             orca.wait_to_say("the correction",
                              says(f"Richtig: {a11y.right_answer(question)}."))
     for name in ("Ende", "Hilfetext", "Antwort", "neue Aufgabe"):

@@ -13,6 +13,10 @@ from gi.repository import GLib
 
 APPLICATION = "talmiron"
 
+# The game's verdicts on a check.
+RIGHT_HINT = "Jawohl, diese Lösung ist richtig!"
+WRONG_HINT = "Das ist leider die falsche Zahl!"
+
 
 class Failure(Exception):
     """A check that did not hold; the message says what and where."""
