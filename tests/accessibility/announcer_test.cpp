@@ -1,24 +1,26 @@
 // What a screen reader is told, worked out from the display operations alone:
 // the names of elements, and what one drill operation announces.
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "drill/problem.h"
 #include "tests/drill/row_name.h"
+#include "tests/support/shown_texts.h"
 #include "window/announcer.h"
 
+// In the drill's namespace, so that the rows print by their name (row_name.h).
+namespace drill {
 namespace {
 
-using drill::Element;
+using test::CheatHint;
+using test::MissingHint;
+using test::RightHint;
+using test::Subtitle;
+using test::WrongHint;
 using window::Announcer;
-
-// Rows print by their name in failure messages.
-template <typename Row>
-requires requires(const Row& row) { std::string(row.name); }
-void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 struct NameRow {
     const char* name;
@@ -48,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Die Einheit fehlt oder ist falsch! (Umwandlungen)"},
         NameRow{"RunsOfBlanksInAQuestionAreOne", Element::AufgabeL,
                 "Wie viel sind 10 % von  930 kg ? ", "Wie viel sind 10 % von 930 kg ?"}),
-    drill::RowName());
+    RowName());
 
 // One display operation, as the drill and the window make them.
 struct Call {
@@ -65,9 +67,7 @@ const Call Unlock{Call::Op::Unlock};
 
 using Operation = std::vector<Call>;
 
-const std::string WrongHint = "Das ist leider die falsche Zahl!";
-const std::string RightHint = "Jawohl, diese Lösung ist richtig!";
-const std::string FirstLevel = "oder: Der Kampf mit den Prozenten!";
+const std::string FirstLevel = Subtitle(1);
 
 // The calls of a task's start and of checks, in the drill's order.
 const Operation NewTask = {Hide(Element::KorrekturL),
@@ -139,20 +139,19 @@ INSTANTIATE_TEST_SUITE_P(
         AnnounceRow{"RightAnswerAtTheSameLevelNeedsNoMoreThanThePraise",
                     {NewTask, RightCheck(FirstLevel)},
                     ""},
-        AnnounceRow{"NewLevelIsSaid", {NewTask, RightCheck("Spielstärke: 2")}, "Spielstärke: 2."},
+        AnnounceRow{"NewLevelIsSaid", {NewTask, RightCheck(Subtitle(2))}, Subtitle(2) + "."},
         AnnounceRow{"SameLevelIsNotSaidAgain",
-                    {NewTask, RightCheck("Spielstärke: 2"), NewTask, RightCheck("Spielstärke: 2")},
+                    {NewTask, RightCheck(Subtitle(2)), NewTask, RightCheck(Subtitle(2))},
                     ""},
         AnnounceRow{"SecondCheckOfATaskRepeatsTheCorrection",
-                    {NewTask, WrongCheck(WrongHint), WrongCheck("Das ist gemogelt!")},
+                    {NewTask, WrongCheck(WrongHint), WrongCheck(CheatHint)},
                     WrongDetails},
-        AnnounceRow{
-            "CorrectionHiddenByTheNextTaskIsNotSaid",
-            {NewTask,
-             WrongCheck(WrongHint),
-             NewTask,
-             {Lock, Text(Element::HintL, "Antwort fehlt!"), Text(Element::Titel2L, FirstLevel)}},
-            ""},
+        AnnounceRow{"CorrectionHiddenByTheNextTaskIsNotSaid",
+                    {NewTask,
+                     WrongCheck(WrongHint),
+                     NewTask,
+                     {Lock, Text(Element::HintL, MissingHint), Text(Element::Titel2L, FirstLevel)}},
+                    ""},
         AnnounceRow{"GameEndSaysTheCongratulation",
                     {NewTask,
                      {Lock, Text(Element::HintL, RightHint), Show(Element::SchlussP),
@@ -161,9 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
         AnnounceRow{"TopLevelAndTheEndInTheOrderTheyShow",
                     {NewTask,
                      {Lock, Text(Element::HintL, RightHint),
-                      Text(Element::Titel2L, "Der Computer kocht!"), Show(Element::SchlussP)}},
-                    "Der Computer kocht! " + Congratulation}),
-    drill::RowName());
+                      Text(Element::Titel2L, Subtitle(TopLevel)), Show(Element::SchlussP)}},
+                    Subtitle(TopLevel) + " " + Congratulation}),
+    RowName());
 
 TEST(JoinSentencesTest, ClosesEachSentenceOnceAndLeavesOutEmptyOnes) {
     EXPECT_EQ(window::JoinSentences({"Richtig: 3 kg", "", "Grundwert?", " W = 1 ; p = 2 % "}),
@@ -171,3 +170,4 @@ TEST(JoinSentencesTest, ClosesEachSentenceOnceAndLeavesOutEmptyOnes) {
 }
 
 }  // namespace
+}  // namespace drill
