@@ -20,6 +20,7 @@
 #include "drill/answer.h"
 #include "drill/numbers.h"
 #include "drill/problem.h"
+#include "tests/support/shown_texts.h"
 #include "tests/window/form_fixture.h"
 #include "window/texts.h"
 
@@ -155,8 +156,8 @@ void LayoutTest::elementAsDesigned_data() {
     QTest::newRow("VersucheL") << "ArbeitsP" << QRect(472, 64, 57, 19) << Navy << Silver << 12
                                << false << false << centre << "Versuche" << true << true;
     QTest::newRow("Titel2L") << "ArbeitsP" << QRect(112, 80, 321, 24) << Navy << White << 16 << true
-                             << false << centre << "oder: Der Kampf mit den Prozenten!" << true
-                             << true;
+                             << false << centre << QString::fromStdString(drill::test::Subtitle(1))
+                             << true << true;
     QTest::newRow("ZusatzTitelL") << "ArbeitsP" << QRect(120, 8, 305, 19) << Green << Yellow << 16
                                   << true << true << centre << "Brisal" << true << true;
     QTest::newRow("AufgabenP") << "ArbeitsP" << QRect(40, 120, 473, 201) << Green << Black << 16
@@ -173,8 +174,7 @@ void LayoutTest::elementAsDesigned_data() {
                                 << true << false << centre << "" << false << true;
     QTest::newRow("HintL") << "AufgabenP" << QRect(16, 152, 433, 41) << Green << Black << 16
                            << false << false << centre
-                           << "Hier stehen Tipps - und man kann hier den Dokutext anklicken: [O]"
-                           << true << true;
+                           << QString::fromStdString(drill::test::StartHint) << true << true;
     QTest::newRow("FormelL") << "AufgabenP" << QRect(16, 176, 433, 19) << ButtonFace() << Black
                              << 16 << false << false << centre << "" << false << true;
     QTest::newRow("LoesungE") << "AufgabenP" << QRect(176, 112, 121, 27) << WindowWhite() << Black
