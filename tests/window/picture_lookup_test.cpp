@@ -213,14 +213,11 @@ void PictureLookupTest::windowAmongSpecialFilesStartsWithTheMissingHint() {
         QVERIFY(Place(folder.filePath(QStringLiteral("talmi-%1.jpg").arg(n)), Entry::LinkToDevZero,
                       {}, "JPEG"));
 
-    drill::test::ScriptedRandom random(window::test::FailOnStrayDraw, PhotoDraw);
-    window::test::RecordingSoundPlayer sound;
-    window::TTalmF form(random, sound, {folder.path()});
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("HintL"))->text(),
+    window::test::FormFixture fixture(PhotoDraw, folder.path());
+    QVERIFY(fixture.Show());
+    QCOMPARE(fixture.Get<QLabel>(drill::Element::HintL)->text(),
              QStringLiteral("vesk.bmp nicht gefunden!"));
-    QVERIFY(form.findChild<window::PictureView*>(QStringLiteral("jpg"))->Image().isNull());
+    QVERIFY(fixture.Get<window::PictureView>(drill::Element::jpg)->Image().isNull());
 }
 
 QTEST_MAIN(PictureLookupTest)
