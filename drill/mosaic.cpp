@@ -38,10 +38,12 @@ Mosaic::Mosaic(Display& display, RandomSource& random) : display_(display), rand
     }
 }
 
-int Mosaic::CountShownTiles() const {
+int CountShownTiles(const std::array<Tile, TileCount>& tiles) {
     return static_cast<int>(
-        std::count_if(tiles_.begin(), tiles_.end(), [](const Tile& tile) { return tile.Shown; }));
+        std::count_if(tiles.begin(), tiles.end(), [](const Tile& tile) { return tile.Shown; }));
 }
+
+int Mosaic::CountShownTiles() const { return drill::CountShownTiles(tiles_); }
 
 int Mosaic::PickShownTile() {
     const int shown = CountShownTiles();

@@ -25,6 +25,9 @@ struct Tile {
     bool operator==(const Tile&) const = default;
 };
 
+// How many of `tiles` still cover the photo.
+int CountShownTiles(const std::array<Tile, TileCount>& tiles);
+
 // For readable calls: ChangeTile(uncover), ChangeTile(cover).
 inline constexpr bool uncover = true;
 inline constexpr bool cover = false;

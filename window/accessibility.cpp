@@ -1,7 +1,5 @@
 #include "window/accessibility.h"
 
-#include <algorithm>
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLineEdit>
@@ -157,10 +155,8 @@ void WindowAccessibility::ReadOnlySet(Element element, bool readOnly) {
 }
 
 void WindowAccessibility::TilesChanged(const std::array<drill::Tile, drill::TileCount>& tiles) {
-    const auto uncovered = std::count_if(tiles.begin(), tiles.end(),
-                                         [](const drill::Tile& tile) { return !tile.Shown; });
-    const QString name =
-        QString::fromStdString(PhotoName(static_cast<int>(uncovered), drill::TileCount));
+    const int uncovered = drill::TileCount - drill::CountShownTiles(tiles);
+    const QString name = QString::fromStdString(PhotoName(uncovered, drill::TileCount));
     QWidget& photo = Widget(Element::jpg);
     if (photo.accessibleName() != name) photo.setAccessibleName(name);
 }

@@ -226,9 +226,7 @@ void TTalmF::CheckBClick() {
 }
 
 void TTalmF::LoesungEKeyDown(int key) {
-    if (!IsEnterKey(key)) return;
-    game_->CheckAnswer();
-    accessibility_->Announce();
+    if (IsEnterKey(key)) CheckBClick();
 }
 
 void TTalmF::HilfeBClick() {

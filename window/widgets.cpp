@@ -58,10 +58,10 @@ void Button::keyPressEvent(QKeyEvent* event) {
 void Button::paintEvent(QPaintEvent* event) {
     QPushButton::paintEvent(event);
     if (!hasFocus()) return;
-    constexpr int inset = 4;
+    constexpr int Inset = 4;
     QPainter painter(this);
     painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
-    painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    painter.drawRect(rect().adjusted(Inset, Inset, -Inset - 1, -Inset - 1));
 }
 
 AnswerEdit::AnswerEdit(QWidget* parent) : QLineEdit(parent) {}
