@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QPoint>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -28,12 +29,16 @@ inline void FailOnStrayDraw(const std::string& what) {
 class FormFixture {
 public:
     explicit FormFixture(const QString& folder = {}, unsigned seed = 7)
-        : FormFixture(std::make_unique<drill::test::SeededRandom>(seed), folder) {}
+        : FormFixture(std::make_unique<drill::test::SeededRandom>(seed), Folders(folder)) {}
 
     explicit FormFixture(std::vector<drill::test::Draw> script, const QString& folder = {})
+        : FormFixture(std::move(script), Folders(folder)) {}
+
+    // The pictures looked for in `folders`, in this order.
+    FormFixture(std::vector<drill::test::Draw> script, const QStringList& folders)
         : FormFixture(
               std::make_unique<drill::test::ScriptedRandom>(FailOnStrayDraw, std::move(script)),
-              folder) {}
+              folders) {}
 
     // Shows the window and waits until it is the active one, as on a desktop.
     bool Show() {
@@ -82,10 +87,15 @@ public:
     QWidget* FocusWidget() const { return form_->focusWidget(); }
 
 private:
-    FormFixture(std::unique_ptr<drill::RandomSource> random, const QString& folder)
+    // No folder given: the fixture's own.
+    static QStringList Folders(const QString& folder) {
+        return folder.isEmpty() ? QStringList{} : QStringList{folder};
+    }
+
+    FormFixture(std::unique_ptr<drill::RandomSource> random, const QStringList& folders)
         : random_(std::move(random)),
           form_(std::make_unique<TTalmF>(*random_, sound_,
-                                         QStringList{folder.isEmpty() ? dir_.path() : folder})) {}
+                                         folders.isEmpty() ? QStringList{dir_.path()} : folders)) {}
 
     QTemporaryDir dir_;
     std::unique_ptr<drill::RandomSource> random_;

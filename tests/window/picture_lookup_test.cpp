@@ -13,9 +13,7 @@
 #include "tests/support/random_sources.h"
 #include "tests/window/encoded_image.h"
 #include "tests/window/form_fixture.h"
-#include "tests/window/test_doubles.h"
 #include "window/picture_folders.h"
-#include "window/talm_form.h"
 #include "window/widgets.h"
 
 using window::GamePlaces;
@@ -191,16 +189,13 @@ void PictureLookupTest::windowTakesEachPictureFromTheFirstFolderThatHasIt() {
         QVERIFY(Place(installed.filePath(QString::fromLatin1(name)), Entry::Good, SecondColour,
                       QByteArray(name).endsWith("jpg") ? "JPEG" : "BMP"));
 
-    drill::test::ScriptedRandom random(window::test::FailOnStrayDraw, PhotoDraw);
-    window::test::RecordingSoundPlayer sound;
-    window::TTalmF form(random, sound, {own.path(), installed.path()});
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    window::test::FormFixture fixture(PhotoDraw, QStringList{own.path(), installed.path()});
+    QVERIFY(fixture.Show());
 
-    const QImage photo = form.findChild<window::PictureView*>(QStringLiteral("jpg"))->Image();
+    const QImage photo = fixture.Get<window::PictureView>(drill::Element::jpg)->Image();
     QVERIFY(!photo.isNull());
     QVERIFY(Near(photo.pixelColor(10, 10), FirstColour));
-    const QString hint = form.findChild<QLabel*>(QStringLiteral("HintL"))->text();
+    const QString hint = fixture.Get<QLabel>(drill::Element::HintL)->text();
     QVERIFY2(!hint.contains(u"nicht gefunden") && !hint.contains(u"beschädigt"), qPrintable(hint));
 }
 
