@@ -51,16 +51,5 @@ INSTANTIATE_TEST_SUITE_P(
                     StrayCase{"ScriptedValueOutsideTheRange", {{3, 3}}, 3, "out of range"}),
     RowName{});
 
-// Where no test framework runs, as in the fuzzing build, a stray draw stops
-// the run instead of passing quietly.
-TEST(ScriptedRandomDeathTest, AbortsOnAStrayDrawWithoutATestFramework) {
-    EXPECT_DEATH(
-        {
-            ScriptedRandom random(test::AbortOnStrayDraw, {{3, 2}});
-            random.Random(5);
-        },
-        "stray draw: draw #0 asks Random\\(5\\)");
-}
-
 }  // namespace
 }  // namespace drill

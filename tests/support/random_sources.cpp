@@ -1,18 +1,11 @@
 #include "tests/support/random_sources.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
 #include <utility>
 
 #include "drill/mosaic.h"
 
 namespace drill::test {
-
-void AbortOnStrayDraw(const std::string& what) {
-    std::fprintf(stderr, "stray draw: %s\n", what.c_str());
-    std::abort();
-}
 
 ScriptedRandom::ScriptedRandom(StrayDrawReport report, std::vector<Draw> script)
     : report_(std::move(report)), script_(std::move(script)) {}

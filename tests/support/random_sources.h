@@ -27,9 +27,6 @@ inline std::ostream& operator<<(std::ostream& out, const Draw& draw) {
 // brings its own way to fail the running test.
 using StrayDrawReport = std::function<void(const std::string& what)>;
 
-// For builds without a test framework: says what went wrong, then aborts.
-void AbortOnStrayDraw(const std::string& what);
-
 // Returns the scripted values in order and reports every draw that differs
 // from the script: another range, a draw past its end, or a scripted value
 // outside the range. Such a draw returns 0, which is valid for every n, so
