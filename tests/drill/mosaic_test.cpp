@@ -30,7 +30,7 @@ protected:
         const auto& tiles = mosaic.Tiles();
         const auto rank = std::count_if(tiles.begin(), tiles.begin() + index,
                                         [](const Tile& tile) { return tile.Shown; });
-        random.Append({{mosaic.CountShownTiles(), static_cast<int32_t>(rank)}});
+        random.Append(test::TakeTileDraw(mosaic.CountShownTiles(), static_cast<int32_t>(rank)));
         EXPECT_FALSE(mosaic.ChangeTile(uncover));
     }
 
