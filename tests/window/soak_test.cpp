@@ -2,9 +2,7 @@
 // widgets, with answers of every kind and clicks on the help and the
 // dedication in between. After every step the window, the drill and a model
 // of the played steps must agree.
-#include <algorithm>
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <random>
 
