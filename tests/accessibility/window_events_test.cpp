@@ -2,6 +2,7 @@
 // platform: one notification per check with its details, none for a task's
 // start, the question on the answer box before the box gets the focus, and
 // no word of the answer box being cleared while it has no focus.
+#include <algorithm>
 #include <random>
 #include <vector>
 
