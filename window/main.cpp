@@ -5,6 +5,8 @@
 #include <QApplication>
 
 #include "window/command_line.h"
+#include "window/desktop_identity.h"
+#include "window/german_texts.h"
 #include "window/talm_form.h"
 
 namespace {
@@ -47,6 +49,10 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     if (const auto status = window::AnswerCommandLine(QCoreApplication::arguments()))
         return *status;
+    // Only now: the help and Qt's word on a wrong option stay English, as the
+    // manual page has it.
+    window::IntroduceToDesktop(QStringLiteral(TALMIRON_VERSION));
+    window::SpeakGerman(application);
     window::TTalmF talmF;
     talmF.show();
     return application.exec();

@@ -9,6 +9,7 @@
 #include "window/picture_folders.h"
 #include "window/picture_loader.h"
 #include "window/sound_player.h"
+#include "window/standard_keys.h"
 #include "window/texts.h"
 #include "window/tile_widget.h"
 #include "window/widgets.h"
@@ -83,6 +84,8 @@ TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringLis
     move(DesignedPosition);
     resize(ClientWidth, ClientHeight);
     ConnectHandlers();
+    BindStandardKeys(*this, As<Button>(Element::HilfeB), As<Button>(Element::newB),
+                     As<Button>(Element::EndeB));
     FormCreate();
     timer1_->start();
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Who the game is to the desktop it runs on.
+namespace window {
+
+// The desktop entry's name without ".desktop"; also the icon's name in the
+// icon theme and, on Wayland, the application's id.
+inline constexpr char DesktopEntryName[] = "org.example.talmiron";
+
+// Names the application, with its version, and the desktop entry it belongs
+// to, so that task switchers and docks group its window with its menu entry,
+// and gives every window the entry's icon: the icon theme's where the theme
+// has it, else the one built into the program. Needs the QApplication.
+void IntroduceToDesktop(const QString& version);
+
+}  // namespace window

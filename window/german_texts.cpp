@@ -1,0 +1,33 @@
+#include "window/german_texts.h"
+
+#include <cstdio>
+#include <memory>
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace window {
+
+QString QtGermanTextsFile() {
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
+}
+
+bool SpeakGerman(QCoreApplication& application) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QtGermanTextsFile()) ||
+        !QCoreApplication::installTranslator(translator.get())) {
+        std::fprintf(
+            stderr,
+            "talmiron: Qt's German texts (%s) could not be loaded; Qt's own texts stay English\n",
+            QtGermanTextsFile().toLocal8Bit().constData());
+        return false;
+    }
+    // The application owns it from here; a translator removes itself when it goes.
+    translator.release()->setParent(&application);
+    return true;
+}
+
+}  // namespace window
