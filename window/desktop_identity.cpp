@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QIcon>
 
+#include "window/german_texts.h"
+
 namespace window {
 namespace {
 
@@ -19,7 +21,7 @@ QIcon BuiltInIcon() {
 
 }  // namespace
 
-void IntroduceToDesktop(const QString& version) {
+void IntroduceToDesktop(QApplication& application, const QString& version) {
     // Qt names the class of an X11 window after the application: the desktop
     // entry's StartupWMClass is this name.
     QCoreApplication::setApplicationName(QStringLiteral("talmiron"));
@@ -29,6 +31,7 @@ void IntroduceToDesktop(const QString& version) {
     // look, the game still has its own icon.
     QApplication::setWindowIcon(
         QIcon::fromTheme(QString::fromLatin1(DesktopEntryName), BuiltInIcon()));
+    SpeakGerman(application);
 }
 
 }  // namespace window

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QApplication;
+
 // Who the game is to the desktop it runs on.
 namespace window {
 
@@ -10,9 +12,10 @@ namespace window {
 inline constexpr char DesktopEntryName[] = "org.example.talmiron";
 
 // Names the application, with its version, and the desktop entry it belongs
-// to, so that task switchers and docks group its window with its menu entry,
-// and gives every window the entry's icon: the icon theme's where the theme
-// has it, else the one built into the program. Needs the QApplication.
-void IntroduceToDesktop(const QString& version);
+// to, so that task switchers and docks group its window with its menu entry;
+// gives every window the entry's icon (the icon theme's where the theme has
+// it, else the one built into the program); and has Qt speak German as the
+// game does. Before the first window.
+void IntroduceToDesktop(QApplication& application, const QString& version);
 
 }  // namespace window

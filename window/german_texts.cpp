@@ -9,12 +9,15 @@
 #include <QTranslator>
 
 namespace window {
+namespace {
 
 QString QtGermanTextsFile() {
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
 }
 
-bool SpeakGerman(QCoreApplication& application) {
+}  // namespace
+
+void SpeakGerman(QCoreApplication& application) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(QtGermanTextsFile()) ||
@@ -23,11 +26,10 @@ bool SpeakGerman(QCoreApplication& application) {
             stderr,
             "talmiron: Qt's German texts (%s) could not be loaded; Qt's own texts stay English\n",
             QtGermanTextsFile().toLocal8Bit().constData());
-        return false;
+        return;
     }
     // The application owns it from here; a translator removes itself when it goes.
     translator.release()->setParent(&application);
-    return true;
 }
 
 }  // namespace window

@@ -6,7 +6,6 @@
 
 #include "window/command_line.h"
 #include "window/desktop_identity.h"
-#include "window/german_texts.h"
 #include "window/talm_form.h"
 
 namespace {
@@ -51,8 +50,7 @@ int main(int argc, char* argv[]) {
         return *status;
     // Only now: the help and Qt's word on a wrong option stay English, as the
     // manual page has it.
-    window::IntroduceToDesktop(QStringLiteral(TALMIRON_VERSION));
-    window::SpeakGerman(application);
+    window::IntroduceToDesktop(application, QStringLiteral(TALMIRON_VERSION));
     window::TTalmF talmF;
     talmF.show();
     return application.exec();
