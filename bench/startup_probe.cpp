@@ -2,10 +2,12 @@
 #include <QApplication>
 
 #include "bench/first_frame.h"
+#include "window/desktop_identity.h"
 #include "window/talm_form.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    window::IntroduceToDesktop(application, QStringLiteral("0"));
     window::TTalmF talmF;
     bench::QuitAtFirstFrame(talmF);
     talmF.show();

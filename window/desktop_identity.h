@@ -13,9 +13,9 @@ inline constexpr char DesktopEntryName[] = "org.example.talmiron";
 
 // Names the application, with its version, and the desktop entry it belongs
 // to, so that task switchers and docks group its window with its menu entry;
-// gives every window the entry's icon (the icon theme's where the theme has
-// it, else the one built into the program); and has Qt speak German as the
-// game does. Before the first window.
+// gives every window the entry's icon: the one built into the program, and
+// from just after the first frame the icon theme's where the theme has it;
+// and has Qt speak German as the game does. Before the first window.
 void IntroduceToDesktop(QApplication& application, const QString& version);
 
 }  // namespace window
