@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "product/facts.h"
+
 namespace drill {
 
 namespace {
@@ -15,7 +17,7 @@ constexpr std::array<int, 10> SkipSet{9, 11, 13, 14, 17, 18, 21, 22, 25, 26};
 constexpr int CoverLimit = 27;
 
 constexpr int DecorationChoices = 5;
-constexpr const char* MakerAddress = "www.example.org/talmiron";
+constexpr const char* MakerAddress = PRODUCT_WEB_ADDRESS;
 
 bool InSkipSet(int index) {
     return std::find(SkipSet.begin(), SkipSet.end(), index) != SkipSet.end();

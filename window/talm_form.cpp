@@ -5,9 +5,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "picture_io/picture_loader.h"
+#include "product/facts.h"
+
 #include "window/accessibility.h"
 #include "window/picture_folders.h"
-#include "window/picture_loader.h"
 #include "window/sound_player.h"
 #include "window/texts.h"
 #include "window/tile_widget.h"
@@ -48,7 +50,7 @@ TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringLis
     InstallAccessibleRoles();
     QPixmapCache::setCacheLimit(StylePixmapCacheKiB);
     setObjectName(QStringLiteral("TalmF"));
-    setWindowTitle(QStringLiteral("TalmiRon"));
+    setWindowTitle(QStringLiteral(PRODUCT_NAME));
     QFont windowFont(QString::fromUtf8(WindowFontFamily));
     windowFont.setPixelSize(WindowFontPixels);
     setFont(windowFont);
@@ -149,7 +151,9 @@ void TTalmF::FormActivate() {
 
 // A picture that cannot be had only costs a hint; the last such hint stays.
 QImage TTalmF::LoadPicture(const QString& name, bool jpeg) {
-    Picture picture = LoadFirstUsable(pictureFolders_, name, jpeg ? LoadJpeg : LoadBmp);
+    using picture_io::PictureStatus;
+    const picture_io::Picture picture =
+        LoadFirstUsable(pictureFolders_, name, jpeg ? picture_io::LoadJpeg : picture_io::LoadBmp);
     switch (picture.Status) {
         case PictureStatus::Loaded: return picture.Image;
         case PictureStatus::Missing:
