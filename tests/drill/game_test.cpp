@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,23 +70,23 @@ protected:
         game.NewTask();
     }
 
-    void Check(const std::string& typed) {
+    CheckOutcome Check(const std::string& typed) {
         display.Type(typed);
-        game.CheckAnswer();
+        return game.CheckAnswer();
     }
 
     // A check of the unchanged box, as the Enter key in the read-only box does.
-    void Recheck() { game.CheckAnswer(); }
+    CheckOutcome Recheck() { return game.CheckAnswer(); }
 
     // A correct first-try answer takes the first shown tile, if there is one.
-    void AnswerRight() {
+    CheckOutcome AnswerRight() {
         if (Shown() > 0) {
             random.Append(test::TakeTileDraw(Shown()));
         }
-        Check(test::RightAnswer(State().Problem));
+        return Check(test::RightAnswer(State().Problem));
     }
 
-    void AnswerWrong() { Check(test::WrongAnswer(State().Problem)); }
+    CheckOutcome AnswerWrong() { return Check(test::WrongAnswer(State().Problem)); }
 
     void PlayRightTasks(int count) {
         for (int task = 0; task < count; ++task) {
@@ -378,7 +379,7 @@ TEST_F(GameTest, PerfectGameTakesTheLastTileWithTheTwentySixthAndEndsTwiceWithTh
 
     StartTask();
     display.ClearLog();
-    AnswerRight();
+    const CheckOutcome ending = AnswerRight();
 
     EXPECT_EQ(display.Calls(), Joined(LockSteps(), {
                                                        call::SetText(Element::HintL, RightHint),
@@ -394,13 +395,21 @@ TEST_F(GameTest, PerfectGameTakesTheLastTileWithTheTwentySixthAndEndsTwiceWithTh
                                                    }));
     EXPECT_EQ(State().Level, 9);
     EXPECT_EQ(State().Successes, 27);
+    EXPECT_TRUE(State().Ended);
+    EXPECT_TRUE(ending.GameEnded);
+    EXPECT_EQ(ending.UncoveredTile, std::nullopt);
+    EXPECT_EQ(ending.LevelBefore, 8);
+    EXPECT_EQ(ending.LevelAfter, 9);
 
-    // Enter in the box still checks, and every such check ends the game again.
+    // Enter in the box still checks, and every such check ends the game again,
+    // though it was over already.
     display.ClearLog();
-    Recheck();
+    const CheckOutcome after = Recheck();
     EXPECT_EQ(display.Sounds(), (std::vector<Sound>{Sound::Error, Sound::Default}));
     EXPECT_EQ(display.Enabled(Element::newB), false);
     EXPECT_EQ(State().Level, 9);
+    EXPECT_FALSE(after.GameEnded);
+    EXPECT_TRUE(State().Ended);
 }
 
 TEST_F(GameTest, TasksForcedAfterTheTopLevelKeepTheLevelAtNine) {
