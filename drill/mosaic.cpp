@@ -61,19 +61,19 @@ int Mosaic::PickShownTile() {
     return -1;  // only a source that breaks its 0..n-1 promise gets here
 }
 
-bool Mosaic::ChangeTile(bool uncoverTile) {
+TileChange Mosaic::ChangeTile(bool uncoverTile) {
     if (uncoverTile) {
         const int index = PickShownTile();
         if (index < 0) {
-            return true;
+            return {std::nullopt, true};
         }
         tiles_[index].Shown = false;
         display_.TileChanged(index);
-        return false;
+        return {index, false};
     }
 
     if (CountShownTiles() >= CoverLimit) {
-        return false;
+        return {};
     }
     for (int index = 0; index < TileCount; ++index) {
         Tile& tile = tiles_[index];
@@ -83,10 +83,10 @@ bool Mosaic::ChangeTile(bool uncoverTile) {
             // The repaint clears the picture area: it never kept a copy.
             tile.Picture = TilePicture::None;
             display_.TileChanged(index);
-            break;
+            return {index, false};
         }
     }
-    return false;
+    return {};
 }
 
 void Mosaic::DecorateTiles() {
