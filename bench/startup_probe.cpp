@@ -7,7 +7,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    window::IntroduceToDesktop(application, QStringLiteral("0"));
+    window::IntroduceToDesktop(application);
     window::TTalmF talmF;
     bench::QuitAtFirstFrame(talmF);
     talmF.show();

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QIcon>
 
+#include "product/facts.h"
 #include "window/german_texts.h"
 
 namespace window {
@@ -57,11 +58,11 @@ private:
 
 }  // namespace
 
-void IntroduceToDesktop(QApplication& application, const QString& version) {
+void IntroduceToDesktop(QApplication& application) {
     // Qt names the class of an X11 window after the application: the desktop
     // entry's StartupWMClass is this name.
     QCoreApplication::setApplicationName(QStringLiteral("talmiron"));
-    QCoreApplication::setApplicationVersion(version);
+    QCoreApplication::setApplicationVersion(QStringLiteral(PRODUCT_VERSION));
     QGuiApplication::setDesktopFileName(IconName());
     // Run from the build tree, or installed where no icon theme looks, the
     // game still has its own icon, from its first frame on.

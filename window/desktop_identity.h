@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 class QApplication;
 
 // Who the game is to the desktop it runs on.
@@ -11,11 +9,11 @@ namespace window {
 // icon theme and, on Wayland, the application's id.
 inline constexpr char DesktopEntryName[] = "org.example.talmiron";
 
-// Names the application, with its version, and the desktop entry it belongs
+// Names the application, with the product's version, and the desktop entry it belongs
 // to, so that task switchers and docks group its window with its menu entry;
 // gives every window the entry's icon: the one built into the program, and
 // from just after the first frame the icon theme's where the theme has it;
 // and has Qt speak German as the game does. Before the first window.
-void IntroduceToDesktop(QApplication& application, const QString& version);
+void IntroduceToDesktop(QApplication& application);
 
 }  // namespace window

@@ -6,6 +6,7 @@
 
 #include "window/command_line.h"
 #include "window/desktop_identity.h"
+#include "window/style_cache.h"
 #include "window/talm_form.h"
 
 namespace {
@@ -50,7 +51,8 @@ int main(int argc, char* argv[]) {
         return *status;
     // Only now: the help and Qt's word on a wrong option stay English, as the
     // manual page has it.
-    window::IntroduceToDesktop(application, QStringLiteral(TALMIRON_VERSION));
+    window::IntroduceToDesktop(application);
+    window::BoundStyleCache();
     window::TTalmF talmF;
     talmF.show();
     return application.exec();

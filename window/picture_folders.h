@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "window/picture_loader.h"
+#include "picture_io/picture_loader.h"
 
 namespace window {
 
@@ -24,10 +24,11 @@ QStringList PictureFolders(const GamePlaces& places);
 // The places of this process; needs a QCoreApplication.
 GamePlaces ThisGamesPlaces();
 
-using PictureLoader = Picture (*)(const QString& path);
+using PictureLoader = picture_io::Picture (*)(const QString& path);
 
 // The picture `name` from the first folder that holds a usable one. Damaged
 // when some folder held a file of that name but none a usable one.
-Picture LoadFirstUsable(const QStringList& folders, const QString& name, PictureLoader load);
+picture_io::Picture LoadFirstUsable(const QStringList& folders, const QString& name,
+                                    PictureLoader load);
 
 }  // namespace window

@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "picture_io/picture_loader.h"
 #include "pictures/bmp_writer.h"
 #include "pictures/picture_set.h"
-#include "window/picture_loader.h"
 
 namespace pictures {
 
@@ -59,9 +59,9 @@ protected:
 
 TEST_P(PictureFileTest, LoadsWithTheGamesLoaderAtItsSize) {
     const QString path = QString::fromStdString(Path().string());
-    const window::Picture picture =
-        IsPhoto(GetParam().name) ? window::LoadJpeg(path) : window::LoadBmp(path);
-    ASSERT_EQ(picture.Status, window::PictureStatus::Loaded) << Path();
+    const picture_io::Picture picture =
+        IsPhoto(GetParam().name) ? picture_io::LoadJpeg(path) : picture_io::LoadBmp(path);
+    ASSERT_EQ(picture.Status, picture_io::PictureStatus::Loaded) << Path();
     if (IsPhoto(GetParam().name)) {
         EXPECT_EQ(picture.Image.width(), 960);
         EXPECT_EQ(picture.Image.height(), 660);
@@ -105,7 +105,7 @@ TEST(Photos, AreLivelyAndAllDifferent) {
     for (const pictures::PictureFile& file : pictures::PictureFiles())
         if (IsPhoto(file.name))
             photos.push_back(
-                window::LoadJpeg(QString::fromStdString((GameDir / file.name).string())).Image);
+                picture_io::LoadJpeg(QString::fromStdString((GameDir / file.name).string())).Image);
     ASSERT_EQ(photos.size(), 8u);
     for (std::size_t i = 0; i < photos.size(); ++i) {
         ASSERT_FALSE(photos[i].isNull());

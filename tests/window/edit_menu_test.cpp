@@ -69,8 +69,7 @@ private slots:
 
 void EditMenuTest::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    window::IntroduceToDesktop(*qobject_cast<QApplication*>(QCoreApplication::instance()),
-                               QStringLiteral("0"));
+    window::IntroduceToDesktop(*qobject_cast<QApplication*>(QCoreApplication::instance()));
 }
 
 void EditMenuTest::defaultLocaleIsGerman() {
