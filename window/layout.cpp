@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "pictures/picture_names.h"
 #include "window/texts.h"
 
 namespace window {
@@ -19,7 +20,7 @@ const std::vector<ElementLayout>& LayoutTable() {
          .Left = 7, .Top = 6, .Width = 968, .Height = 666,
          .Background = Colour::ButtonFace, .TabOrder = 1},
         {.Name = Element::jpg, .Kind = K::Image, .Parent = Element::GrafikP,
-         .Left = 4, .Top = 3, .Width = 960, .Height = 660},
+         .Left = 4, .Top = 3, .Width = pictures::PhotoWidth, .Height = pictures::PhotoHeight},
         {.Name = Element::Ende2B, .Kind = K::Button, .Parent = Element::GrafikP,
          .Left = 800, .Top = 608, .Width = 153, .Height = 41, .Text = "Programmende",
          .Foreground = Colour::Black, .Font = FontStyle{.PixelSize = 19, .Bold = true},
