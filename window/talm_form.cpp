@@ -7,7 +7,6 @@
 
 #include "window/accessibility.h"
 #include "window/picture_folders.h"
-#include "window/picture_loader.h"
 #include "window/sound_player.h"
 #include "window/texts.h"
 #include "window/tile_widget.h"
@@ -44,7 +43,7 @@ TTalmF::TTalmF(std::unique_ptr<OwnedServices> services)
 }
 
 TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringList& pictureFolders)
-    : random_(random), sound_(sound), pictureFolders_(pictureFolders) {
+    : random_(random), sound_(sound), pictures_(pictureFolders) {
     InstallAccessibleRoles();
     QPixmapCache::setCacheLimit(StylePixmapCacheKiB);
     setObjectName(QStringLiteral("TalmF"));
@@ -139,27 +138,11 @@ void TTalmF::FormActivate() {
     SetVisible(Element::DokuM, false);
     SetVisible(Element::SchlussP, false);
     SetVisible(Element::WidmungM, false);
-    const int photo = random_.Random(8) + 1;
-    As<PictureView>(Element::jpg)
-        .SetImage(LoadPicture(QStringLiteral("talmi-%1.jpg").arg(photo), true));
-    veskxPicture_ = LoadPicture(QStringLiteral("veskx.bmp"), false);
-    veskPicture_ = LoadPicture(QStringLiteral("vesk.bmp"), false);
+    // The last hint for a picture that could not be had stays.
+    for (const std::string& hint : pictures_.Load(random_, devicePixelRatioF()))
+        SetText(Element::HintL, hint);
+    As<PictureView>(Element::jpg).SetImage(pictures_.Photo());
     CreateTiles();
-}
-
-// A picture that cannot be had only costs a hint; the last such hint stays.
-QImage TTalmF::LoadPicture(const QString& name, bool jpeg) {
-    Picture picture = LoadFirstUsable(pictureFolders_, name, jpeg ? LoadJpeg : LoadBmp);
-    switch (picture.Status) {
-        case PictureStatus::Loaded: return picture.Image;
-        case PictureStatus::Missing:
-            SetText(Element::HintL, (name + QStringLiteral(" nicht gefunden!")).toStdString());
-            break;
-        case PictureStatus::Damaged:
-            SetText(Element::HintL, (name + QStringLiteral(" ist beschädigt!")).toStdString());
-            break;
-    }
-    return {};
 }
 
 void TTalmF::CreateTiles() {
@@ -213,7 +196,8 @@ void TTalmF::TileChanged(int index) {
     TileWidget* tile = tiles_[static_cast<std::size_t>(index)];
     // Before the tiles exist they are drawn from the state at their creation.
     if (tile) {
-        tile->Draw(game_->Tiles()[static_cast<std::size_t>(index)], veskPicture_, veskxPicture_);
+        tile->Draw(game_->Tiles()[static_cast<std::size_t>(index)], pictures_.Vesk(),
+                   pictures_.Veskx());
         accessibility_->TilesChanged(game_->Tiles());
     }
 }

@@ -4,8 +4,6 @@
 #include <memory>
 #include <optional>
 
-#include <QImage>
-#include <QString>
 #include <QStringList>
 #include <QWidget>
 
@@ -14,6 +12,7 @@
 #include "drill/random.h"
 #include "window/element_builder.h"
 #include "window/end_animation.h"
+#include "window/game_pictures.h"
 
 class QTimer;
 
@@ -74,20 +73,17 @@ private:
     void FormCreate();
     void FormActivate();
     void ConnectHandlers();
-    QImage LoadPicture(const QString& name, bool jpeg);
     void CreateTiles();
 
     std::unique_ptr<OwnedServices> ownedServices_;
     drill::RandomSource& random_;
     SoundPlayer& sound_;
-    QStringList pictureFolders_;
+    GamePictures pictures_;
     ElementWidgets elements_{};
     std::unique_ptr<WindowAccessibility> accessibility_;
     QTimer* timer1_ = nullptr;
     std::optional<drill::Game> game_;
     bool activated_ = false;
-    QImage veskPicture_;
-    QImage veskxPicture_;
     std::array<TileWidget*, drill::TileCount> tiles_{};
     EndAnimation endAnimation_;
 };

@@ -126,9 +126,13 @@ void PictureView::SetImage(const QImage& image) {
     update();
 }
 
+// A picture painted at twice the resolution draws at its logical size: pixel
+// for pixel at scale 2, smoothly reduced in between. A picture of scale 1
+// draws as it always has.
 void PictureView::paintEvent(QPaintEvent*) {
     if (image_.isNull()) return;
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, image_.devicePixelRatio() > 1);
     painter.drawImage(origin_, image_);
 }
 

@@ -90,8 +90,9 @@ private:
     bool spacingPending_ = false;
 };
 
-// Paints a picture unscaled with its top-left corner at `origin`, clipped to
-// the widget, and nothing else: whatever lies beneath shows around it.
+// Paints a picture at its logical size (its pixels over its device pixel
+// ratio) with its top-left corner at `origin`, clipped to the widget, and
+// nothing else: whatever lies beneath shows around it.
 class PictureView final : public QWidget {
     Q_OBJECT
 public:
