@@ -76,7 +76,7 @@ const std::vector<ElementLayout>& LayoutTable() {
         {.Name = Element::HintL, .Kind = K::Label, .Parent = Element::AufgabenP,
          .Left = 16, .Top = 152, .Width = 433, .Height = 41,
          .Text = "Hier stehen Tipps - und man kann hier den Dokutext anklicken: [O]",
-         .Align = A::Centre, .WordWrap = true},
+         .Align = A::Centre, .WordWrap = true, .SmallestFontPixels = 12},
         {.Name = Element::FormelL, .Kind = K::Label, .Parent = Element::AufgabenP,
          .Left = 16, .Top = 176, .Width = 433, .Height = 19,
          .Background = Colour::ButtonFace, .Align = A::Centre, .Visible = false},
