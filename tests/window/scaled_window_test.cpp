@@ -1,8 +1,9 @@
-// The window on a real X server (Xvfb) at the scale QT_SCALE_FACTOR gives,
-// after a correct answer has won a tile: the screenshot where the tile was,
-// and on a tile picture, against the picture files drawn as the window means
-// to draw them and as it drew them before it knew of pictures painted at
-// twice the resolution; and which picture files the game opened.
+// The window on a real display server at the scale it gives (QT_SCALE_FACTOR
+// on X, WESTON_SCALE on Wayland), played by keys until a correct answer has
+// won a tile: the screenshot where the tile was, and on a tile picture,
+// against the picture files drawn as the window means to draw them and as it
+// drew them before it knew of pictures painted at twice the resolution; and
+// which picture files the game opened.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -14,6 +15,7 @@
 
 #include "pictures/picture_names.h"
 #include "tests/support/random_sources.h"
+#include "tests/support/shown_texts.h"
 #include "tests/window/form_fixture.h"
 #include "tests/window/opened_files.h"
 #include "window/picture_loader.h"
@@ -86,6 +88,10 @@ double MeanDifference(const QImage& a, const QImage& b, const QRect& region) {
     return sum / (3.0 * region.width() * region.height());
 }
 
+qreal ScaleFromEnvironment(const char* name) {
+    return qEnvironmentVariableIsSet(name) ? qEnvironmentVariable(name).toDouble() : 1.0;
+}
+
 std::vector<drill::test::Draw> Script() {
     using namespace drill::test;
     std::vector<Draw> script = PhotoDraw(PhotoNumber - 1);
@@ -115,12 +121,13 @@ private slots:
 
 private:
     window::TTalmF& Form() { return fixture_->Form(); }
-    QImage GrabFromServer() {
-        return Form()
-            .screen()
-            ->grabWindow(Form().winId())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+    // On X the server's own pixels; a Wayland compositor lends a client none,
+    // so there the window draws itself once more.
+    QImage Screenshot() {
+        const QPixmap shot = QGuiApplication::platformName() == QStringLiteral("wayland")
+                                 ? Form().grab()
+                                 : Form().screen()->grabWindow(Form().winId());
+        return shot.toImage().convertToFormat(QImage::Format_RGB32);
     }
     struct Differences {
         double FromMeant;   // from the picture file meant for the scale, drawn as meant
@@ -140,17 +147,18 @@ private:
 };
 
 void ScaledWindowTest::initTestCase() {
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QCOMPARE(QGuiApplication::platformName(), qEnvironmentVariable("QT_QPA_PLATFORM"));
     opened_ = std::make_unique<window::test::OpenedFiles>(GameDir);
     QVERIFY(opened_->IsWatching());
     fixture_ = std::make_unique<window::test::FormFixture>(Script(), QStringList{GameDir});
-    QVERIFY(fixture_->Show());
+    // Shown and drawn is enough: keys go to the window's focus widget, and a
+    // compositor without a keyboard never makes the window active.
+    Form().show();
     QVERIFY(QTest::qWaitForWindowExposed(&Form()));
     openedAtStart_ = opened_->Take();
     ratio_ = Form().devicePixelRatioF();
-    QCOMPARE(ratio_, qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
-                         ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
-                         : 1.0);
+    QCOMPARE(ratio_,
+             ScaleFromEnvironment("QT_SCALE_FACTOR") * ScaleFromEnvironment("WESTON_SCALE"));
 
     const QList<TileWidget*> tiles =
         fixture_->Get(Element::GrafikP)->findChildren<TileWidget*>(Qt::FindDirectChildrenOnly);
@@ -160,19 +168,23 @@ void ScaledWindowTest::initTestCase() {
     fixture_->Press(Qt::Key_Return);  // "neue Aufgabe" has the focus
     fixture_->Type(QStringLiteral("1 %"));
     fixture_->Press(Qt::Key_Return);
+    QCOMPARE(Form().Text(Element::HintL), drill::test::RightHint);
     for (TileWidget* tile : coveringBefore)
         if (tile->isHidden()) wonTile_ = tile;
     QVERIFY2(wonTile_, "the correct answer won no tile");
 
-    // Until the server shows the photo where the tile's blue was.
+    // Until the screen shows the photo where the tile's blue was.
     const QRect inTile =
         DevicePixelsOf(QRectF(wonTile_->mapTo(&Form(), QPoint(0, 0)), wonTile_->size()), ratio_);
     QTRY_VERIFY_WITH_TIMEOUT(
-        (shot_ = GrabFromServer(), shot_.pixelColor(inTile.center()) != QColor(0, 0, 255)), 10000);
+        (shot_ = Screenshot(), shot_.pixelColor(inTile.center()) != QColor(0, 0, 255)), 10000);
     QCOMPARE(shot_.size(), (QSizeF(Form().size()) * ratio_).toSize());
-    const QString saved = QStringLiteral(TALMIRON_SHOT_DIR "/scaled-window-%1.png").arg(ratio_);
+    const QString saved = QStringLiteral(TALMIRON_SHOT_DIR "/window-%1-at-scale-%2.png")
+                              .arg(QGuiApplication::platformName())
+                              .arg(ratio_);
     QVERIFY(shot_.save(saved));
-    qInfo("scale %g, tile %s won; screenshot: %s", ratio_, qPrintable(wonTile_->objectName()),
+    qInfo("%s at scale %g, tile %s won; screenshot: %s",
+          qPrintable(QGuiApplication::platformName()), ratio_, qPrintable(wonTile_->objectName()),
           qPrintable(saved));
 }
 
