@@ -13,8 +13,9 @@ QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The file of scale 1's twin, if `folder` holds a usable one of exactly twice
-// its size; else a null image.
+// The twin of `once`, the picture `name` of scale 1, if `folder` holds a
+// usable one of exactly twice its size, set to draw at the size of `once`;
+// else a null image.
 QImage DoubleResolutionTwin(const QString& folder, const QString& name, const QImage& once,
                             const PictureLoader& load) {
     const QString twinName =
