@@ -2,8 +2,8 @@
 // same file, measured as tjbench does: the file read into memory once, one
 // decompressor, decoding again and again into one RGBX buffer.
 //
-// window::LoadJpeg does more per call, as the game needs it: it opens the file
-// and reads it whole (from the page cache here), creates and destroys a
+// picture_io::LoadJpeg does more per call, as the game needs it: it opens the
+// file and reads it whole (from the page cache here), creates and destroys a
 // decompressor and allocates a fresh QImage. The decode itself is the same:
 // both give libjpeg-turbo the file from memory, keep its defaults (accurate
 // integer IDCT, fancy upsampling) and take four bytes per pixel straight into
@@ -21,14 +21,14 @@
 #include <memory>
 #include <vector>
 
-#include "window/picture_loader.h"
+#include "picture_io/picture_loader.h"
 
 namespace {
 
 void LoadJpeg(benchmark::State& state, const QString& path) {
     for (auto _ : state) {
-        const window::Picture picture = window::LoadJpeg(path);
-        if (picture.Status != window::PictureStatus::Loaded) {
+        const picture_io::Picture picture = picture_io::LoadJpeg(path);
+        if (picture.Status != picture_io::PictureStatus::Loaded) {
             state.SkipWithError("LoadJpeg cannot read the photo");
             break;
         }

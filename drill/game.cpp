@@ -23,12 +23,18 @@ constexpr int SabotageEmptyCount = 5;
 
 }  // namespace
 
+std::string LevelTitle(int level) {
+    if (level >= TopLevel) return "Der Computer kocht!";
+    if (level > LowestLevel) return "Spielstärke: " + std::to_string(level);
+    return "oder: Der Kampf mit den Prozenten!";
+}
+
 Game::Game(Display& display, RandomSource& random)
     : display_(display), random_(random), mosaic_(display, random) {}
 
 void Game::Activate() { state_.FirstTry = false; }
 
-void Game::NewTask() {
+TaskSet Game::NewTask() {
     if (state_.Attempts == 0) {
         mosaic_.DecorateTiles();
     }
@@ -56,9 +62,13 @@ void Game::NewTask() {
     AskQuestion(problem, random_);
     display_.SetText(Element::AufgabeL, problem.QuestionText);
     display_.Focus(Element::LoesungE);
+    return {problem.Kind, problem.QuestionText};
 }
 
-void Game::CheckAnswer() {
+CheckOutcome Game::CheckAnswer() {
+    CheckOutcome outcome;
+    outcome.FirstTry = state_.FirstTry;
+    outcome.LevelBefore = state_.Level;
     display_.SetReadOnly(Element::LoesungE, true);
     display_.SetEnabled(Element::newB, true);
     display_.Focus(Element::newB);
@@ -69,58 +79,71 @@ void Game::CheckAnswer() {
     Problem& problem = state_.Problem;
     problem.ExpectedUnit = TrimUnit(problem.ExpectedUnit);
     if (const auto* error = std::get_if<InputError>(&read)) {
-        ReportInputError(*error);
-        return;
+        ReportInputError(*error, outcome);
+        return outcome;
     }
 
     const Verdict verdict = Judge(problem, std::get<Answer>(read));
     if (verdict.Error) {
-        ReportInputError(*verdict.Error);
-        return;
+        ReportInputError(*verdict.Error, outcome);
+        return outcome;
     }
 
+    outcome.Correct = verdict.Correct;
     if (verdict.Correct && state_.FirstTry) {
-        display_.SetText(Element::HintL, RightHint);
+        outcome.Hint = RightHint;
+        display_.SetText(Element::HintL, outcome.Hint);
         ++state_.Successes;
         display_.Play(Sound::Default);
-        const bool noTileLeft = mosaic_.ChangeTile(uncover);
-        if (noTileLeft) {
-            ShowGameEnd();
+        const TileChange change = mosaic_.ChangeTile(uncover);
+        outcome.UncoveredTile = change.Index;
+        if (change.NoTileLeft) {
+            ShowGameEnd(outcome);
         }
         display_.SetText(Element::PlusL, std::to_string(state_.Successes));
-        UpdateLevel();
+        UpdateLevel(outcome);
     } else {
+        outcome.Correction = verdict.CorrectText + " " + problem.ExpectedUnit;
+        outcome.AskedQuantity = verdict.TypeText;
+        outcome.Formula = verdict.FormulaText;
+        outcome.Hint = state_.FirstTry ? WrongHint : CheatHint;
         display_.Play(Sound::Error);
-        display_.SetText(Element::KorrekturL, verdict.CorrectText + " " + problem.ExpectedUnit);
+        display_.SetText(Element::KorrekturL, outcome.Correction);
         display_.SetVisible(Element::KorrekturL, true);
-        display_.SetText(Element::TypL, verdict.TypeText);
+        display_.SetText(Element::TypL, outcome.AskedQuantity);
         display_.SetVisible(Element::TypL, true);
         display_.SetVisible(Element::FormelL, true);
-        display_.SetText(Element::HintL, state_.FirstTry ? WrongHint : CheatHint);
-        display_.SetText(Element::FormelL, verdict.FormulaText);
-        mosaic_.ChangeTile(cover);
-        UpdateLevel();
+        display_.SetText(Element::HintL, outcome.Hint);
+        display_.SetText(Element::FormelL, outcome.Formula);
+        CoverATile(outcome);
+        UpdateLevel(outcome);
     }
     state_.FirstTry = false;
+    return outcome;
 }
 
-void Game::ReportInputError(InputError error) {
+void Game::ReportInputError(InputError error, CheckOutcome& outcome) {
+    outcome.Error = error;
     display_.SetColour(Element::HintL, Colour::Red);
     if (error != ieMissing) {
         state_.EmptyCount = 0;
-        display_.SetText(Element::HintL, InputErrorText(error, state_.Problem.Kind));
-    } else if (++state_.EmptyCount >= SabotageEmptyCount) {
-        display_.SetText(Element::HintL, SabotageHint);
+    }
+    const bool sabotage = error == ieMissing && ++state_.EmptyCount >= SabotageEmptyCount;
+    outcome.Hint = sabotage ? SabotageHint : InputErrorText(error, state_.Problem.Kind);
+    display_.SetText(Element::HintL, outcome.Hint);
+    if (sabotage) {
         display_.SetColour(Element::TalmF, Colour::Red);
-    } else {
-        display_.SetText(Element::HintL, InputErrorText(error, state_.Problem.Kind));
     }
     display_.Play(Sound::Error);
-    mosaic_.ChangeTile(cover);
-    UpdateLevel();
+    CoverATile(outcome);
+    UpdateLevel(outcome);
 }
 
-void Game::UpdateLevel() {
+void Game::CoverATile(CheckOutcome& outcome) {
+    outcome.CoveredTile = mosaic_.ChangeTile(cover).Index;
+}
+
+void Game::UpdateLevel(CheckOutcome& outcome) {
     // Successes minus failures, in a width that cannot overflow for any int
     // counters.
     const int64_t surplus = std::max<int64_t>(0, 2 * int64_t{state_.Successes} - state_.Attempts);
@@ -128,17 +151,16 @@ void Game::UpdateLevel() {
     state_.Level =
         surplus <= 5 ? LowestLevel : static_cast<int>(std::min<int64_t>(surplus / 3, TopLevel));
 
+    outcome.LevelAfter = state_.Level;
+    display_.SetText(Element::Titel2L, LevelTitle(state_.Level));
     if (state_.Level == TopLevel) {
-        display_.SetText(Element::Titel2L, "Der Computer kocht!");
-        ShowGameEnd();
-    } else if (state_.Level > LowestLevel) {
-        display_.SetText(Element::Titel2L, "Spielstärke: " + std::to_string(state_.Level));
-    } else {
-        display_.SetText(Element::Titel2L, "oder: Der Kampf mit den Prozenten!");
+        ShowGameEnd(outcome);
     }
 }
 
-void Game::ShowGameEnd() {
+void Game::ShowGameEnd(CheckOutcome& outcome) {
+    outcome.GameEnded = outcome.GameEnded || !state_.Ended;
+    state_.Ended = true;
     display_.SetEnabled(Element::newB, false);
     display_.SetVisible(Element::SchlussP, true);
     display_.Play(Sound::Default);

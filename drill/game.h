@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "drill/answer.h"
 #include "drill/display.h"
@@ -19,7 +21,35 @@ struct DrillState {
     int EmptyCount = 0;  // empty answers since the last other input error
     int Level = 1;       // 1..9
     bool FirstTry = false;
+    bool Ended = false;  // the final panel is up
 };
+
+// The task NewTask set.
+struct TaskSet {
+    ProblemKind Kind = ProblemKind::Prozentsatz;
+    std::string Question;
+};
+
+// What one check found, so that nobody has to read it off the window.
+struct CheckOutcome {
+    std::optional<InputError> Error;  // the answer could not be judged
+    bool Correct = false;             // the answer equals the result
+    bool FirstTry = false;            // the task's first check
+    std::string Hint;                 // what the hint line says now
+    // Shown after anything but a right first try that was judged: the result
+    // with its unit, the asked quantity and the formula.
+    std::string Correction;
+    std::string AskedQuantity;
+    std::string Formula;
+    int LevelBefore = LowestLevel;
+    int LevelAfter = LowestLevel;
+    std::optional<int> UncoveredTile;  // taken away by a right first try
+    std::optional<int> CoveredTile;    // put back by a failure
+    bool GameEnded = false;            // this check put the final panel up
+};
+
+// The subtitle that names `level`.
+std::string LevelTitle(int level);
 
 // The game itself: drives the window only through Display.
 class Game {
@@ -29,16 +59,17 @@ public:
 
     // The drill's part of the first activation of the window.
     void Activate();
-    void NewTask();
-    void CheckAnswer();
+    TaskSet NewTask();
+    CheckOutcome CheckAnswer();
 
     const DrillState& State() const { return state_; }
     const std::array<Tile, TileCount>& Tiles() const { return mosaic_.Tiles(); }
 
 private:
-    void ReportInputError(InputError error);
-    void UpdateLevel();
-    void ShowGameEnd();
+    void ReportInputError(InputError error, CheckOutcome& outcome);
+    void CoverATile(CheckOutcome& outcome);
+    void UpdateLevel(CheckOutcome& outcome);
+    void ShowGameEnd(CheckOutcome& outcome);
 
     Display& display_;
     RandomSource& random_;

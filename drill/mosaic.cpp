@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "product/facts.h"
+
 namespace drill {
 
 namespace {
@@ -15,7 +17,7 @@ constexpr std::array<int, 10> SkipSet{9, 11, 13, 14, 17, 18, 21, 22, 25, 26};
 constexpr int CoverLimit = 27;
 
 constexpr int DecorationChoices = 5;
-constexpr const char* MakerAddress = "www.example.org/talmiron";
+constexpr const char* MakerAddress = PRODUCT_WEB_ADDRESS;
 
 bool InSkipSet(int index) {
     return std::find(SkipSet.begin(), SkipSet.end(), index) != SkipSet.end();
@@ -59,19 +61,19 @@ int Mosaic::PickShownTile() {
     return -1;  // only a source that breaks its 0..n-1 promise gets here
 }
 
-bool Mosaic::ChangeTile(bool uncoverTile) {
+TileChange Mosaic::ChangeTile(bool uncoverTile) {
     if (uncoverTile) {
         const int index = PickShownTile();
         if (index < 0) {
-            return true;
+            return {std::nullopt, true};
         }
         tiles_[index].Shown = false;
         display_.TileChanged(index);
-        return false;
+        return {index, false};
     }
 
     if (CountShownTiles() >= CoverLimit) {
-        return false;
+        return {};
     }
     for (int index = 0; index < TileCount; ++index) {
         Tile& tile = tiles_[index];
@@ -81,10 +83,10 @@ bool Mosaic::ChangeTile(bool uncoverTile) {
             // The repaint clears the picture area: it never kept a copy.
             tile.Picture = TilePicture::None;
             display_.TileChanged(index);
-            break;
+            return {index, false};
         }
     }
-    return false;
+    return {};
 }
 
 void Mosaic::DecorateTiles() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "drill/display.h"
@@ -28,6 +29,13 @@ struct Tile {
 // How many of `tiles` still cover the photo.
 int CountShownTiles(const std::array<Tile, TileCount>& tiles);
 
+// What ChangeTile did: the tile it took away or put back, if any. Taking
+// one away when none is left is what ends a perfect game.
+struct TileChange {
+    std::optional<int> Index;
+    bool NoTileLeft = false;
+};
+
 // For readable calls: ChangeTile(uncover), ChangeTile(cover).
 inline constexpr bool uncover = true;
 inline constexpr bool cover = false;
@@ -41,9 +49,9 @@ public:
     int CountShownTiles() const;
     // A random shown tile, or -1 when none is shown.
     int PickShownTile();
-    // Uncover takes a random tile away and returns true when none was left to
-    // take; cover puts the first eligible tile back (maroon) and returns false.
-    bool ChangeTile(bool uncoverTile);
+    // Uncover takes a random tile away, or reports that none was left to
+    // take; cover puts the first eligible tile back (maroon), if any.
+    TileChange ChangeTile(bool uncoverTile);
     // Decides, once, what each tile shows: a picture or a caption.
     void DecorateTiles();
 

@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
+#include "window/announcer.h"
+#include "window/check_notice.h"
 #include "window/layout.h"
 #include "window/tile_widget.h"
 #include "window/widgets.h"
@@ -14,18 +16,9 @@ using drill::Element;
 
 namespace {
 
-std::optional<Element> ElementOf(const QObject& object) {
-    const QString name = object.objectName();
-    for (int i = 0; i < ElementCount; ++i) {
-        const auto element = static_cast<Element>(i);
-        if (name == QString::fromUtf8(ElementName(element))) return element;
-    }
-    return std::nullopt;
-}
-
 bool LeftOutOfTree(const QWidget& widget) {
     if (widget.isWindow() || qobject_cast<const TileWidget*>(&widget)) return true;
-    const std::optional<Element> element = ElementOf(widget);
+    const std::optional<Element> element = TaggedElement(widget);
     return element && RoleOf(*element) == SpokenRole::Hidden;
 }
 
@@ -33,7 +26,6 @@ QAccessible::Role ToQtRole(SpokenRole role) {
     switch (role) {
         case SpokenRole::Window: return QAccessible::Window;
         case SpokenRole::Group: return QAccessible::Grouping;
-        case SpokenRole::Notification: return QAccessible::Notification;
         case SpokenRole::Image: return QAccessible::Graphic;
         case SpokenRole::Hidden:
         case SpokenRole::Label:
@@ -43,20 +35,18 @@ QAccessible::Role ToQtRole(SpokenRole role) {
 }
 
 // The window, a panel, a label or the photo, as the table of spoken elements
-// has it. Its role and name are looked up when asked, since Qt may make the
-// interface before the widget has its element's name. Widgets of no element
-// (a tile and what it holds) only group.
+// has it. Widgets of no element (a tile and what it holds) only group.
 class ElementAccessible final : public QAccessibleWidget {
 public:
     explicit ElementAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
 
     QAccessible::Role role() const override {
-        const std::optional<Element> element = ElementOf(*widget());
+        const std::optional<Element> element = TaggedElement(*widget());
         return element ? ToQtRole(RoleOf(*element)) : QAccessible::Grouping;
     }
 
     QString text(QAccessible::Text kind) const override {
-        const std::optional<Element> element = ElementOf(*widget());
+        const std::optional<Element> element = TaggedElement(*widget());
         if (kind != QAccessible::Name || !element || !widget()->accessibleName().isEmpty() ||
             !qobject_cast<const Label*>(widget())) {
             return QAccessibleWidget::text(kind);
@@ -90,16 +80,32 @@ private:
     }
 };
 
-QAccessibleInterface* AccessibleFor(const QString& className, QObject* object) {
+// Says what it holds when it becomes showing, as a screen reader expects of a
+// notification; it has no name of its own, so that its label is said once.
+class NoticeAccessible final : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Notification) {}
+};
+
+bool PresentedAsItsElement(const QWidget& widget) {
+    if (qobject_cast<const Label*>(&widget) || qobject_cast<const PictureView*>(&widget) ||
+        qobject_cast<const TileWidget*>(&widget)) {
+        return true;
+    }
+    // Buttons, the answer box and the memos keep the toolkit's own roles.
+    const std::optional<Element> element = TaggedElement(widget);
+    return element && RoleOf(*element) != SpokenRole::Control;
+}
+
+// Left to Qt, the top-level widget is a filler and every frame a window to a
+// screen reader, which then finds the focus in no active window.
+QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
-    // Left to Qt, the top-level widget is a filler and every frame a window to
-    // a screen reader, which then finds the focus in no active window.
-    static const QStringList ours = {
-        QStringLiteral("window::TTalmF"), QStringLiteral("window::Label"),
-        QStringLiteral("window::PictureView"), QStringLiteral("window::TileWidget"),
-        QStringLiteral("QFrame")};
-    return ours.contains(className) ? new ElementAccessible(widget) : nullptr;
+    if (qobject_cast<CheckNotice*>(widget)) return new NoticeAccessible(widget);
+    if (PresentedAsItsElement(*widget)) return new ElementAccessible(widget);
+    return nullptr;
 }
 
 }  // namespace
@@ -115,7 +121,8 @@ UnheardChange::~UnheardChange() {
     if (active_) QAccessible::installUpdateHandler(previous_);
 }
 
-WindowAccessibility::WindowAccessibility(const ElementWidgets& widgets) : widgets_(widgets) {
+WindowAccessibility::WindowAccessibility(const ElementWidgets& widgets)
+    : widgets_(widgets), notice_(new CheckNotice(Widget(Element::HintL))) {
     for (int i = 0; i < ElementCount; ++i) {
         const auto element = static_cast<Element>(i);
         if (RoleOf(element) != SpokenRole::Control) continue;
@@ -131,27 +138,12 @@ QWidget& WindowAccessibility::Widget(Element element) const {
 }
 
 void WindowAccessibility::TextSet(Element element, const std::string& text) {
-    announcer_.TextSet(element, text);
     for (int i = 0; i < ElementCount; ++i) {
-        const auto described = static_cast<Element>(i);
-        if (DescribedBy(described) == element) {
-            Widget(described).setAccessibleDescription(
-                QString::fromStdString(SpokenName(element, text)));
+        const auto named = static_cast<Element>(i);
+        if (NamedWith(named) == element) {
+            Widget(named).setAccessibleName(QString::fromStdString(CompletedName(named, text)));
         }
     }
-    // What a check found belongs to that check's hint alone.
-    QWidget& widget = Widget(element);
-    if (RoleOf(element) == SpokenRole::Notification && !widget.accessibleDescription().isEmpty()) {
-        widget.setAccessibleDescription({});
-    }
-}
-
-void WindowAccessibility::VisibilitySet(Element element, bool visible) {
-    announcer_.VisibilitySet(element, visible);
-}
-
-void WindowAccessibility::ReadOnlySet(Element element, bool readOnly) {
-    announcer_.ReadOnlySet(element, readOnly);
 }
 
 void WindowAccessibility::TilesChanged(const std::array<drill::Tile, drill::TileCount>& tiles) {
@@ -161,15 +153,8 @@ void WindowAccessibility::TilesChanged(const std::array<drill::Tile, drill::Tile
     if (photo.accessibleName() != name) photo.setAccessibleName(name);
 }
 
-void WindowAccessibility::Announce() {
-    const std::optional<std::string> details = announcer_.Take();
-    if (!details) return;
-    QWidget& hint = Widget(Element::HintL);
-    hint.setAccessibleDescription(QString::fromStdString(*details));
-    // Orca says a notification when it is shown; the label never hides, so
-    // it is shown anew to the screen reader alone.
-    QAccessibleEvent shown(&hint, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+void WindowAccessibility::Announce(const drill::CheckOutcome& outcome) {
+    notice_->Announce(QString::fromStdString(CheckAnnouncement(outcome)));
 }
 
 }  // namespace window

@@ -6,18 +6,18 @@
 #include <QAccessible>
 #include <QWidget>
 
-#include "drill/display.h"
+#include "drill/game.h"
 #include "drill/mosaic.h"
-#include "window/announcer.h"
 #include "window/element_builder.h"
 
-// The window as a screen reader meets it: roles, names and what is said when,
-// kept in step with the same display operations that change what is seen.
+// The window as a screen reader meets it: roles, names and what is said when.
 namespace window {
+
+class CheckNotice;
 
 // Gives the game's widgets their accessible roles. Qt asks the factories
 // installed last first, so this must run after the QApplication exists and
-// before the first widget is made; running it again does nothing.
+// before Qt is first asked about the window; running it again does nothing.
 void InstallAccessibleRoles();
 
 // While alive, a change of an answer box that has no focus goes unheard by
@@ -38,23 +38,24 @@ private:
 
 class WindowAccessibility {
 public:
-    // Names the controls whose captions do not say what they are.
+    // Names the controls whose captions do not say what they are, and adds the
+    // notice that announces checks beside the hint.
     explicit WindowAccessibility(const ElementWidgets& widgets);
 
+    // Keeps the names that other elements' texts complete up to date.
     void TextSet(drill::Element element, const std::string& text);
-    void VisibilitySet(drill::Element element, bool visible);
-    void ReadOnlySet(drill::Element element, bool readOnly);
     void TilesChanged(const std::array<drill::Tile, drill::TileCount>& tiles);
 
-    // After every drill operation: says what a check found, as the hint
-    // label's notification shown anew.
-    void Announce();
+    // Says what a check found, once the check has moved the focus.
+    void Announce(const drill::CheckOutcome& outcome);
+
+    const CheckNotice& Notice() const { return *notice_; }
 
 private:
     QWidget& Widget(drill::Element element) const;
 
     ElementWidgets widgets_;
-    Announcer announcer_;
+    CheckNotice* notice_ = nullptr;  // owned by its parent widget
 };
 
 }  // namespace window

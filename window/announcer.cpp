@@ -17,65 +17,61 @@ struct SpokenElement {
     std::string_view FixedName{};
     // Read before the text of a label that shows a bare number or result.
     std::string_view Caption{};
+    // Whose text completes the fixed name.
+    std::optional<Element> NamedWith{};
 };
 
-// Indexed by drill::Element.
-constexpr std::array<SpokenElement, ElementCount> SpokenElements = {{
-    {SpokenRole::Window},                 // TalmF
-    {SpokenRole::Group},                  // GrafikP
-    {SpokenRole::Image},                  // jpg
-    {SpokenRole::Control},                // Ende2B
-    {SpokenRole::Group},                  // ArbeitsP
-    {SpokenRole::Label},                  // titelL
-    {SpokenRole::Label, {}, "Erfolge"},   // PlusL
-    {SpokenRole::Hidden},                 // ErfolgeL
-    {SpokenRole::Label, {}, "Versuche"},  // AnzahlL
-    {SpokenRole::Hidden},                 // VersucheL
-    {SpokenRole::Label},                  // Titel2L
-    {SpokenRole::Label},                  // ZusatzTitelL
-    {SpokenRole::Group},                  // AufgabenP
-    {SpokenRole::Label},                  // AufgabeL
-    {SpokenRole::Label},                  // EingabeL
-    {SpokenRole::Label},                  // TypL
-    {SpokenRole::Label, {}, "Richtig"},   // KorrekturL
-    {SpokenRole::Notification},           // HintL
-    {SpokenRole::Label},                  // FormelL
-    {SpokenRole::Control, "Antwort"},     // LoesungE
-    {SpokenRole::Control, "Hilfetext"},   // DokuM
-    {SpokenRole::Control, "Widmung"},     // WidmungM
-    {SpokenRole::Group},                  // SchlussP
-    {SpokenRole::Label},                  // SchlussxL
-    {SpokenRole::Control},                // newB
-    {SpokenRole::Control},                // CheckB
-    {SpokenRole::Control},                // EndeB
-    {SpokenRole::Control},                // HilfeB
+struct SpokenRow {
+    Element Key;
+    SpokenElement Spoken;
+};
+
+// One row for each element, in the order of drill::Element; the check below
+// makes a missing or misplaced row a compile error.
+constexpr std::array<SpokenRow, ElementCount> SpokenElements = {{
+    {Element::TalmF, {SpokenRole::Window}},
+    {Element::GrafikP, {SpokenRole::Group}},
+    {Element::jpg, {SpokenRole::Image}},
+    {Element::Ende2B, {SpokenRole::Control}},
+    {Element::ArbeitsP, {SpokenRole::Group}},
+    {Element::titelL, {SpokenRole::Label}},
+    {Element::PlusL, {SpokenRole::Label, {}, SuccessesCaption}},
+    {Element::ErfolgeL, {SpokenRole::Hidden}},
+    {Element::AnzahlL, {SpokenRole::Label, {}, AttemptsCaption}},
+    {Element::VersucheL, {SpokenRole::Hidden}},
+    {Element::Titel2L, {SpokenRole::Label}},
+    {Element::ZusatzTitelL, {SpokenRole::Label}},
+    {Element::AufgabenP, {SpokenRole::Group}},
+    {Element::AufgabeL, {SpokenRole::Label}},
+    {Element::EingabeL, {SpokenRole::Label}},
+    {Element::TypL, {SpokenRole::Label}},
+    {Element::KorrekturL, {SpokenRole::Label, {}, "Richtig"}},
+    {Element::HintL, {SpokenRole::Label}},
+    {Element::FormelL, {SpokenRole::Label}},
+    {Element::LoesungE, {SpokenRole::Control, "Antwort", {}, Element::AufgabeL}},
+    {Element::DokuM, {SpokenRole::Control, "Hilfetext"}},
+    {Element::WidmungM, {SpokenRole::Control, "Widmung"}},
+    {Element::SchlussP, {SpokenRole::Group}},
+    {Element::SchlussxL, {SpokenRole::Label}},
+    {Element::newB, {SpokenRole::Control}},
+    {Element::CheckB, {SpokenRole::Control}},
+    {Element::EndeB, {SpokenRole::Control}},
+    {Element::HilfeB, {SpokenRole::Control}},
 }};
+
+constexpr bool EveryElementInItsRow() {
+    for (std::size_t index = 0; index < SpokenElements.size(); ++index) {
+        if (static_cast<std::size_t>(SpokenElements[index].Key) != index) return false;
+    }
+    return true;
+}
+static_assert(EveryElementInItsRow(), "SpokenElements needs one row per element, in order");
 
 const SpokenElement& Spoken(Element element) {
     static constexpr SpokenElement unknown{SpokenRole::Hidden};
     const auto index = static_cast<std::size_t>(element);
-    return index < SpokenElements.size() ? SpokenElements[index] : unknown;
+    return index < SpokenElements.size() ? SpokenElements[index].Spoken : unknown;
 }
-
-// When a part of the details counts: whenever the check sets or shows it, or
-// only when its text differs from before the check (the level subtitle is
-// set again by every check).
-enum class Trigger { Set, NewText };
-
-struct Detail {
-    Element Watched;
-    Element Read;  // whose text is said
-    Trigger When;
-};
-
-// In the order they are said.
-constexpr std::array<Detail, 5> Details = {{
-    {Element::KorrekturL, Element::KorrekturL, Trigger::Set},
-    {Element::TypL, Element::TypL, Trigger::Set},
-    {Element::FormelL, Element::FormelL, Trigger::Set},
-    {Element::Titel2L, Element::Titel2L, Trigger::NewText},
-    {Element::SchlussP, Element::SchlussxL, Trigger::Set},
-}};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -113,9 +109,12 @@ std::string SpokenName(Element element, std::string_view shownText) {
     return std::string(spoken.Caption) + ": " + text;
 }
 
-std::optional<Element> DescribedBy(Element element) {
-    if (element == Element::LoesungE) return Element::AufgabeL;
-    return std::nullopt;
+std::optional<Element> NamedWith(Element element) { return Spoken(element).NamedWith; }
+
+std::string CompletedName(Element element, std::string_view withText) {
+    const std::string name(Spoken(element).FixedName);
+    const std::string with = OneLine(withText);
+    return with.empty() ? name : name + ": " + with;
 }
 
 std::string PhotoName(int uncoveredTiles, int tileCount) {
@@ -135,55 +134,16 @@ std::string JoinSentences(std::initializer_list<std::string_view> sentences) {
     return joined;
 }
 
-Announcer::Announcer() {
-    for (const ElementLayout& layout : LayoutTable()) {
-        texts_[layout.Name] = layout.Text;
-        if (!layout.Visible) hidden_.insert(layout.Name);
-    }
-    textsBefore_ = texts_;
-}
-
-std::string Announcer::TextOf(Element element) const {
-    const auto found = texts_.find(element);
-    return found == texts_.end() ? std::string() : found->second;
-}
-
-bool Announcer::IsShown(Element element) const { return !hidden_.contains(element); }
-
-void Announcer::TextSet(Element element, std::string_view text) {
-    texts_[element] = std::string(text);
-    changed_.insert(element);
-}
-
-void Announcer::VisibilitySet(Element element, bool visible) {
-    if (visible) {
-        if (hidden_.erase(element) > 0) changed_.insert(element);
-    } else {
-        hidden_.insert(element);
-    }
-}
-
-void Announcer::ReadOnlySet(Element element, bool readOnly) {
-    if (element == Element::LoesungE && readOnly) answerHandedIn_ = true;
-}
-
-std::optional<std::string> Announcer::Take() {
-    std::optional<std::string> announcement;
-    if (answerHandedIn_) {
-        std::string details;
-        for (const Detail& detail : Details) {
-            const bool counts = detail.When == Trigger::Set
-                                    ? changed_.contains(detail.Watched)
-                                    : TextOf(detail.Watched) != textsBefore_[detail.Watched];
-            if (!counts || !IsShown(detail.Watched)) continue;
-            details = JoinSentences({details, SpokenName(detail.Read, TextOf(detail.Read))});
-        }
-        announcement = details;
-    }
-    answerHandedIn_ = false;
-    changed_.clear();
-    textsBefore_ = texts_;
-    return announcement;
+std::string CheckAnnouncement(const drill::CheckOutcome& outcome) {
+    const std::string correction =
+        outcome.Correction.empty() ? std::string()
+                                   : SpokenName(Element::KorrekturL, outcome.Correction);
+    const std::string level = outcome.LevelAfter != outcome.LevelBefore
+                                  ? drill::LevelTitle(outcome.LevelAfter)
+                                  : std::string();
+    const std::string end = outcome.GameEnded ? DesignedText(Element::SchlussxL) : std::string();
+    return JoinSentences(
+        {outcome.Hint, correction, outcome.AskedQuantity, outcome.Formula, level, end});
 }
 
 }  // namespace window

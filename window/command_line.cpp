@@ -5,10 +5,16 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include "product/facts.h"
+
 namespace window {
 namespace {
 
 constexpr int UsageError = 2;
+
+constexpr const char* Description = PRODUCT_NAME ", a " PRODUCT_DESCRIPTION
+                                                 "; the game speaks German.\n"
+                                                 "Without options it opens the game window.";
 
 int Refuse(const QString& reason) {
     std::fprintf(stderr, "talmiron: %s Try 'talmiron --help'.\n", reason.toLocal8Bit().constData());
@@ -21,9 +27,7 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // "-bogus" is one unknown option, not five unknown letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "TalmiRon, a drill game for percentage calculation; the game speaks German.\n"
-        "Without options it opens the game window."));
+    parser.setApplicationDescription(QString::fromUtf8(Description));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -40,7 +44,7 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments) {
         return 0;
     }
     if (parser.isSet(version)) {
-        std::puts("talmiron " TALMIRON_VERSION);
+        std::puts("talmiron " PRODUCT_VERSION);
         return 0;
     }
     return std::nullopt;

@@ -8,6 +8,8 @@ namespace window {
 
 namespace {
 
+constexpr const char* ElementTag = "talmironElement";
+
 QWidget* CreateWidget(ElementKind kind, QWidget* parent) {
     switch (kind) {
         case ElementKind::Panel: {
@@ -69,8 +71,20 @@ void ApplyLayout(QWidget& widget, const ElementLayout& layout) {
 
 }  // namespace
 
+void TagElement(QWidget& widget, drill::Element element) {
+    widget.setProperty(ElementTag, static_cast<int>(element));
+}
+
+std::optional<drill::Element> TaggedElement(const QObject& object) {
+    bool tagged = false;
+    const int index = object.property(ElementTag).toInt(&tagged);
+    if (!tagged || index < 0 || index >= ElementCount) return std::nullopt;
+    return static_cast<drill::Element>(index);
+}
+
 ElementWidgets BuildElements(QWidget& window, QWidget& client) {
     ElementWidgets widgets{};
+    TagElement(window, drill::Element::TalmF);
     widgets[static_cast<int>(drill::Element::TalmF)] = &window;
     const auto widgetOf = [&widgets](drill::Element element) {
         return widgets[static_cast<int>(element)];
@@ -79,6 +93,7 @@ ElementWidgets BuildElements(QWidget& window, QWidget& client) {
         QWidget* parent =
             layout.Parent == drill::Element::TalmF ? &client : widgetOf(layout.Parent);
         QWidget* widget = CreateWidget(layout.Kind, parent);
+        TagElement(*widget, layout.Name);
         ApplyLayout(*widget, layout);
         widgets[static_cast<int>(layout.Name)] = widget;
     }

@@ -7,6 +7,10 @@
 #include "pictures/picture_names.h"
 
 namespace window {
+
+using picture_io::Picture;
+using picture_io::PictureStatus;
+
 namespace {
 
 QString FromView(std::string_view text) {

@@ -8,8 +8,8 @@
 #include <QStringList>
 
 #include "drill/random.h"
+#include "picture_io/picture_loader.h"
 #include "window/picture_folders.h"
-#include "window/picture_loader.h"
 
 namespace window {
 
@@ -24,8 +24,8 @@ namespace window {
 // Either way each picture draws at the size of its file of scale 1.
 class GamePictures {
 public:
-    explicit GamePictures(QStringList folders, PictureLoader loadJpeg = LoadJpeg,
-                          PictureLoader loadBmp = LoadBmp);
+    explicit GamePictures(QStringList folders, PictureLoader loadJpeg = picture_io::LoadJpeg,
+                          PictureLoader loadBmp = picture_io::LoadBmp);
 
     // Loads all three at `devicePixelRatio` and returns a hint for each that
     // could not be had, in the order they were looked for; a picture that

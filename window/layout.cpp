@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drill/game.h"
 #include "pictures/picture_names.h"
 #include "window/texts.h"
 
@@ -37,18 +38,18 @@ const std::vector<ElementLayout>& LayoutTable() {
          .Background = Colour::ButtonFace, .Foreground = Colour::Green,
          .Font = FontStyle{.PixelSize = 24, .Bold = true}, .Align = A::Right},
         {.Name = Element::ErfolgeL, .Kind = K::Label, .Parent = Element::ArbeitsP,
-         .Left = 16, .Top = 64, .Width = 57, .Height = 19, .Text = "Erfolge",
+         .Left = 16, .Top = 64, .Width = 57, .Height = 19, .Text = std::string(SuccessesCaption),
          .Foreground = Colour::Silver, .Font = FontStyle{.PixelSize = 12}, .Align = A::Centre},
         {.Name = Element::AnzahlL, .Kind = K::Label, .Parent = Element::ArbeitsP,
          .Left = 472, .Top = 32, .Width = 57, .Height = 25, .Text = "0",
          .Background = Colour::ButtonFace, .Foreground = Colour::Maroon,
          .Font = FontStyle{.PixelSize = 24, .Bold = true}, .Align = A::Right},
         {.Name = Element::VersucheL, .Kind = K::Label, .Parent = Element::ArbeitsP,
-         .Left = 472, .Top = 64, .Width = 57, .Height = 19, .Text = "Versuche",
+         .Left = 472, .Top = 64, .Width = 57, .Height = 19, .Text = std::string(AttemptsCaption),
          .Foreground = Colour::Silver, .Font = FontStyle{.PixelSize = 12}, .Align = A::Centre},
         {.Name = Element::Titel2L, .Kind = K::Label, .Parent = Element::ArbeitsP,
          .Left = 112, .Top = 80, .Width = 321, .Height = 24,
-         .Text = "oder: Der Kampf mit den Prozenten!", .Foreground = Colour::White,
+         .Text = drill::LevelTitle(drill::LowestLevel), .Foreground = Colour::White,
          .Font = FontStyle{.PixelSize = 16, .Bold = true}, .Align = A::Centre},
         {.Name = Element::ZusatzTitelL, .Kind = K::Label, .Parent = Element::ArbeitsP,
          .Left = 120, .Top = 8, .Width = 305, .Height = 19, .Text = "Brisal",
@@ -121,6 +122,13 @@ const std::vector<ElementLayout>& LayoutTable() {
     };
     // clang-format on
     return table;
+}
+
+std::string DesignedText(Element element) {
+    const auto& table = LayoutTable();
+    const auto row = std::find_if(table.begin(), table.end(),
+                                  [element](const ElementLayout& layout) { return layout.Name == element; });
+    return row == table.end() ? std::string() : row->Text;
 }
 
 bool IsWindowed(ElementKind kind) {

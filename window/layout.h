@@ -19,6 +19,10 @@ using drill::ElementName;
 inline constexpr int ClientWidth = 975;
 inline constexpr int ClientHeight = 672;
 
+// The captions beside the two counters, read before their numbers too.
+inline constexpr std::string_view SuccessesCaption = "Erfolge";
+inline constexpr std::string_view AttemptsCaption = "Versuche";
+
 inline constexpr std::string_view WindowFontFamily = "Times New Roman";
 inline constexpr int WindowFontPixels = 16;
 
@@ -57,6 +61,9 @@ struct ElementLayout {
 
 // Within each parent from back to front.
 const std::vector<ElementLayout>& LayoutTable();
+
+// The text `element` is designed with; empty for the window itself.
+std::string DesignedText(drill::Element element);
 
 // Text-only elements lie beneath their windowed siblings.
 bool IsWindowed(ElementKind kind);

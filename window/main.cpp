@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "window/command_line.h"
+#include "window/style_cache.h"
 #include "window/talm_form.h"
 
 namespace {
@@ -47,6 +48,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     if (const auto status = window::AnswerCommandLine(QCoreApplication::arguments()))
         return *status;
+    window::BoundStyleCache();
     window::TTalmF talmF;
     talmF.show();
     return application.exec();

@@ -7,6 +7,10 @@
 #include <QStandardPaths>
 
 namespace window {
+
+using picture_io::Picture;
+using picture_io::PictureStatus;
+
 namespace {
 
 // Set by the build from its install layout, e.g. "../share/talmiron".

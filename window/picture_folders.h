@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "window/picture_loader.h"
+#include "picture_io/picture_loader.h"
 
 namespace window {
 
@@ -26,11 +26,11 @@ QStringList PictureFolders(const GamePlaces& places);
 // The places of this process; needs a QCoreApplication.
 GamePlaces ThisGamesPlaces();
 
-using PictureLoader = std::function<Picture(const QString& path)>;
+using PictureLoader = std::function<picture_io::Picture(const QString& path)>;
 
 // A picture, and when it was loaded, the folder it came from.
 struct FoundPicture {
-    Picture Found;
+    picture_io::Picture Found;
     QString Folder;
 };
 

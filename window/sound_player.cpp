@@ -4,6 +4,8 @@
 
 #include <canberra.h>
 
+#include "product/facts.h"
+
 namespace window {
 namespace {
 
@@ -27,7 +29,7 @@ SystemSoundPlayer::SystemSoundPlayer() {
     ca_context* context = nullptr;
     if (ca_context_create(&context) != CA_SUCCESS) return;
     context_.reset(context);
-    if (ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "TalmiRon",
+    if (ca_context_change_props(context, CA_PROP_APPLICATION_NAME, PRODUCT_NAME,
                                 CA_PROP_APPLICATION_ID, "talmiron", nullptr) != CA_SUCCESS)
         context_.reset();
 }

@@ -1,15 +1,17 @@
 #include "window/talm_form.h"
 
-#include <QPixmapCache>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "picture_io/picture_loader.h"
+#include "product/facts.h"
+
 #include "window/accessibility.h"
 #include "window/picture_folders.h"
 #include "window/sound_player.h"
+#include "window/system_services.h"
 #include "window/texts.h"
-#include "window/tile_widget.h"
 #include "window/widgets.h"
 
 namespace window {
@@ -22,32 +24,21 @@ constexpr QPoint DesignedPosition{19, 14};
 constexpr int FirstTickMs = 1000;
 constexpr int TickMs = 100;
 
-// Qt's style keeps the face of each button for every palette it was drawn
-// in, and a change of the window's colour, or a new window, gives every button
-// a new palette: under Qt's default limit of 10 MiB the faces never drawn
-// again pile up. One window's faces take about 350 KiB.
-constexpr int StylePixmapCacheKiB = 512;
-
 }  // namespace
 
-struct TTalmF::OwnedServices {
-    drill::ClockRandom Random;
-    SystemSoundPlayer Sound;
-};
+TTalmF::TTalmF() : TTalmF(std::make_unique<SystemServices>()) {}
 
-TTalmF::TTalmF() : TTalmF(std::make_unique<OwnedServices>()) {}
-
-TTalmF::TTalmF(std::unique_ptr<OwnedServices> services)
+TTalmF::TTalmF(std::unique_ptr<SystemServices> services)
     : TTalmF(services->Random, services->Sound, PictureFolders(ThisGamesPlaces())) {
     ownedServices_ = std::move(services);
 }
 
 TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringList& pictureFolders)
     : random_(random), sound_(sound), pictures_(pictureFolders) {
+    TagElement(*this, Element::TalmF);
     InstallAccessibleRoles();
-    QPixmapCache::setCacheLimit(StylePixmapCacheKiB);
     setObjectName(QStringLiteral("TalmF"));
-    setWindowTitle(QStringLiteral("TalmiRon"));
+    setWindowTitle(QStringLiteral(PRODUCT_NAME));
     QFont windowFont(QString::fromUtf8(WindowFontFamily));
     windowFont.setPixelSize(WindowFontPixels);
     setFont(windowFont);
@@ -69,6 +60,7 @@ TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringLis
     scrollArea->setWidget(client);
     scrollArea->viewport()->setAutoFillBackground(false);
     elements_ = BuildElements(*this, *client);
+    endSequence_.emplace(Widget(Element::ArbeitsP));
     accessibility_ = std::make_unique<WindowAccessibility>(elements_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -142,15 +134,8 @@ void TTalmF::FormActivate() {
     for (const std::string& hint : pictures_.Load(random_, devicePixelRatioF()))
         SetText(Element::HintL, hint);
     As<PictureView>(Element::jpg).SetImage(pictures_.Photo());
-    CreateTiles();
-}
-
-void TTalmF::CreateTiles() {
-    QWidget& grafik = Widget(Element::GrafikP);
-    for (int i = 0; i < drill::TileCount; ++i) {
-        tiles_[static_cast<std::size_t>(i)] = new TileWidget(&grafik, i);
-        TileChanged(i);
-    }
+    tiles_.Create(Widget(Element::GrafikP), game_->Tiles(), pictures_.Vesk(), pictures_.Veskx());
+    accessibility_->TilesChanged(game_->Tiles());
 }
 
 void TTalmF::SetText(Element element, const std::string& text) {
@@ -166,7 +151,6 @@ std::string TTalmF::Text(Element element) const { return WidgetText(Widget(eleme
 void TTalmF::SetVisible(Element element, bool visible) {
     if (element == Element::TalmF) return;
     Widget(element).setVisible(visible);
-    accessibility_->VisibilitySet(element, visible);
 }
 
 void TTalmF::SetColour(Element element, drill::Colour colour) {
@@ -184,7 +168,6 @@ void TTalmF::SetEnabled(Element element, bool enabled) {
 
 void TTalmF::SetReadOnly(Element element, bool readOnly) {
     if (auto* edit = qobject_cast<QLineEdit*>(&Widget(element))) edit->setReadOnly(readOnly);
-    accessibility_->ReadOnlySet(element, readOnly);
 }
 
 void TTalmF::Focus(Element element) { Widget(element).setFocus(Qt::OtherFocusReason); }
@@ -192,30 +175,21 @@ void TTalmF::Focus(Element element) { Widget(element).setFocus(Qt::OtherFocusRea
 void TTalmF::Play(drill::Sound sound) { sound_.Play(sound); }
 
 void TTalmF::TileChanged(int index) {
-    if (index < 0 || index >= drill::TileCount) return;
-    TileWidget* tile = tiles_[static_cast<std::size_t>(index)];
-    // Before the tiles exist they are drawn from the state at their creation.
-    if (tile) {
-        tile->Draw(game_->Tiles()[static_cast<std::size_t>(index)], pictures_.Vesk(),
-                   pictures_.Veskx());
+    if (tiles_.Draw(index, game_->Tiles(), pictures_.Vesk(), pictures_.Veskx())) {
         accessibility_->TilesChanged(game_->Tiles());
     }
 }
 
 void TTalmF::newBClick() { game_->NewTask(); }
 
-void TTalmF::CheckBClick() {
-    game_->CheckAnswer();
-    accessibility_->Announce();
-}
+void TTalmF::CheckBClick() { accessibility_->Announce(game_->CheckAnswer()); }
 
 void TTalmF::LoesungEKeyDown(int key) {
     if (IsEnterKey(key)) CheckBClick();
 }
 
 void TTalmF::HilfeBClick() {
-    QWidget& doku = Widget(Element::DokuM);
-    doku.setVisible(doku.isHidden());
+    SetVisible(Element::DokuM, Widget(Element::DokuM).isHidden());
     Play(drill::Sound::Default);
 }
 
@@ -245,17 +219,11 @@ void TTalmF::Ende2BClick() { close(); }
 
 void TTalmF::Timer1Timer() {
     timer1_->setInterval(TickMs);
-    QWidget& panel = Widget(Element::ArbeitsP);
-    PanelBox box{panel.x(), panel.y(), panel.width(), panel.height()};
-    const EndStep step = endAnimation_.Tick(!Widget(Element::SchlussP).isHidden(), box,
+    const EndStep step = endSequence_->Tick(!Widget(Element::SchlussP).isHidden(),
                                             !Widget(Element::Ende2B).isHidden());
-    switch (step) {
-        case EndStep::None: break;
-        case EndStep::Shrink: panel.setGeometry(box.Left, box.Top, box.Width, box.Height); break;
-        case EndStep::ShowEndButton:
-            SetVisible(Element::Ende2B, true);
-            Focus(Element::Ende2B);
-            break;
+    if (step == EndStep::ShowEndButton) {
+        SetVisible(Element::Ende2B, true);
+        Focus(Element::Ende2B);
     }
 }
 

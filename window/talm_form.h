@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -11,19 +10,21 @@
 #include "drill/game.h"
 #include "drill/random.h"
 #include "window/element_builder.h"
-#include "window/end_animation.h"
+#include "window/end_sequence.h"
 #include "window/game_pictures.h"
+#include "window/tile_board.h"
 
 class QTimer;
 
 namespace window {
 
 class SoundPlayer;
-class TileWidget;
 class WindowAccessibility;
+struct SystemServices;
 
-// The game's one window. It shows the drill through drill::Display and hands
-// the pupil's clicks and keys to the drill.
+// The game's one window. It shows the drill through drill::Display, hands the
+// pupil's clicks and keys to the drill, and wires the parts that draw the
+// tiles, load the pictures, run the end and speak to screen readers.
 class TTalmF final : public QWidget, public drill::Display {
     Q_OBJECT
 public:
@@ -63,8 +64,7 @@ public slots:
     void Timer1Timer();
 
 private:
-    struct OwnedServices;
-    TTalmF(std::unique_ptr<OwnedServices> services);
+    explicit TTalmF(std::unique_ptr<SystemServices> services);
 
     QWidget& Widget(drill::Element element) const;
     template <typename T>
@@ -73,9 +73,8 @@ private:
     void FormCreate();
     void FormActivate();
     void ConnectHandlers();
-    void CreateTiles();
 
-    std::unique_ptr<OwnedServices> ownedServices_;
+    std::unique_ptr<SystemServices> ownedServices_;
     drill::RandomSource& random_;
     SoundPlayer& sound_;
     GamePictures pictures_;
@@ -84,8 +83,8 @@ private:
     QTimer* timer1_ = nullptr;
     std::optional<drill::Game> game_;
     bool activated_ = false;
-    std::array<TileWidget*, drill::TileCount> tiles_{};
-    EndAnimation endAnimation_;
+    TileBoard tiles_;
+    std::optional<EndSequence> endSequence_;
 };
 
 }  // namespace window

@@ -1,10 +1,12 @@
 #include "window/texts.h"
 
+#include "product/facts.h"
+
 namespace window {
 
 const std::string_view BannerText =
-    "Willkommen bei TalmiRon! Klick auf \"neue Aufgabe\" und los geht's. "
-    "www.example.org/talmiron";
+    "Willkommen bei " PRODUCT_NAME
+    "! Klick auf \"neue Aufgabe\" und los geht's. " PRODUCT_WEB_ADDRESS;
 
 const std::vector<std::string_view>& HelpLines() {
     static const std::vector<std::string_view> lines = {
@@ -97,14 +99,14 @@ const std::vector<std::string_view>& HelpLines() {
         "und lässt sich jetzt mit einem Klick schließen.",
         "",
         "Fragen, Lob und Fehlerberichte bitte an:",
-        "Das TalmiRon-Team",
+        "Das " PRODUCT_NAME "-Team",
         "Musterstraße 1",
         "12345 Musterstadt",
-        "E-Mail: talmiron@example.org",
-        "Internet: www.example.org/talmiron",
+        "E-Mail: " PRODUCT_CONTACT_EMAIL,
+        "Internet: " PRODUCT_WEB_ADDRESS,
         "Dort gibt es auch die neueste Fassung.",
         "",
-        "TalmiRon ist freie Software (MIT-Lizenz): Man darf es kostenlos",
+        PRODUCT_NAME " ist freie Software (MIT-Lizenz): Man darf es kostenlos",
         "benutzen, kopieren, verändern und an Freunde weitergeben. Viel",
         "Vergnügen beim Rechnen!",
         "",

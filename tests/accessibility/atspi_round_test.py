@@ -19,8 +19,8 @@ class Events:
     """What the application reports: focus arrivals and notifications shown."""
 
     def __init__(self):
-        self.focused = []  # (role, name, description) when focus arrived
-        self.notifications = []  # (name, description) when shown
+        self.focused = []  # (role, control name, full name) when focus arrived
+        self.notifications = []  # (name, text of its labels) when shown
         pyatspi.Registry.registerEventListener(self._on_focus, "object:state-changed:focused")
         pyatspi.Registry.registerEventListener(self._on_showing, "object:state-changed:showing")
 
@@ -29,7 +29,7 @@ class Events:
             self.note_focus(event.source)
 
     def note_focus(self, source):
-        arrival = (source.getRole(), source.name, source.description)
+        arrival = (source.getRole(), a11y.control_name(source), source.name)
         # Qt repeats the focus of a button whose focus it is about to clear.
         if not self.focused or self.focused[-1][:2] != arrival[:2]:
             self.focused.append(arrival)
@@ -37,7 +37,7 @@ class Events:
     def _on_showing(self, event):
         source = event.source
         if event.detail1 and source.getRole() == pyatspi.ROLE_NOTIFICATION:
-            self.notifications.append((source.name, source.description))
+            self.notifications.append((source.name, a11y.notice_text(source)))
 
     def focus_after(self, keys, what):
         """The first focus arrival after pressing keys."""
@@ -72,7 +72,7 @@ def check_tree(application):
     unnamed = [n.getRoleName() for n in nodes
                if n.getState().contains(pyatspi.STATE_FOCUSABLE) and not n.name]
     check(not unnamed, f"every focusable control has a name; unnamed: {unnamed}")
-    focusable = sorted((n.getRoleName(), n.name) for n in nodes
+    focusable = sorted((n.getRoleName(), a11y.control_name(n)) for n in nodes
                        if n.getState().contains(pyatspi.STATE_FOCUSABLE))
     expected = sorted([("push button", "Programmende"), ("text", "Antwort"),
                        ("text", "Hilfetext"), ("text", "Widmung"),
@@ -93,7 +93,7 @@ def check_tree(application):
     for caption in ("Erfolge", "Versuche"):
         check(caption not in labels, f"the caption {caption!r} is read with its counter")
     notifications = [n for n in nodes if n.getRole() == pyatspi.ROLE_NOTIFICATION]
-    check(len(notifications) == 1, "the hint label is the one notification")
+    check(len(notifications) == 1, "the check's notice is the one notification")
     return window
 
 
@@ -117,10 +117,11 @@ def play_round(window, events):
     for attempt, right in ((1, False), (2, True)):
         arrival = events.focus_after(["Return"], "the answer box to get the focus")
         check_focus(arrival, pyatspi.ROLE_TEXT, "Antwort", "a new task")
-        question = arrival[2]
+        question = a11y.question_of(arrival[2])
         check(question.endswith(("?", ":")),
-              f"the answer box is described by the question when it gets the focus: {question!r}")
-        check(question == answer_box.description, "the description stays the question")
+              f"the answer box is named by the question when it gets the focus: {arrival[2]!r}")
+        check(question == a11y.question_of(answer_box.name), "the name keeps the question")
+        check(not answer_box.description, "the question is not said twice")
 
         answer = a11y.right_answer(question) if right else a11y.wrong_answer(question)
         shown_before = len(events.notifications)
@@ -129,16 +130,15 @@ def play_round(window, events):
                     pyatspi.ROLE_PUSH_BUTTON, "neue Aufgabe", "a check")
         said = events.notification_after("the check's notification", shown_before)
         check(len(said) == 1, f"a check is announced once, got {said}")
-        name, details = said[0]
+        name, text = said[0]
+        check(name == "", f"the notice has no name of its own, so its text is said once: {name!r}")
         if right:
-            check(name == RIGHT_HINT and details == "",
-                  f"the right answer {answer!r} is praised alone, got {said[0]}")
+            check(text == RIGHT_HINT, f"the right answer {answer!r} is praised alone, got {text!r}")
         else:
             correction = a11y.right_answer(question)
-            check(name == WRONG_HINT, f"the wrong answer {answer!r} gets {WRONG_HINT!r}: {name!r}")
-            check(details.startswith(f"Richtig: {correction}. ") and " = " in details,
-                  f"the correction, asked quantity and formula follow in one description: "
-                  f"{details!r}")
+            check(text.startswith(f"{WRONG_HINT} Richtig: {correction}. ") and " = " in text,
+                  f"the wrong answer {answer!r} gets {WRONG_HINT!r}, then the correction, "
+                  f"asked quantity and formula in one label: {text!r}")
         labels = {n.name for n in a11y.descendants(window) if n.getRole() == pyatspi.ROLE_LABEL}
         check(f"Versuche: {attempt}" in labels, f"the attempts read 'Versuche: {attempt}'")
         check(f"Erfolge: {1 if right else 0}" in labels, "the successes are counted")
@@ -167,10 +167,11 @@ def play_to_the_end(window, events):
     for _ in range(40):
         events.focus_after(["Return"], "a new task")
         shown_before = len(events.notifications)
-        a11y.type_text(a11y.typed(a11y.right_answer(answer_box.description)))
+        a11y.type_text(a11y.typed(a11y.right_answer(a11y.question_of(answer_box.name))))
         a11y.keys("Return")
         said = events.notification_after("the check's notification", shown_before)
-        check(len(said) == 1 and said[0][0] == RIGHT_HINT, f"a right answer is praised: {said}")
+        check(len(said) == 1 and said[0][1].startswith(RIGHT_HINT),
+              f"a right answer is praised: {said}")
         details = said[0][1]
         levels += re.findall(r"Spielstärke: \d|Der Computer kocht!", details)
         if CONGRATULATION in details:

@@ -1,14 +1,14 @@
-"""A round of the game heard through the real Orca: the question, the verdict
-and the correction of a round played by keys must be among Orca's speech, and
-so must the controls a Tab walk reaches. Prints the speech of the round.
-Usage: orca_round_test.py GAME_DIR WORK_DIR"""
+"""A game played by keys through the real Orca, heard and read on its braille
+line: the question, the verdict with the correction, the praise, a new level
+and the end of the game must be among Orca's speech and on its braille line,
+and the controls a Tab walk reaches among its speech. Prints what Orca said and
+brailled. Usage: orca_round_test.py GAME_DIR WORK_DIR"""
 
 import os
 import re
 import shutil
 import subprocess
 import sys
-import time
 
 import pyatspi
 
@@ -17,6 +17,10 @@ from talmiron_a11y import Failure
 
 # The text is quoted and followed by the voice: SPEECH OUTPUT: 'text' {...}
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{[^{}]*\}$")
+# What the braille line shows: BRAILLE LINE:  'text'
+BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'$")
+
+CONGRATULATION = "Herzlichen Glückwunsch! Ich kann nicht mehr! Das Spiel ist zu Ende!"
 
 # Orca writes its debug file in blocks of 8 KiB; line by line it can be
 # followed while the round is played.
@@ -26,8 +30,41 @@ if orca.debug.debugFile:
 """
 
 
+class Output:
+    """One kind of Orca's output, as its debug log has it, followed in order."""
+
+    def __init__(self, orca, pattern, verb):
+        self.orca, self.pattern, self.verb = orca, pattern, verb
+        self.heard = 0
+
+    def lines(self):
+        try:
+            with open(self.orca.debug_path, encoding="utf-8", errors="replace") as debug:
+                return [m.group(1) for m in map(self.pattern.search, debug) if m]
+        except FileNotFoundError:
+            return []
+
+    def wait_for(self, what, predicate, timeout=20.0):
+        """Waits for a line after the last one waited for."""
+        def found():
+            if self.orca.process.poll() is not None:
+                raise Failure(f"Orca ended with status {self.orca.process.returncode}")
+            lines = self.lines()
+            for index in range(self.heard, len(lines)):
+                if predicate(lines[index]):
+                    self.heard = index + 1
+                    return lines[index]
+            return None
+        try:
+            return a11y.wait_for(f"Orca to {self.verb} {what}", found, timeout)
+        except Failure as failure:
+            lines = "\n".join(f"  {line}" for line in self.lines()[self.heard:])
+            raise Failure(f"{failure}; Orca's lines since:\n{lines}") from None
+
+
 class Orca:
-    """One Orca with a settings folder of its own, and what it has said."""
+    """One Orca with a settings folder of its own, and what it has said and
+    brailled."""
 
     def __init__(self, work_dir):
         settings = os.path.join(work_dir, "orca-settings")
@@ -44,32 +81,9 @@ class Orca:
         self.process = subprocess.Popen(
             ["orca", "-u", settings, "--debug-file", self.debug_path],
             stdout=open(os.path.join(work_dir, "orca.out"), "w"), stderr=subprocess.STDOUT)
-        self.heard = 0
-        self.wait_to_say("Orca to start speaking", lambda line: True)
-
-    def spoken(self):
-        try:
-            with open(self.debug_path, encoding="utf-8", errors="replace") as debug:
-                return [m.group(1) for m in map(SPEECH.search, debug) if m]
-        except FileNotFoundError:
-            return []
-
-    def wait_to_say(self, what, predicate, timeout=20.0):
-        """Waits for a line said after the last one waited for."""
-        def said():
-            if self.process.poll() is not None:
-                raise Failure(f"Orca ended with status {self.process.returncode}")
-            lines = self.spoken()
-            for index in range(self.heard, len(lines)):
-                if predicate(lines[index]):
-                    self.heard = index + 1
-                    return lines[index]
-            return None
-        try:
-            return a11y.wait_for(f"Orca to say {what}", said, timeout)
-        except Failure as failure:
-            lines = "\n".join(f"  {line}" for line in self.spoken()[self.heard:])
-            raise Failure(f"{failure}; Orca said since:\n{lines}") from None
+        self.speech = Output(self, SPEECH, "say")
+        self.braille = Output(self, BRAILLE, "braille")
+        self.speech.wait_for("anything at its start", lambda line: True)
 
     def stop(self):
         self.process.terminate()
@@ -86,30 +100,68 @@ def other_orcas():
     return found.stdout.split()
 
 
-def says(text):
-    return lambda line: text in line
+def says(*texts):
+    return lambda line: all(text in line for text in texts)
+
+
+def start_task(orca, answer_box):
+    """Asks for a task; the question must be heard and on the braille line
+    while the answer box has the focus."""
+    a11y.keys("Return")
+    line = orca.speech.wait_for("the answer box", says(a11y.ANSWER_BOX))
+    question = a11y.question_of(answer_box.name)
+    if not question or question not in line:
+        raise Failure(f"the answer box came without its question {question!r}: {line!r}")
+    orca.braille.wait_for(f"the question {question!r}", says(question))
+    return question
+
+
+def check_answer(orca, answer, *expected):
+    """Checks an answer; what the check found must be said and flashed on the
+    braille line."""
+    a11y.type_text(a11y.typed(answer))
+    a11y.keys("Return")
+    orca.speech.wait_for(f"{expected}", says(*expected))
+    orca.braille.wait_for(f"{expected}", says(*expected))
 
 
 def play_round(orca, window):
-    answer_box = a11y.find(window, pyatspi.ROLE_TEXT, "Antwort")
-    orca.wait_to_say("the focused button", says("neue Aufgabe"))
-    for right in (False, True):
-        a11y.keys("Return")
-        orca.wait_to_say("the answer box", says("Antwort"))
-        question = a11y.wait_for("the question", lambda: answer_box.description)
-        orca.wait_to_say(f"the question {question!r}", says(question))
-        answer = a11y.right_answer(question) if right else a11y.wrong_answer(question)
-        a11y.type_text(a11y.typed(answer))
-        a11y.keys("Return")
-        if right:
-            orca.wait_to_say("the praise", says(a11y.RIGHT_HINT))
-        else:
-            orca.wait_to_say("the verdict", says(a11y.WRONG_HINT))
-            orca.wait_to_say("the correction",
-                             says(f"Richtig: {a11y.right_answer(question)}."))
+    answer_box = a11y.find(window, pyatspi.ROLE_TEXT, a11y.ANSWER_BOX)
+    orca.speech.wait_for("the focused button", says("neue Aufgabe"))
+    question = start_task(orca, answer_box)
+    right = a11y.right_answer(question)
+    check_answer(orca, a11y.wrong_answer(question), a11y.WRONG_HINT, f"Richtig: {right}.")
+    question = start_task(orca, answer_box)
+    check_answer(orca, a11y.right_answer(question), a11y.RIGHT_HINT)
     for name in ("Ende", "Hilfetext", "Antwort", "neue Aufgabe"):
         a11y.keys("Tab")
-        orca.wait_to_say(f"{name!r} on Tab", says(name))
+        orca.speech.wait_for(f"{name!r} on Tab", says(name))
+    return answer_box
+
+
+def play_to_the_end(orca, answer_box):
+    """Right answers raise the level and end the game; both are said and
+    brailled with the praise of the check that brought them."""
+    for level in range(2, 4):
+        for _ in range(40):
+            question = start_task(orca, answer_box)
+            a11y.type_text(a11y.typed(a11y.right_answer(question)))
+            a11y.keys("Return")
+            line = orca.speech.wait_for("the praise", says(a11y.RIGHT_HINT))
+            if f"Spielstärke: {level}" in line:
+                orca.braille.wait_for(f"level {level}", says(a11y.RIGHT_HINT, f"Spielstärke: {level}"))
+                break
+        else:
+            raise Failure(f"level {level} never came")
+    for _ in range(40):
+        question = start_task(orca, answer_box)
+        a11y.type_text(a11y.typed(a11y.right_answer(question)))
+        a11y.keys("Return")
+        line = orca.speech.wait_for("the praise", says(a11y.RIGHT_HINT))
+        if CONGRATULATION in line:
+            orca.braille.wait_for("the end", says(a11y.RIGHT_HINT, CONGRATULATION))
+            return
+    raise Failure("the game did not end after 40 more right answers")
 
 
 def main():
@@ -117,16 +169,21 @@ def main():
     orca = Orca(work_dir)
     game = None
     try:
-        start = len(orca.spoken())
+        said_before = len(orca.speech.lines())
+        brailled_before = len(orca.braille.lines())
         game = a11y.start_game(game_dir, os.path.join(work_dir, "game.log"))
         application = a11y.wait_for("the game on the accessibility bus", a11y.find_application)
         window = a11y.wait_for("the game's window",
                                lambda: a11y.find(application, pyatspi.ROLE_FRAME, "TalmiRon"))
-        orca.wait_to_say("the window's name", says("TalmiRon"))
-        play_round(orca, window)
+        orca.speech.wait_for("the window's name", says("TalmiRon"))
+        answer_box = play_round(orca, window)
+        play_to_the_end(orca, answer_box)
         print("Orca said:")
-        for line in orca.spoken()[start:]:
+        for line in orca.speech.lines()[said_before:]:
             print(f"  SPEECH OUTPUT: '{line}'")
+        print("Orca brailled:")
+        for line in orca.braille.lines()[brailled_before:]:
+            print(f"  BRAILLE LINE: '{line}'")
     finally:
         if game:
             game.terminate()

@@ -95,9 +95,35 @@ def descendants(root):
 def find(root, role, name=None):
     """The first object below root with this role (and name)."""
     for node in descendants(root):
-        if node.getRole() == role and (name is None or node.name == name):
+        if node.getRole() == role and (name is None or control_name(node) == name):
             return node
     return None
+
+
+# The answer box is named by the question it answers: "Antwort: <question>".
+ANSWER_BOX = "Antwort"
+ANSWER_BOX_PREFIX = ANSWER_BOX + ": "
+
+
+def control_name(node):
+    """A control's name, the answer box's without its question."""
+    name = node.name
+    if node.getRole() == pyatspi.ROLE_TEXT and name.startswith(ANSWER_BOX_PREFIX):
+        return ANSWER_BOX
+    return name
+
+
+def question_of(answer_box_name):
+    """The question in the answer box's name, or '' if it names none."""
+    if answer_box_name.startswith(ANSWER_BOX_PREFIX):
+        return answer_box_name[len(ANSWER_BOX_PREFIX):]
+    return ""
+
+
+def notice_text(notification):
+    """What a notification holds: the text of its labels, as Orca joins them."""
+    return "".join(child.name for child in notification
+                   if child is not None and child.getRole() == pyatspi.ROLE_LABEL)
 
 
 def is_showing(node):

@@ -1,7 +1,8 @@
 // What the window sends a screen reader, caught where Qt hands it to the
-// platform: one notification per check with its details, none for a task's
-// start, the question on the answer box before the box gets the focus, and
-// no word of the answer box being cleared while it has no focus.
+// platform: one notification per check, shown after the focus has moved and
+// holding the whole announcement in one label; none for a task's start; the
+// question in the answer box's name before the box gets the focus; and no word
+// of the answer box being cleared while it has no focus.
 #include <algorithm>
 #include <random>
 #include <vector>
@@ -12,6 +13,7 @@
 
 #include "tests/support/typed_answer.h"
 #include "tests/window/form_fixture.h"
+#include "window/check_notice.h"
 
 using drill::Element;
 using window::test::FormFixture;
@@ -52,8 +54,8 @@ class WindowEventsTest : public QObject {
 private slots:
     void initTestCase();
     void init() { sent.clear(); }
-    void checkShowsTheHintAnewOnceWithItsDetails_data();
-    void checkShowsTheHintAnewOnceWithItsDetails();
+    void checkShowsTheNoticeAnewOnceAfterTheFocusMoved_data();
+    void checkShowsTheNoticeAnewOnceAfterTheFocusMoved();
     void taskStartIsHeardThroughTheAnswerBoxAlone();
     void answerBoxClearedWithoutFocusIsUnheard();
 };
@@ -64,39 +66,56 @@ void WindowEventsTest::initTestCase() {
     QAccessible::installUpdateHandler(Record);
 }
 
-void WindowEventsTest::checkShowsTheHintAnewOnceWithItsDetails_data() {
+void WindowEventsTest::checkShowsTheNoticeAnewOnceAfterTheFocusMoved_data() {
     QTest::addColumn<bool>("right");
     QTest::newRow("wrong answer") << false;
     QTest::newRow("right answer") << true;
 }
 
-void WindowEventsTest::checkShowsTheHintAnewOnceWithItsDetails() {
+void WindowEventsTest::checkShowsTheNoticeAnewOnceAfterTheFocusMoved() {
     QFETCH(bool, right);
     FormFixture fixture;
     QVERIFY(fixture.Show());
     std::mt19937 choices(3);
-    fixture.Press(Qt::Key_Return);
-    const drill::Problem& problem = fixture.Form().Drill().State().Problem;
-    fixture.Type(QString::fromStdString(right ? drill::test::RightAnswer(problem, choices)
-                                              : drill::test::WrongAnswer(problem, choices)));
-    sent.clear();
-    fixture.Press(Qt::Key_Return);
+    for (int check = 0; check < 2; ++check) {
+        fixture.Press(Qt::Key_Return);
+        const drill::Problem& problem = fixture.Form().Drill().State().Problem;
+        fixture.Type(QString::fromStdString(right ? drill::test::RightAnswer(problem, choices)
+                                                  : drill::test::WrongAnswer(problem, choices)));
+        sent.clear();
+        fixture.Press(Qt::Key_Return);
 
-    auto* hint = fixture.Get<QLabel>(Element::HintL);
-    QCOMPARE(Count(SentFor(hint), QAccessible::ObjectShow), 1);
-    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(hint);
-    QCOMPARE(notification->role(), QAccessible::Notification);
-    QCOMPARE(notification->text(QAccessible::Name), hint->text());
-    const QString details = notification->text(QAccessible::Description);
-    if (right) {
-        QCOMPARE(details, QString());
-    } else {
-        const QString correction = fixture.Get<QLabel>(Element::KorrekturL)->text();
-        QVERIFY2(details.startsWith(QStringLiteral("Richtig: ") + correction + QLatin1Char('.')),
-                 qPrintable(details));
+        auto* notice = fixture.Form().findChild<window::CheckNotice*>();
+        QVERIFY(notice);
+        QVERIFY(notice->isHidden());
+        QTRY_VERIFY(notice->isVisible());
+        QCOMPARE(Count(SentFor(notice), QAccessible::ObjectShow), 1);
+        // Shown after the focus went to "neue Aufgabe", which would end a flash.
+        const auto focused = std::find_if(sent.begin(), sent.end(), [](const Sent& event) {
+            return event.type == QAccessible::Focus;
+        });
+        QVERIFY(focused != sent.end());
+        QCOMPARE(focused->object, fixture.Get(Element::newB));
+        QCOMPARE(sent.back().object, notice);
+
+        QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(notice);
+        QCOMPARE(notification->role(), QAccessible::Notification);
+        QCOMPARE(notification->text(QAccessible::Name), QString());
+        QCOMPARE(notification->childCount(), 1);
+        QAccessibleInterface* label = notification->child(0);
+        QCOMPARE(label->role(), QAccessible::StaticText);
+        QVERIFY(label->relations().isEmpty());
+        const QString said = label->text(QAccessible::Name);
+        const QString hint = fixture.Get<QLabel>(Element::HintL)->text();
+        QVERIFY2(said.startsWith(hint), qPrintable(said));
+        if (right) {
+            QCOMPARE(said, hint);
+        } else {
+            const QString correction = fixture.Get<QLabel>(Element::KorrekturL)->text();
+            QVERIFY2(said.contains(QStringLiteral(" Richtig: ") + correction + QLatin1Char('.')),
+                     qPrintable(said));
+        }
     }
-    // The notification is shown once the check has said all it has to say.
-    QCOMPARE(sent.back().object, hint);
 }
 
 void WindowEventsTest::taskStartIsHeardThroughTheAnswerBoxAlone() {
@@ -105,18 +124,21 @@ void WindowEventsTest::taskStartIsHeardThroughTheAnswerBoxAlone() {
     sent.clear();
     fixture.Press(Qt::Key_Return);
 
-    auto* hint = fixture.Get(Element::HintL);
-    QCOMPARE(Count(SentFor(hint), QAccessible::ObjectShow), 0);
+    auto* notice = fixture.Form().findChild<window::CheckNotice*>();
+    QTest::qWait(window::CheckNotice::ShowDelayMs * 2);
+    QCOMPARE(Count(SentFor(notice), QAccessible::ObjectShow), 0);
     QWidget* answerBox = fixture.Get(Element::LoesungE);
     QCOMPARE(fixture.FocusWidget(), answerBox);
     const QString question = fixture.Get<QLabel>(Element::AufgabeL)->text().simplified();
-    QCOMPARE(answerBox->accessibleDescription(), question);
-    // A screen reader reads the description when the focus arrives.
+    QCOMPARE(answerBox->accessibleName(), QStringLiteral("Antwort: ") + question);
+    QVERIFY(answerBox->accessibleDescription().isEmpty());
+    // A screen reader, and a braille display, take the name when the focus
+    // arrives: it must be there before.
     const std::vector<QAccessible::Event> events = SentFor(answerBox);
-    const auto described = std::find(events.begin(), events.end(), QAccessible::DescriptionChanged);
+    const auto named = std::find(events.begin(), events.end(), QAccessible::NameChanged);
     const auto focused = std::find(events.begin(), events.end(), QAccessible::Focus);
     QVERIFY(focused != events.end());
-    QVERIFY(described < focused);
+    QVERIFY(named < focused);
 }
 
 void WindowEventsTest::answerBoxClearedWithoutFocusIsUnheard() {

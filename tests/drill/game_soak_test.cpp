@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "drill/game.h"
 #include "tests/drill/recording_display.h"
@@ -31,6 +33,40 @@ constexpr std::array<Pupil, 3> Pupils{{
 }};
 constexpr int TurnLength = 1000;
 
+// What a check reports must be what it showed: the hint, and the correction,
+// asked quantity and formula exactly when they came up.
+::testing::AssertionResult ReportAgrees(const CheckOutcome& report,
+                                              const RecordingDisplay& display, Outcome outcome,
+                                              bool scores) {
+    const bool rejected = outcome == Outcome::Missing || outcome == Outcome::Rejected;
+    if (report.Error.has_value() != rejected) {
+        return ::testing::AssertionFailure() << "input error reported: " << report.Error.has_value();
+    }
+    if (report.Hint != display.TextOf(Element::HintL)) {
+        return ::testing::AssertionFailure() << "hint " << report.Hint;
+    }
+    const bool corrected = !rejected && !scores;
+    if ((corrected && (!display.Visible(Element::KorrekturL).value_or(false) ||
+                       report.Correction != display.TextOf(Element::KorrekturL) ||
+                       report.AskedQuantity != display.TextOf(Element::TypL) ||
+                       report.Formula != display.TextOf(Element::FormelL))) ||
+        (!corrected && !report.Correction.empty())) {
+        return ::testing::AssertionFailure() << "correction " << report.Correction;
+    }
+    if (report.UncoveredTile.has_value() && !scores) {
+        return ::testing::AssertionFailure() << "a tile uncovered without a score";
+    }
+    if (report.CoveredTile.has_value() && scores) {
+        return ::testing::AssertionFailure() << "a tile covered by a score";
+    }
+    const std::vector<int> changed = display.ChangedTiles();
+    const std::optional<int> tile = scores ? report.UncoveredTile : report.CoveredTile;
+    if (changed != (tile ? std::vector<int>{*tile} : std::vector<int>{})) {
+        return ::testing::AssertionFailure() << "reported tile differs from the one drawn";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // Tasks are started whenever the soak likes, also after the game has ended:
 // the counters and the level must stay true however long the game goes on.
 TEST(GameSoak, HundredThousandChecksKeepCountersTrueAndLevelInRange) {
@@ -51,7 +87,9 @@ TEST(GameSoak, HundredThousandChecksKeepCountersTrueAndLevelInRange) {
             std::discrete_distribution<int>(pupil.weights.begin(), pupil.weights.end())(choices));
 
         if (move != Move::Recheck) {
-            game.NewTask();
+            const TaskSet task = game.NewTask();
+            ASSERT_EQ(task.Question, display.TextOf(Element::AufgabeL));
+            ASSERT_EQ(task.Kind, game.State().Problem.Kind);
             model.TaskStarted();
             const Problem& problem = game.State().Problem;
             switch (move) {
@@ -69,13 +107,20 @@ TEST(GameSoak, HundredThousandChecksKeepCountersTrueAndLevelInRange) {
             ASSERT_EQ(outcome, Outcome::Wrong) << "typed " << typed;
         }
         display.ClearLog();
+        const int levelBefore = game.State().Level;
+        const bool endedBefore = model.Ended;
 
-        game.CheckAnswer();
+        const CheckOutcome report = game.CheckAnswer();
 
         ++outcomes[static_cast<std::size_t>(outcome)];
         const bool scores = model.Checked(outcome);
         const DrillState& state = game.State();
         ASSERT_EQ(model.Disagreement(state), "") << "check " << check;
+        ASSERT_TRUE(ReportAgrees(report, display, outcome, scores)) << "check " << check;
+        ASSERT_EQ(report.LevelBefore, levelBefore) << "check " << check;
+        ASSERT_EQ(report.LevelAfter, state.Level) << "check " << check;
+        ASSERT_EQ(report.GameEnded, model.Ended && !endedBefore) << "check " << check;
+        ASSERT_EQ(state.Ended, model.Ended) << "check " << check;
         levelsSeen[static_cast<std::size_t>(state.Level)] = true;
         ASSERT_EQ(model.CheckTiles(game.Tiles()), "") << "check " << check;
         ASSERT_EQ(display.Visible(Element::SchlussP).value_or(false), model.Ended)

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/drill/game_fixture.h"
 #include "tests/drill/recording_display.h"
 #include "tests/drill/row_name.h"
 #include "tests/drill/stray_draw.h"
@@ -51,53 +53,7 @@ std::vector<DisplayCall> Joined(std::vector<DisplayCall> head,
     return head;
 }
 
-// Every task the fixture starts asks about 1 % of 300 kg (3 kg); only the
-// kind varies.
-class GameTest : public ::testing::Test {
-protected:
-    void SetUp() override { game.Activate(); }
-    void TearDown() override { EXPECT_EQ(random.Remaining(), 0u) << "scripted draws left unused"; }
-
-    const DrillState& State() const { return game.State(); }
-    int Shown() const { return test::CountShown(game.Tiles()); }
-
-    void StartTask(ProblemKind kind = ProblemKind::Prozentsatz) {
-        if (State().Attempts == 0) {
-            random.Append(test::DecorationDraws());
-        }
-        random.Append(test::SimpleTaskDraws(State().Level, kind));
-        game.NewTask();
-    }
-
-    void Check(const std::string& typed) {
-        display.Type(typed);
-        game.CheckAnswer();
-    }
-
-    // A check of the unchanged box, as the Enter key in the read-only box does.
-    void Recheck() { game.CheckAnswer(); }
-
-    // A correct first-try answer takes the first shown tile, if there is one.
-    void AnswerRight() {
-        if (Shown() > 0) {
-            random.Append(test::TakeTileDraw(Shown()));
-        }
-        Check(test::RightAnswer(State().Problem));
-    }
-
-    void AnswerWrong() { Check(test::WrongAnswer(State().Problem)); }
-
-    void PlayRightTasks(int count) {
-        for (int task = 0; task < count; ++task) {
-            StartTask();
-            AnswerRight();
-        }
-    }
-
-    RecordingDisplay display;
-    ScriptedRandom random{test::FailOnStrayDraw};
-    Game game{display, random};
-};
+using GameTest = test::GameFixture;
 
 TEST_F(GameTest, StartsWithCountersZeroLevelOneAndNoFirstTry) {
     EXPECT_EQ(State().Successes, 0);
@@ -378,7 +334,7 @@ TEST_F(GameTest, PerfectGameTakesTheLastTileWithTheTwentySixthAndEndsTwiceWithTh
 
     StartTask();
     display.ClearLog();
-    AnswerRight();
+    const CheckOutcome ending = AnswerRight();
 
     EXPECT_EQ(display.Calls(), Joined(LockSteps(), {
                                                        call::SetText(Element::HintL, RightHint),
@@ -394,13 +350,21 @@ TEST_F(GameTest, PerfectGameTakesTheLastTileWithTheTwentySixthAndEndsTwiceWithTh
                                                    }));
     EXPECT_EQ(State().Level, 9);
     EXPECT_EQ(State().Successes, 27);
+    EXPECT_TRUE(State().Ended);
+    EXPECT_TRUE(ending.GameEnded);
+    EXPECT_EQ(ending.UncoveredTile, std::nullopt);
+    EXPECT_EQ(ending.LevelBefore, 8);
+    EXPECT_EQ(ending.LevelAfter, 9);
 
-    // Enter in the box still checks, and every such check ends the game again.
+    // Enter in the box still checks, and every such check ends the game again,
+    // though it was over already.
     display.ClearLog();
-    Recheck();
+    const CheckOutcome after = Recheck();
     EXPECT_EQ(display.Sounds(), (std::vector<Sound>{Sound::Error, Sound::Default}));
     EXPECT_EQ(display.Enabled(Element::newB), false);
     EXPECT_EQ(State().Level, 9);
+    EXPECT_FALSE(after.GameEnded);
+    EXPECT_TRUE(State().Ended);
 }
 
 TEST_F(GameTest, TasksForcedAfterTheTopLevelKeepTheLevelAtNine) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ protected:
         const auto rank = std::count_if(tiles.begin(), tiles.begin() + index,
                                         [](const Tile& tile) { return tile.Shown; });
         random.Append(test::TakeTileDraw(mosaic.CountShownTiles(), static_cast<int32_t>(rank)));
-        EXPECT_FALSE(mosaic.ChangeTile(uncover));
+        EXPECT_EQ(mosaic.ChangeTile(uncover).Index, index);
     }
 
     std::vector<int> HiddenTiles() const {
@@ -82,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(StartPattern, PickShownTileTest,
 
 TEST_F(MosaicTest, UncoverHidesThePickedTileAndAnnouncesIt) {
     random.Append({{26, 9}});
-    EXPECT_FALSE(mosaic.ChangeTile(uncover));
+    const TileChange change = mosaic.ChangeTile(uncover);
+    EXPECT_EQ(change.Index, 11);
+    EXPECT_FALSE(change.NoTileLeft);
     EXPECT_FALSE(mosaic.Tiles()[11].Shown);
     EXPECT_EQ(mosaic.CountShownTiles(), 25);
     EXPECT_EQ(display.ChangedTiles(), std::vector<int>{11});
@@ -91,12 +94,14 @@ TEST_F(MosaicTest, UncoverHidesThePickedTileAndAnnouncesIt) {
 TEST_F(MosaicTest, WithNoTileShownUncoverDrawsNothingAndReportsNoneLeft) {
     for (int shown = 26; shown > 0; --shown) {
         random.Append({{shown, 0}});
-        ASSERT_FALSE(mosaic.ChangeTile(uncover)) << "with " << shown << " shown";
+        ASSERT_FALSE(mosaic.ChangeTile(uncover).NoTileLeft) << "with " << shown << " shown";
     }
     display.ClearLog();
 
     EXPECT_EQ(mosaic.PickShownTile(), -1);
-    EXPECT_TRUE(mosaic.ChangeTile(uncover));
+    const TileChange change = mosaic.ChangeTile(uncover);
+    EXPECT_TRUE(change.NoTileLeft);
+    EXPECT_EQ(change.Index, std::nullopt);
     EXPECT_EQ(mosaic.CountShownTiles(), 0);
     EXPECT_TRUE(display.ChangedTiles().empty());
 }
@@ -126,14 +131,17 @@ TEST_P(CoverTest, PutsBackTheFirstEligibleTileBelowTheLimit) {
     display.ClearLog();
     const auto before = mosaic.Tiles();
 
-    EXPECT_FALSE(mosaic.ChangeTile(cover));
+    const TileChange change = mosaic.ChangeTile(cover);
 
+    EXPECT_FALSE(change.NoTileLeft);
     EXPECT_EQ(mosaic.CountShownTiles(), GetParam().expectedShown);
     if (GetParam().expectedTile == Nothing) {
+        EXPECT_EQ(change.Index, std::nullopt);
         EXPECT_EQ(mosaic.Tiles(), before);
         EXPECT_TRUE(display.ChangedTiles().empty());
         return;
     }
+    EXPECT_EQ(change.Index, GetParam().expectedTile);
     const Tile& tile = mosaic.Tiles()[GetParam().expectedTile];
     EXPECT_TRUE(tile.Shown);
     EXPECT_EQ(tile.Colour, Colour::Maroon);

@@ -3,6 +3,6 @@
 #include "tests/fuzz/picture_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::FuzzPictureLoader(window::LoadBmp, data, size);
+    fuzz::FuzzPictureLoader(picture_io::LoadBmp, data, size);
     return 0;
 }

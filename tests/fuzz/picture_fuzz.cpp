@@ -45,16 +45,16 @@ private:
 
 void FuzzPictureLoader(PictureLoader load, const uint8_t* data, size_t size) {
     static ScratchFile scratch;
-    const window::Picture picture = load(scratch.Write(data, size));
-    Require(picture.Status != window::PictureStatus::Missing,
+    const picture_io::Picture picture = load(scratch.Write(data, size));
+    Require(picture.Status != picture_io::PictureStatus::Missing,
             "a file that exists is never missing");
-    if (picture.Status == window::PictureStatus::Damaged) {
+    if (picture.Status == picture_io::PictureStatus::Damaged) {
         Require(picture.Image.isNull(), "a damaged picture carries no image");
         return;
     }
     Require(!picture.Image.isNull(), "a loaded picture has an image");
-    Require(picture.Image.width() <= window::MaxPictureSide &&
-                picture.Image.height() <= window::MaxPictureSide,
+    Require(picture.Image.width() <= picture_io::MaxPictureSide &&
+                picture.Image.height() <= picture_io::MaxPictureSide,
             "a loaded picture keeps to the size limit");
 }
 

@@ -5,11 +5,11 @@
 
 #include <QString>
 
-#include "window/picture_loader.h"
+#include "picture_io/picture_loader.h"
 
 namespace fuzz {
 
-using PictureLoader = window::Picture (*)(const QString& path);
+using PictureLoader = picture_io::Picture (*)(const QString& path);
 
 // Writes the bytes to a scratch file, loads it with `load` and checks what a
 // loaded or refused picture must look like.

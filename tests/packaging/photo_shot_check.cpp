@@ -10,7 +10,7 @@
 #include <QImage>
 #include <QString>
 
-#include "window/picture_loader.h"
+#include "picture_io/picture_loader.h"
 
 namespace {
 
@@ -62,8 +62,8 @@ int main(int argc, char* argv[]) {
 
     std::vector<QImage> photos;
     for (int n = 1; n <= 8; ++n) {
-        const window::Picture photo =
-            window::LoadJpeg(folder + QStringLiteral("/talmi-%1.jpg").arg(n));
+        const picture_io::Picture photo =
+            picture_io::LoadJpeg(folder + QStringLiteral("/talmi-%1.jpg").arg(n));
         photos.push_back(photo.Image);
     }
     for (int tile = 0; tile < 36; ++tile)

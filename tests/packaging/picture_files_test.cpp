@@ -21,10 +21,10 @@
 #include <QPoint>
 #include <QRect>
 
+#include "picture_io/picture_loader.h"
 #include "pictures/bmp_writer.h"
 #include "pictures/picture_names.h"
 #include "pictures/picture_set.h"
-#include "window/picture_loader.h"
 
 namespace pictures {
 
@@ -63,9 +63,9 @@ int FirstFrameMarker(const std::vector<std::uint8_t>& jpeg) {
 
 bool IsPhoto(const std::string& name) { return name.ends_with(pictures::PhotoExtension); }
 
-window::Picture Load(const std::string& name) {
+picture_io::Picture Load(const std::string& name) {
     const QString path = QString::fromStdString((GameDir / name).string());
-    return IsPhoto(name) ? window::LoadJpeg(path) : window::LoadBmp(path);
+    return IsPhoto(name) ? picture_io::LoadJpeg(path) : picture_io::LoadBmp(path);
 }
 
 class PictureFileTest : public testing::TestWithParam<pictures::PictureFile> {
@@ -74,8 +74,8 @@ protected:
 };
 
 TEST_P(PictureFileTest, LoadsWithTheGamesLoaderAtItsSize) {
-    const window::Picture picture = Load(GetParam().name);
-    ASSERT_EQ(picture.Status, window::PictureStatus::Loaded) << Path();
+    const picture_io::Picture picture = Load(GetParam().name);
+    ASSERT_EQ(picture.Status, picture_io::PictureStatus::Loaded) << Path();
     const int scale = GetParam().scale;
     if (IsPhoto(GetParam().name)) {
         EXPECT_EQ(picture.Image.width(), 960 * scale);

@@ -14,8 +14,8 @@
 #include "window/game_pictures.h"
 #include "window/widgets.h"
 
+using picture_io::Picture;
 using window::GamePictures;
-using window::Picture;
 using window::test::Encoded;
 
 namespace {
@@ -157,8 +157,8 @@ void GamePicturesTest::eachPictureFromItsFolderAtTheScreensScale() {
             return load(path);
         };
     };
-    GamePictures pictures({ownFolder.path(), installedFolder.path()}, recording(window::LoadJpeg),
-                          recording(window::LoadBmp));
+    GamePictures pictures({ownFolder.path(), installedFolder.path()},
+                          recording(picture_io::LoadJpeg), recording(picture_io::LoadBmp));
     drill::test::ScriptedRandom random(window::test::FailOnStrayDraw, drill::test::PhotoDraw(4));
 
     const std::vector<std::string> given = pictures.Load(random, ratio);

@@ -1,4 +1,4 @@
-#include "window/picture_loader.h"
+#include "picture_io/picture_loader.h"
 
 #include "tests/window/encoded_image.h"
 #include "tests/window/jpeg_fixture.h"
@@ -13,7 +13,7 @@
 #include <unistd.h>
 #include <cstdio>
 
-namespace window {
+namespace picture_io {
 
 char* toString(PictureStatus status) {
     switch (status) {
@@ -24,14 +24,16 @@ char* toString(PictureStatus status) {
     return qstrdup("?");
 }
 
-}  // namespace window
+}  // namespace picture_io
 
 namespace {
 
-using window::LoadBmp;
-using window::LoadJpeg;
-using window::Picture;
-using window::PictureStatus;
+using picture_io::LoadBmp;
+using picture_io::LoadJpeg;
+using picture_io::MaxBmpFileBytes;
+using picture_io::MaxJpegFileBytes;
+using picture_io::Picture;
+using picture_io::PictureStatus;
 using window::test::Encoded;
 using window::test::EncodeJpeg;
 using window::test::JpegKind;
@@ -147,9 +149,11 @@ private slots:
 
 private:
     static void AddColumns();
+    // A `fileSize` beyond the content's makes the rest of the file a hole,
+    // which costs no disk.
     static void AddLoaded(const char* name, const QByteArray& content, QSize size, QPoint sample,
-                          const QColor& colour, int tolerance);
-    static void AddRefused(const char* name, const QByteArray& content);
+                          const QColor& colour, int tolerance, qint64 fileSize = 0);
+    static void AddRefused(const char* name, const QByteArray& content, qint64 fileSize = 0);
     void CheckRow(Picture (*load)(const QString&));
 
     QTemporaryDir folder_;
@@ -163,17 +167,19 @@ void PictureLoaderTest::AddColumns() {
     QTest::addColumn<QPoint>("sample");
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<int>("tolerance");
+    QTest::addColumn<qint64>("fileSize");
 }
 
 void PictureLoaderTest::AddLoaded(const char* name, const QByteArray& content, QSize size,
-                                  QPoint sample, const QColor& colour, int tolerance) {
+                                  QPoint sample, const QColor& colour, int tolerance,
+                                  qint64 fileSize) {
     QTest::newRow(name) << true << content << PictureStatus::Loaded << size << sample << colour
-                        << tolerance;
+                        << tolerance << fileSize;
 }
 
-void PictureLoaderTest::AddRefused(const char* name, const QByteArray& content) {
+void PictureLoaderTest::AddRefused(const char* name, const QByteArray& content, qint64 fileSize) {
     QTest::newRow(name) << true << content << PictureStatus::Damaged << QSize() << QPoint()
-                        << QColor() << 0;
+                        << QColor() << 0 << fileSize;
 }
 
 void PictureLoaderTest::jpegFiles_data() {
@@ -200,8 +206,11 @@ void PictureLoaderTest::jpegFiles_data() {
     AddLoaded("picture behind a long application segment", WithSegmentsInFront(rgb, 1), PatternSize,
               InCorner, Corner, LossyTolerance);
 
-    AddRefused("picture beyond the first 64 MiB, which is all the loader reads",
-               WithSegmentsInFront(rgb, 1024));
+    // A photo at the start: only the size can refuse the longer file.
+    AddLoaded("photo in a file of 64 MiB, the most a JPEG file may hold", rgb, PatternSize,
+              InCorner, Corner, LossyTolerance, MaxJpegFileBytes);
+    AddRefused("photo in a file of 64 MiB and a byte, refused by its size", rgb,
+               MaxJpegFileBytes + 1);
     AddRefused("CMYK, which libjpeg cannot turn into RGB", EncodeJpeg(pattern, JpegKind::Cmyk));
     AddRefused("cut in the coded data, not padded grey", CutInFirstScan(rgb));
     AddRefused("progressive cut in its first scan", CutInFirstScan(progressive));
@@ -216,7 +225,7 @@ void PictureLoaderTest::jpegFiles_data() {
     AddRefused("empty file", "");
     AddRefused("a bitmap, not a JPEG", Encoded(pattern, "BMP"));
     QTest::newRow("missing") << false << QByteArray() << PictureStatus::Missing << QSize()
-                             << QPoint() << QColor() << 0;
+                             << QPoint() << QColor() << 0 << qint64{0};
 }
 
 void PictureLoaderTest::bmpFiles_data() {
@@ -231,6 +240,10 @@ void PictureLoaderTest::bmpFiles_data() {
               PatternSize, {InCorner.x(), PatternSize.height() - 1 - InCorner.y()}, Corner, 0);
     AddLoaded("1 x 1", Encoded(Pattern({1, 1}), "BMP"), {1, 1}, {0, 0}, Corner, 0);
 
+    AddLoaded("bitmap in a file of the most a BMP file may hold", bmp, PatternSize, InCorner,
+              Corner, 0, MaxBmpFileBytes);
+
+    AddRefused("bitmap in a file a byte larger, refused by its size", bmp, MaxBmpFileBytes + 1);
     AddRefused("header claims 20000 x 20000", WithBmpSize(bmp, 20000, 20000));
     AddRefused("header claims more rows than the file holds", WithBmpSize(bmp, 48, 1000));
     AddRefused("cut in half", bmp.left(bmp.size() / 2));
@@ -240,7 +253,7 @@ void PictureLoaderTest::bmpFiles_data() {
     AddRefused("text file", "Dies ist kein Bild.\n");
     AddRefused("empty file", "");
     QTest::newRow("missing") << false << QByteArray() << PictureStatus::Missing << QSize()
-                             << QPoint() << QColor() << 0;
+                             << QPoint() << QColor() << 0 << qint64{0};
 }
 
 void PictureLoaderTest::CheckRow(Picture (*load)(const QString&)) {
@@ -251,6 +264,7 @@ void PictureLoaderTest::CheckRow(Picture (*load)(const QString&)) {
     QFETCH(QPoint, sample);
     QFETCH(QColor, colour);
     QFETCH(int, tolerance);
+    QFETCH(qint64, fileSize);
 
     QVERIFY(folder_.isValid());
     const QString path = folder_.filePath(QTest::currentDataTag());
@@ -259,6 +273,7 @@ void PictureLoaderTest::CheckRow(Picture (*load)(const QString&)) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(content), content.size());
+        if (fileSize > content.size()) QVERIFY(file.resize(fileSize));
     }
 
     StderrCapture stderrCapture;

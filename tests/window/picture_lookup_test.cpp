@@ -16,9 +16,9 @@
 #include "window/picture_folders.h"
 #include "window/widgets.h"
 
+using picture_io::Picture;
+using picture_io::PictureStatus;
 using window::GamePlaces;
-using window::Picture;
-using window::PictureStatus;
 using window::test::Encoded;
 
 namespace {
@@ -154,7 +154,7 @@ void PictureLookupTest::firstUsablePictureWins_data() {
         const char* name;
         window::PictureLoader load;
         QByteArray format;
-    } loaders[] = {{"JPEG", window::LoadJpeg, "JPEG"}, {"BMP", window::LoadBmp, "BMP"}};
+    } loaders[] = {{"JPEG", picture_io::LoadJpeg, "JPEG"}, {"BMP", picture_io::LoadBmp, "BMP"}};
     for (const auto& loader : loaders)
         for (const Case& row : cases)
             QTest::addRow("%s, %s", loader.name, row.name)

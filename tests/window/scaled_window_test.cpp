@@ -13,12 +13,12 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "picture_io/picture_loader.h"
 #include "pictures/picture_names.h"
 #include "tests/support/random_sources.h"
 #include "tests/support/shown_texts.h"
 #include "tests/window/form_fixture.h"
 #include "tests/window/opened_files.h"
-#include "window/picture_loader.h"
 #include "window/tile_widget.h"
 #include "window/widgets.h"
 
@@ -50,7 +50,8 @@ QString PhotoName(bool twin) {
 // the resolution if it is.
 QImage LoadGamePicture(const QString& name, bool twin) {
     const QString path = QDir(GameDir).filePath(name);
-    QImage image = (name.endsWith(u".jpg") ? window::LoadJpeg(path) : window::LoadBmp(path)).Image;
+    QImage image =
+        (name.endsWith(u".jpg") ? picture_io::LoadJpeg(path) : picture_io::LoadBmp(path)).Image;
     if (twin) image.setDevicePixelRatio(pictures::DoubleResolution);
     return image;
 }

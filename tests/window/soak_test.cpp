@@ -20,6 +20,7 @@
 #include "tests/support/typed_answer.h"
 #include "tests/window/form_fixture.h"
 #include "tests/window/pupil_answers.h"
+#include "window/style_cache.h"
 #include "window/tile_widget.h"
 #include "window/widgets.h"
 
@@ -442,6 +443,8 @@ private slots:
 };
 
 void WindowSoakTest::fiveThousandTasksKeepWindowDrillAndModelInStep() {
+    // As the game's own start does: every new window must not grow Qt's cache.
+    window::BoundStyleCache();
     QTemporaryDir folder;
     WritePicture(folder.filePath(QStringLiteral("vesk.bmp")), VeskColour);
     WritePicture(folder.filePath(QStringLiteral("veskx.bmp")), VeskxColour);

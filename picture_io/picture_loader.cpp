@@ -1,6 +1,6 @@
-#include "window/picture_loader.h"
+#include "picture_io/picture_loader.h"
 
-#include "window/regular_file.h"
+#include "picture_io/regular_file.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -10,13 +10,12 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
-
-#include <sys/stat.h>
+#include <optional>
 
 #include <jerror.h>
 #include <jpeglib.h>
 
-namespace window {
+namespace picture_io {
 namespace {
 
 // A progressive stream can hold thousands of tiny scans, each costing a pass
@@ -26,11 +25,6 @@ namespace {
 // seconds.
 constexpr int MaxJpegScans = 500;
 constexpr qint64 MaxJpegScanPixels = qint64{16} * MaxPictureSide * MaxPictureSide;
-
-// The decoder gets the file whole, but never more than this of it: a photo of
-// the largest size taken, even at the highest quality, is far smaller, and a
-// huge file must not be read into memory only to be refused.
-constexpr qint64 MaxJpegFileBytes = qint64{64} * 1024 * 1024;
 
 // The rows asked of libjpeg a call: an MCU row of a usual 4:2:0 photo, so
 // that one call decodes each. libjpeg hands out fewer when fewer are ready.
@@ -120,21 +114,23 @@ bool Decode(JpegSession& session, const QByteArray& jpeg, QImage& image) {
 // holds 512 bytes per block of an MCU ahead, 3 KiB for a usual photo; stdio's
 // source refills 4 KiB at a time, so most of the photo would take the slow
 // path. A read error leaves the bytes short, and the decoder finds them cut.
-QByteArray ReadJpegFile(std::FILE* file) {
-    // One more byte than the file holds: a single read then meets its end.
-    qint64 capacity = 64 * 1024;
-    struct stat status {};
-    if (fstat(fileno(file), &status) == 0 && status.st_size > 0) capacity = status.st_size + 1;
-    capacity = std::min(capacity, MaxJpegFileBytes);
+// Nothing when the file holds more than a photo may: its size said too little
+// (a file in /proc says 0) or it grew since.
+std::optional<QByteArray> ReadJpegFile(std::FILE* file, qint64 size) {
+    // One more byte than the file holds, or than a photo may: a single read
+    // then meets the file's end, or shows that it goes on.
+    constexpr qint64 ReadLimit = MaxJpegFileBytes + 1;
+    qint64 capacity = size > 0 ? std::min(size + 1, ReadLimit) : 64 * 1024;
     QByteArray bytes;
     qint64 filled = 0;
     for (;;) {
         bytes.resize(capacity);
         filled += static_cast<qint64>(std::fread(
             bytes.data() + filled, 1, static_cast<std::size_t>(capacity - filled), file));
-        if (filled < capacity || capacity == MaxJpegFileBytes) break;
-        capacity = std::min(capacity * 2, MaxJpegFileBytes);
+        if (filled < capacity || capacity == ReadLimit) break;
+        capacity = std::min(capacity * 2, ReadLimit);
     }
+    if (filled > MaxJpegFileBytes) return std::nullopt;
     bytes.truncate(filled);
     return bytes;
 }
@@ -175,35 +171,37 @@ bool BitmapHeaderIsPlausible(const QByteArray& header, qint64 fileSize, QSize cl
 }  // namespace
 
 Picture LoadJpeg(const QString& path) {
-    const FileHandle file = OpenRegularFile(path);
-    if (!file) return {};
+    const RegularFile file = OpenRegularFile(path);
+    if (!file.Handle) return {};
 
+    Picture picture{PictureStatus::Damaged, {}};
+    if (file.Size > MaxJpegFileBytes) return picture;
+    const std::optional<QByteArray> jpeg = ReadJpegFile(file.Handle.get(), file.Size);
     JpegSession session{};
-    Picture picture;
-    if (Decode(session, ReadJpegFile(file.get()), picture.Image)) {
+    if (jpeg && Decode(session, *jpeg, picture.Image)) {
         picture.Status = PictureStatus::Loaded;
     } else {
-        picture.Status = PictureStatus::Damaged;
         picture.Image = QImage();
     }
     return picture;
 }
 
 Picture LoadBmp(const QString& path) {
-    const FileHandle handle = OpenRegularFile(path);
+    const RegularFile handle = OpenRegularFile(path);
     QFile file;  // closed before the handle it reads from
-    if (!handle || !file.open(handle.get(), QIODevice::ReadOnly)) return {};
+    if (!handle.Handle || !file.open(handle.Handle.get(), QIODevice::ReadOnly)) return {};
 
+    Picture picture{PictureStatus::Damaged, {}};
+    if (handle.Size > MaxBmpFileBytes) return picture;
     const QByteArray header = file.peek(34);  // the reader moves on from here
     QImageReader reader(&file, "bmp");
     // A PNG named .bmp is not a bitmap, however well Qt could read it.
     reader.setAutoDetectImageFormat(false);
 
-    Picture picture{PictureStatus::Damaged, {}};
-    if (!BitmapHeaderIsPlausible(header, file.size(), reader.size())) return picture;
+    if (!BitmapHeaderIsPlausible(header, handle.Size, reader.size())) return picture;
     QImage image;
     if (reader.read(&image)) picture = {PictureStatus::Loaded, image};
     return picture;
 }
 
-}  // namespace window
+}  // namespace picture_io
