@@ -9,8 +9,10 @@
 #include <memory>
 
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "picture_io/picture_loader.h"
@@ -139,6 +141,7 @@ private:
     Differences Compare(const QString& name, QPoint origin, const QRect& where) const;
     void CheckSharp(const Differences& differences) const;
 
+    QTemporaryDir pictures_;
     std::unique_ptr<window::test::OpenedFiles> opened_;
     QStringList openedAtStart_;
     std::unique_ptr<window::test::FormFixture> fixture_;
@@ -149,9 +152,17 @@ private:
 
 void ScaledWindowTest::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), qEnvironmentVariable("QT_QPA_PLATFORM"));
-    opened_ = std::make_unique<window::test::OpenedFiles>(GameDir);
+    // A folder of this test's own, so that no other test opening the game's
+    // pictures at the same time counts as this window's.
+    QVERIFY(pictures_.isValid());
+    const QStringList names =
+        QDir(GameDir).entryList({QStringLiteral("*.jpg"), QStringLiteral("*.bmp")}, QDir::Files);
+    QVERIFY(!names.isEmpty());
+    for (const QString& name : names)
+        QVERIFY(QFile::copy(QDir(GameDir).filePath(name), pictures_.filePath(name)));
+    opened_ = std::make_unique<window::test::OpenedFiles>(pictures_.path());
     QVERIFY(opened_->IsWatching());
-    fixture_ = std::make_unique<window::test::FormFixture>(Script(), QStringList{GameDir});
+    fixture_ = std::make_unique<window::test::FormFixture>(Script(), QStringList{pictures_.path()});
     // Shown and drawn is enough: keys go to the window's focus widget, and a
     // compositor without a keyboard never makes the window active.
     Form().show();
