@@ -4,7 +4,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "picture_io/picture_loader.h"
 #include "product/facts.h"
 
 #include "window/accessibility.h"
