@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "pictures/picture_names.h"
+
 namespace pictures {
 namespace {
 
@@ -58,28 +60,30 @@ Shape Star(Point centre, float outer, float inner) {
     };
 }
 
-// Paints `shape` in `colour` with 4 x 4 samples per pixel for smooth edges.
+// Paints `shape` in `colour` with 4 x 4 samples per device pixel for smooth
+// edges. Shapes are placed in logical pixels, pixel x covering x to x + 1.
 void Fill(Image& image, const Shape& shape, Rgb colour) {
+    const auto scale = static_cast<float>(image.Scale());
+    const auto sample = [scale](int pixel, int step) {
+        return (static_cast<float>(pixel) + (static_cast<float>(step) + 0.5f) / 4.0f) / scale;
+    };
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x) {
             int inside = 0;
             for (int sy = 0; sy < 4; ++sy)
-                for (int sx = 0; sx < 4; ++sx)
-                    inside +=
-                        shape({static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4.0f,
-                               static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4.0f});
+                for (int sx = 0; sx < 4; ++sx) inside += shape({sample(x, sx), sample(y, sy)});
             if (inside > 0) image.Blend(x, y, colour, static_cast<float>(inside) / 16.0f);
         }
 }
 
 void FillGradient(Image& image, const Shape& shape, Rgb top, Rgb bottom) {
-    Image gradient(image.Width(), image.Height());
+    Image gradient(image.LogicalWidth(), image.LogicalHeight(), {}, image.Scale());
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x)
             gradient.Set(
                 x, y,
                 Mix(top, bottom, static_cast<float>(y) / static_cast<float>(image.Height() - 1)));
-    Image mask(image.Width(), image.Height());
+    Image mask(image.LogicalWidth(), image.LogicalHeight(), {}, image.Scale());
     Fill(mask, shape, {1.0f, 1.0f, 1.0f});
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x)
@@ -98,9 +102,9 @@ void PercentSign(Image& image, Point centre, float size, Rgb colour) {
 
 }  // namespace
 
-Image PaintEmblem(EmblemStyle style) {
+Image PaintEmblem(EmblemStyle style, int scale) {
     // The tiles are blue, so the badge sits on the tile's own colour.
-    Image image(EmblemWidth, EmblemHeight, Hex(0x0000FF));
+    Image image(TilePictureWidth, TilePictureHeight, Hex(0x0000FF), scale);
     const bool golden = style == EmblemStyle::Vesk;
     const Rgb rim = Hex(0x000080);
     const Rgb light = golden ? Hex(0xFFE45C) : Hex(0x8BE27A);

@@ -4,15 +4,13 @@
 
 namespace pictures {
 
-// The two small pictures drawn on tiles, sized to the tile's picture area.
-constexpr int EmblemWidth = 180;
-constexpr int EmblemHeight = 56;
-
 enum class EmblemStyle {
     Vesk,   // a golden badge: a per-cent sign and a rising bar chart
     Veskx,  // its green twin: a per-cent sign and a tick
 };
 
-Image PaintEmblem(EmblemStyle style);
+// Sized to the tile's picture area in logical pixels, `scale` device pixels
+// to each of them along each side.
+Image PaintEmblem(EmblemStyle style, int scale);
 
 }  // namespace pictures

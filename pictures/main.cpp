@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     for (const pictures::PictureFile& picture : pictures::PictureFiles()) {
         const pictures::Encoded painted = picture.paint();
         if (!painted.error.empty()) {
-            std::fprintf(stderr, "paint_pictures: %s: %s\n", picture.name, painted.error.c_str());
+            std::fprintf(stderr, "paint_pictures: %s: %s\n", picture.name.c_str(),
+                         painted.error.c_str());
             allWritten = false;
             continue;
         }

@@ -1,8 +1,14 @@
 #include "pictures/picture_set.h"
 
+#include <cstdint>
+#include <iterator>
+#include <string_view>
+#include <utility>
+
 #include "pictures/bmp_writer.h"
 #include "pictures/emblem.h"
 #include "pictures/jpeg_writer.h"
+#include "pictures/picture_names.h"
 #include "pictures/scenes/scenes.h"
 
 namespace pictures {
@@ -10,24 +16,44 @@ namespace {
 
 constexpr int JpegQuality = 90;
 
-PictureFile Photo(const char* name, Image (*paint)(std::uint32_t), std::uint32_t seed) {
-    return {name, [paint, seed] { return EncodeJpeg(paint(seed), JpegQuality); }};
+struct Scene {
+    Image (*paint)(std::uint32_t seed, int scale);
+    std::uint32_t seed;
+};
+
+// Photo n shows Scenes[n - 1].
+constexpr Scene Scenes[] = {
+    {PaintMountainLake, 1101}, {PaintSunsetSea, 2202},   {PaintDesertDunes, 3303},
+    {PaintMistyForest, 4404},  {PaintAurora, 5505},      {PaintFarmHills, 6606},
+    {PaintSnowyPeak, 7707},    {PaintChalkCliffs, 8808},
+};
+static_assert(std::size(Scenes) == PhotoCount, "one scene for each photo");
+
+PictureFile Photo(std::string name, int scale, Scene scene) {
+    return {std::move(name), scale,
+            [scene, scale] { return EncodeJpeg(scene.paint(scene.seed, scale), JpegQuality); }};
 }
 
-PictureFile Bitmap(const char* name, EmblemStyle style) {
-    return {name, [style] { return Encoded{EncodeBmp(PaintEmblem(style)), {}}; }};
+PictureFile Bitmap(std::string name, int scale, EmblemStyle style) {
+    return {std::move(name), scale, [style, scale] {
+                return Encoded{EncodeBmp(PaintEmblem(style, scale)), {}};
+            }};
 }
 
 }  // namespace
 
 std::vector<PictureFile> PictureFiles() {
-    return {
-        Photo("talmi-1.jpg", PaintMountainLake, 1101), Photo("talmi-2.jpg", PaintSunsetSea, 2202),
-        Photo("talmi-3.jpg", PaintDesertDunes, 3303),  Photo("talmi-4.jpg", PaintMistyForest, 4404),
-        Photo("talmi-5.jpg", PaintAurora, 5505),       Photo("talmi-6.jpg", PaintFarmHills, 6606),
-        Photo("talmi-7.jpg", PaintSnowyPeak, 7707),    Photo("talmi-8.jpg", PaintChalkCliffs, 8808),
-        Bitmap("vesk.bmp", EmblemStyle::Vesk),         Bitmap("veskx.bmp", EmblemStyle::Veskx),
-    };
+    std::vector<PictureFile> files;
+    for (const int scale : {1, DoubleResolution}) {
+        const auto named = [scale](std::string_view name) {
+            return scale == 1 ? std::string(name) : DoubleResolutionName(name);
+        };
+        for (int number = 1; number <= PhotoCount; ++number)
+            files.push_back(Photo(named(PhotoName(number)), scale, Scenes[number - 1]));
+        files.push_back(Bitmap(named(VeskName), scale, EmblemStyle::Vesk));
+        files.push_back(Bitmap(named(VeskxName), scale, EmblemStyle::Veskx));
+    }
+    return files;
 }
 
 }  // namespace pictures

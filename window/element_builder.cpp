@@ -49,6 +49,7 @@ void ApplyText(QWidget& widget, const ElementLayout& layout) {
     if (auto* label = qobject_cast<Label*>(&widget)) {
         label->setAlignment(horizontal | Qt::AlignTop);
         label->setWordWrap(layout.WordWrap);
+        if (layout.SmallestFontPixels > 0) label->ShrinkTextToFit(layout.SmallestFontPixels);
     } else if (auto* memo = qobject_cast<Memo*>(&widget)) {
         memo->setLineWrapMode(layout.WordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
         memo->setVerticalScrollBarPolicy(layout.VerticalScrollBar ? Qt::ScrollBarAlwaysOn

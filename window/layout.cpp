@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drill/game.h"
+#include "pictures/picture_names.h"
 #include "window/texts.h"
 
 namespace window {
@@ -20,7 +21,7 @@ const std::vector<ElementLayout>& LayoutTable() {
          .Left = 7, .Top = 6, .Width = 968, .Height = 666,
          .Background = Colour::ButtonFace, .TabOrder = 1},
         {.Name = Element::jpg, .Kind = K::Image, .Parent = Element::GrafikP,
-         .Left = 4, .Top = 3, .Width = 960, .Height = 660},
+         .Left = 4, .Top = 3, .Width = pictures::PhotoWidth, .Height = pictures::PhotoHeight},
         {.Name = Element::Ende2B, .Kind = K::Button, .Parent = Element::GrafikP,
          .Left = 800, .Top = 608, .Width = 153, .Height = 41, .Text = "Programmende",
          .Foreground = Colour::Black, .Font = FontStyle{.PixelSize = 19, .Bold = true},
@@ -76,7 +77,7 @@ const std::vector<ElementLayout>& LayoutTable() {
         {.Name = Element::HintL, .Kind = K::Label, .Parent = Element::AufgabenP,
          .Left = 16, .Top = 152, .Width = 433, .Height = 41,
          .Text = "Hier stehen Tipps - und man kann hier den Dokutext anklicken: [O]",
-         .Align = A::Centre, .WordWrap = true},
+         .Align = A::Centre, .WordWrap = true, .SmallestFontPixels = 12},
         {.Name = Element::FormelL, .Kind = K::Label, .Parent = Element::AufgabenP,
          .Left = 16, .Top = 176, .Width = 433, .Height = 19,
          .Background = Colour::ButtonFace, .Align = A::Centre, .Visible = false},

@@ -50,6 +50,9 @@ struct ElementLayout {
     std::optional<FontStyle> Font{};            // none: the parent's
     TextAlign Align = TextAlign::Left;
     bool WordWrap = false;
+    // A label's text too long for it shrinks to fit, its font down to this
+    // many pixels; 0: it never shrinks.
+    int SmallestFontPixels = 0;
     bool VerticalScrollBar = false;
     bool Visible = true;
     bool Enabled = true;

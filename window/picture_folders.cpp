@@ -1,5 +1,7 @@
 #include "window/picture_folders.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -41,14 +43,15 @@ GamePlaces ThisGamesPlaces() {
             QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)};
 }
 
-Picture LoadFirstUsable(const QStringList& folders, const QString& name, PictureLoader load) {
+FoundPicture LoadFirstUsable(const QStringList& folders, const QString& name,
+                             const PictureLoader& load) {
     Picture found;
     for (const QString& folder : folders) {
         Picture picture = load(QDir(folder).filePath(name));
-        if (picture.Status == PictureStatus::Loaded) return picture;
+        if (picture.Status == PictureStatus::Loaded) return {std::move(picture), folder};
         if (picture.Status == PictureStatus::Damaged) found.Status = PictureStatus::Damaged;
     }
-    return found;
+    return {std::move(found), {}};
 }
 
 }  // namespace window

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
@@ -24,11 +26,17 @@ QStringList PictureFolders(const GamePlaces& places);
 // The places of this process; needs a QCoreApplication.
 GamePlaces ThisGamesPlaces();
 
-using PictureLoader = picture_io::Picture (*)(const QString& path);
+using PictureLoader = std::function<picture_io::Picture(const QString& path)>;
+
+// A picture, and when it was loaded, the folder it came from.
+struct FoundPicture {
+    picture_io::Picture Found;
+    QString Folder;
+};
 
 // The picture `name` from the first folder that holds a usable one. Damaged
 // when some folder held a file of that name but none a usable one.
-picture_io::Picture LoadFirstUsable(const QStringList& folders, const QString& name,
-                                    PictureLoader load);
+FoundPicture LoadFirstUsable(const QStringList& folders, const QString& name,
+                             const PictureLoader& load);
 
 }  // namespace window

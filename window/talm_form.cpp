@@ -4,7 +4,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "picture_io/picture_loader.h"
 #include "product/facts.h"
 
 #include "window/accessibility.h"
@@ -35,7 +34,7 @@ TTalmF::TTalmF(std::unique_ptr<SystemServices> services)
 }
 
 TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringList& pictureFolders)
-    : random_(random), sound_(sound), pictureFolders_(pictureFolders) {
+    : random_(random), sound_(sound), pictures_(pictureFolders) {
     TagElement(*this, Element::TalmF);
     InstallAccessibleRoles();
     setObjectName(QStringLiteral("TalmF"));
@@ -133,30 +132,12 @@ void TTalmF::FormActivate() {
     SetVisible(Element::DokuM, false);
     SetVisible(Element::SchlussP, false);
     SetVisible(Element::WidmungM, false);
-    const int photo = random_.Random(8) + 1;
-    As<PictureView>(Element::jpg)
-        .SetImage(LoadPicture(QStringLiteral("talmi-%1.jpg").arg(photo), true));
-    veskxPicture_ = LoadPicture(QStringLiteral("veskx.bmp"), false);
-    veskPicture_ = LoadPicture(QStringLiteral("vesk.bmp"), false);
-    tiles_.Create(Widget(Element::GrafikP), game_->Tiles(), veskPicture_, veskxPicture_);
+    // The last hint for a picture that could not be had stays.
+    for (const std::string& hint : pictures_.Load(random_, devicePixelRatioF()))
+        SetText(Element::HintL, hint);
+    As<PictureView>(Element::jpg).SetImage(pictures_.Photo());
+    tiles_.Create(Widget(Element::GrafikP), game_->Tiles(), pictures_.Vesk(), pictures_.Veskx());
     accessibility_->TilesChanged(game_->Tiles());
-}
-
-// A picture that cannot be had only costs a hint; the last such hint stays.
-QImage TTalmF::LoadPicture(const QString& name, bool jpeg) {
-    using picture_io::PictureStatus;
-    const picture_io::Picture picture =
-        LoadFirstUsable(pictureFolders_, name, jpeg ? picture_io::LoadJpeg : picture_io::LoadBmp);
-    switch (picture.Status) {
-        case PictureStatus::Loaded: return picture.Image;
-        case PictureStatus::Missing:
-            SetText(Element::HintL, (name + QStringLiteral(" nicht gefunden!")).toStdString());
-            break;
-        case PictureStatus::Damaged:
-            SetText(Element::HintL, (name + QStringLiteral(" ist beschädigt!")).toStdString());
-            break;
-    }
-    return {};
 }
 
 void TTalmF::SetText(Element element, const std::string& text) {
@@ -196,7 +177,7 @@ void TTalmF::Focus(Element element) { Widget(element).setFocus(Qt::OtherFocusRea
 void TTalmF::Play(drill::Sound sound) { sound_.Play(sound); }
 
 void TTalmF::TileChanged(int index) {
-    if (tiles_.Draw(index, game_->Tiles(), veskPicture_, veskxPicture_)) {
+    if (tiles_.Draw(index, game_->Tiles(), pictures_.Vesk(), pictures_.Veskx())) {
         accessibility_->TilesChanged(game_->Tiles());
     }
 }

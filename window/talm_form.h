@@ -3,8 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include <QImage>
-#include <QString>
 #include <QStringList>
 #include <QWidget>
 
@@ -13,6 +11,7 @@
 #include "drill/random.h"
 #include "window/element_builder.h"
 #include "window/end_sequence.h"
+#include "window/game_pictures.h"
 #include "window/tile_board.h"
 
 class QTimer;
@@ -74,19 +73,16 @@ private:
     void FormCreate();
     void FormActivate();
     void ConnectHandlers();
-    QImage LoadPicture(const QString& name, bool jpeg);
 
     std::unique_ptr<SystemServices> ownedServices_;
     drill::RandomSource& random_;
     SoundPlayer& sound_;
-    QStringList pictureFolders_;
+    GamePictures pictures_;
     ElementWidgets elements_{};
     std::unique_ptr<WindowAccessibility> accessibility_;
     QTimer* timer1_ = nullptr;
     std::optional<drill::Game> game_;
     bool activated_ = false;
-    QImage veskPicture_;
-    QImage veskxPicture_;
     TileBoard tiles_;
     std::optional<EndSequence> endSequence_;
 };

@@ -1,12 +1,16 @@
 #include "window/widgets.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+
+#include "window/fitting_size.h"
 
 namespace window {
 
@@ -21,6 +25,62 @@ void Label::SetSourceText(const std::string& text) {
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     setText(shown);
+}
+
+void Label::ShrinkTextToFit(int smallestPixels) {
+    smallestPixels_ = smallestPixels;
+    update();
+}
+
+QFont Label::ShownFont() const {
+    const QFont designed = font();
+    if (smallestPixels_ <= 0 || designed.pixelSize() <= smallestPixels_) return designed;
+    if (text() != fittedText_ || designed != fittedFrom_ || size() != fittedInto_) {
+        fittedText_ = text();
+        fittedFrom_ = designed;
+        fittedInto_ = size();
+        shownFont_ = designed;
+        if (!Fits(designed)) {
+            shownFont_.setPixelSize(
+                LargestFittingSize(designed.pixelSize() - 1, smallestPixels_, [this](int pixels) {
+                    QFont smaller = fittedFrom_;
+                    smaller.setPixelSize(pixels);
+                    return Fits(smaller);
+                }));
+        }
+    }
+    return shownFont_;
+}
+
+// The flags with which QLabel lays out and draws a plain text.
+int Label::TextFlags() const {
+    const bool leftToRight = !text().isRightToLeft();
+    const Qt::Alignment aligned =
+        QStyle::visualAlignment(leftToRight ? Qt::LeftToRight : Qt::RightToLeft, alignment());
+    return static_cast<int>(aligned) | (wordWrap() ? Qt::TextWordWrap : 0) |
+           (leftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+}
+
+bool Label::Fits(const QFont& font) const {
+    const QRect box = contentsRect();
+    const QRect needed =
+        QFontMetrics(font, this)
+            .boundingRect(QRect(box.topLeft(), QSize(box.width(), QWIDGETSIZE_MAX)), TextFlags(),
+                          text());
+    return needed.width() <= box.width() && needed.height() <= box.height();
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    const QFont shown = ShownFont();
+    if (shown == font()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setFont(shown);
+    style()->drawItemText(&painter, contentsRect(), TextFlags(), palette(), isEnabled(), text(),
+                          foregroundRole());
 }
 
 // The press is taken even without a click handler: a label that lies over
@@ -126,9 +186,13 @@ void PictureView::SetImage(const QImage& image) {
     update();
 }
 
+// A picture painted at twice the resolution draws at its logical size: pixel
+// for pixel at scale 2, smoothly reduced in between. A picture of scale 1
+// draws as it always has.
 void PictureView::paintEvent(QPaintEvent*) {
     if (image_.isNull()) return;
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, image_.devicePixelRatio() > 1);
     painter.drawImage(origin_, image_);
 }
 

@@ -26,16 +26,33 @@ public:
     void SetSourceText(const std::string& text);
     const std::string& SourceText() const { return sourceText_; }
 
+    // A text that does not fit the label in its font is drawn in the same
+    // font made smaller, just enough for all of it to lie inside, but not
+    // below `smallestPixels`. Texts that fit are drawn as ever.
+    void ShrinkTextToFit(int smallestPixels);
+    // The font the text is drawn in.
+    QFont ShownFont() const;
+
 signals:
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    int TextFlags() const;
+    bool Fits(const QFont& font) const;
+
     std::string sourceText_;
     bool pressed_ = false;
+    int smallestPixels_ = 0;  // 0: the text is never made smaller
+    // The last text, font and size the shown font was worked out for.
+    mutable QString fittedText_;
+    mutable QFont fittedFrom_;
+    mutable QSize fittedInto_;
+    mutable QFont shownFont_;
 };
 
 // A push button that the Enter key presses while it has the focus, but
@@ -90,8 +107,9 @@ private:
     bool spacingPending_ = false;
 };
 
-// Paints a picture unscaled with its top-left corner at `origin`, clipped to
-// the widget, and nothing else: whatever lies beneath shows around it.
+// Paints a picture at its logical size (its pixels over its device pixel
+// ratio) with its top-left corner at `origin`, clipped to the widget, and
+// nothing else: whatever lies beneath shows around it.
 class PictureView final : public QWidget {
     Q_OBJECT
 public:

@@ -7,9 +7,9 @@
 
 namespace pictures {
 
-Image PaintAurora(std::uint32_t seed) {
+Image PaintAurora(std::uint32_t seed, int scale) {
     constexpr int Lake = 500;
-    Image image(PhotoWidth, PhotoHeight);
+    Image image(PhotoWidth, PhotoHeight, {}, scale);
     const ValueNoise veil(seed), rays(seed + 1), band(seed + 2), land(seed + 3), water(seed + 4);
     Scatter scatter(seed);
 
@@ -28,12 +28,12 @@ Image PaintAurora(std::uint32_t seed) {
         const int y = static_cast<int>(scatter.Uniform(0.0f, Lake - 20.0f));
         const float bright = std::pow(scatter.Uniform(0.05f, 1.0f), 3.0f);
         const Rgb tint = Mix(Hex(0xBFD4FF), Hex(0xFFE9C8), scatter.Uniform(0.0f, 1.0f));
-        image.Blend(x, y, tint, 0.35f + 0.65f * bright);
+        image.BlendLogical(x, y, tint, 0.35f + 0.65f * bright);
         if (bright > 0.45f && x > 0 && y > 0 && x + 1 < PhotoWidth) {
-            image.Blend(x - 1, y, tint, bright * 0.35f);
-            image.Blend(x + 1, y, tint, bright * 0.35f);
-            image.Blend(x, y - 1, tint, bright * 0.35f);
-            image.Blend(x, y + 1, tint, bright * 0.35f);
+            image.BlendLogical(x - 1, y, tint, bright * 0.35f);
+            image.BlendLogical(x + 1, y, tint, bright * 0.35f);
+            image.BlendLogical(x, y - 1, tint, bright * 0.35f);
+            image.BlendLogical(x, y + 1, tint, bright * 0.35f);
         }
     }
 
@@ -59,13 +59,12 @@ Image PaintAurora(std::uint32_t seed) {
     }
 
     // Black hills and firs along the far shore.
-    const auto hills = Ridgeline(land, {Lake - 8.0f, 70.0f, 300.0f, 4, false}, PhotoWidth);
-    const auto firs = ConiferSkyline(scatter, land, {Lake + 1.0f, 12.0f, 40.0f, 10.0f}, PhotoWidth);
+    const auto hills = Ridgeline(land, {Lake - 8.0f, 70.0f, 300.0f, 4, false}, image);
+    const auto firs = ConiferSkyline(scatter, land, {Lake + 1.0f, 12.0f, 40.0f, 10.0f}, image);
     ForEachPixel(image, [&](float x, float y, Rgb under) {
-        const auto column = static_cast<std::size_t>(x);
         if (y >= Lake) return under;
-        const float edge = std::min(hills[column], firs[column]);
-        return Mix(under, Hex(0x050A12), SmoothStep(edge - 1.0f, edge + 1.0f, y));
+        const float edge = std::min(hills.At(x), firs.At(x));
+        return Mix(under, Hex(0x050A12), Beneath(image, edge, y));
     });
     ReflectInWater(image, Lake, water, Hex(0x040914), 0.45f, 0.2f);
     return image;

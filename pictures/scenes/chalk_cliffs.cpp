@@ -7,9 +7,9 @@
 
 namespace pictures {
 
-Image PaintChalkCliffs(std::uint32_t seed) {
+Image PaintChalkCliffs(std::uint32_t seed, int scale) {
     constexpr float Sea = 330.0f;
-    Image image(PhotoWidth, PhotoHeight);
+    Image image(PhotoWidth, PhotoHeight, {}, scale);
     const ValueNoise sky(seed), chalk(seed + 1), sea(seed + 2), grass(seed + 3);
 
     PaintSky(image, ColourRamp{{0.0f, Hex(0x2A6FC4)}, {0.7f, Hex(0x8BC0EA)}, {1.0f, Hex(0xE2F0F8)}},
@@ -62,7 +62,7 @@ Image PaintChalkCliffs(std::uint32_t seed) {
             const float turfDepth = 4.0f + land.height * 0.04f;
             Rgb colour = y - top < turfDepth ? turf : rock;
             colour = Mix(colour, Hex(0xD9E8F2), land.haze);
-            return Mix(under, colour, SmoothStep(top - 1.0f, top + 1.0f, y));
+            return Mix(under, colour, Beneath(image, top, y));
         });
         // Surf at the foot of the cliff.
         ForEachPixel(image, [&](float x, float y, Rgb under) {
@@ -75,9 +75,9 @@ Image PaintChalkCliffs(std::uint32_t seed) {
     }
 
     // A pebble beach in the near left corner.
-    const auto beach = Ridgeline(sea, {690.0f, 110.0f, 380.0f, 3, false}, PhotoWidth);
+    const auto beach = Ridgeline(sea, {690.0f, 110.0f, 380.0f, 3, false}, image);
     ForEachPixel(image, [&](float x, float y, Rgb under) {
-        const float edge = beach[static_cast<std::size_t>(x)] + x * 0.18f;
+        const float edge = beach.At(x) + x * 0.18f;
         if (y < edge - 3.0f) return under;
         const float pebble = chalk.Value(x / 2.5f, y / 2.0f);
         const Rgb shingle = Mix(Hex(0xA89A84), Hex(0xE8DFCC), pebble);

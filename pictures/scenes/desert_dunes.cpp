@@ -34,9 +34,9 @@ float DuneCrest(const ValueNoise& noise, float x, float scale) {
 
 }  // namespace
 
-Image PaintDesertDunes(std::uint32_t seed) {
+Image PaintDesertDunes(std::uint32_t seed, int scale) {
     constexpr float Horizon = 330.0f;
-    Image image(PhotoWidth, PhotoHeight);
+    Image image(PhotoWidth, PhotoHeight, {}, scale);
     const ValueNoise sky(seed), sand(seed + 1);
 
     PaintSky(image, ColourRamp{{0.0f, Hex(0x1F5DAE)}, {0.6f, Hex(0x6FA8DC)}, {1.0f, Hex(0xF3E2C7)}},
@@ -57,34 +57,32 @@ Image PaintDesertDunes(std::uint32_t seed) {
     std::uint32_t layerSeed = seed + 10;
     for (const DuneLayer& layer : layers) {
         const ValueNoise crestNoise(layerSeed++);
-        std::vector<float> crest(PhotoWidth);
-        std::vector<float> lee(PhotoWidth);
-        for (int x = 0; x < PhotoWidth; ++x) {
-            const float fx = static_cast<float>(x);
-            crest[static_cast<std::size_t>(x)] =
-                layer.base - layer.amplitude * DuneCrest(crestNoise, fx, layer.scale);
+        Columns crest(image);
+        Columns lee(image);
+        for (int column = 0; column < crest.Count(); ++column) {
+            const float fx = crest.X(column);
+            crest[column] = layer.base - layer.amplitude * DuneCrest(crestNoise, fx, layer.scale);
             // The sun stands on the left, so a crest falling away to the right is the shaded slip
             // face.
             const float fall = DuneCrest(crestNoise, fx - 2.0f, layer.scale) -
                                DuneCrest(crestNoise, fx + 2.0f, layer.scale);
-            lee[static_cast<std::size_t>(x)] =
-                SmoothStep(0.008f, 0.03f, fall * layer.scale / 100.0f);
+            lee[column] = SmoothStep(0.008f, 0.03f, fall * layer.scale / 100.0f);
         }
         ForEachPixel(image, [&](float x, float y, Rgb under) {
-            const auto column = static_cast<std::size_t>(x);
-            if (y < crest[column] - 1.0f) return under;
+            const float top = crest.At(x);
+            if (y < top - 1.0f) return under;
             // The shadow of a slip face leans: deeper down it reaches further right.
-            const float below = y - crest[column];
-            const auto source = static_cast<std::size_t>(
-                std::max(0.0f, x - below * 0.7f * (1.0f + below / layer.amplitude)));
-            const float shade = lee[source] * std::exp(-below / (layer.amplitude * 1.4f));
+            const float below = y - top;
+            const float source =
+                std::max(0.0f, x - below * 0.7f * (1.0f + below / layer.amplitude));
+            const float shade = lee.At(source) * std::exp(-below / (layer.amplitude * 1.4f));
             Rgb colour = Mix(layer.lit, layer.shadow, shade);
             colour = colour * (1.0f - 0.12f * SmoothStep(0.0f, layer.amplitude * 1.5f, below));
             const float ripple =
                 std::sin(x * 0.18f + y * 0.7f + 9.0f * sand.Fbm(x / 60.0f, y / 30.0f, 2));
             colour = colour * (1.0f + 0.04f * ripple * (1.0f - layer.haze));
             colour = Mix(colour, haze, layer.haze);
-            return Mix(under, colour, SmoothStep(crest[column] - 1.0f, crest[column] + 1.0f, y));
+            return Mix(under, colour, Beneath(image, top, y));
         });
     }
     return image;

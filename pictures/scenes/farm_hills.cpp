@@ -14,8 +14,8 @@ const Rgb Crops[] = {Hex(0x6FA83A), Hex(0x9CC24E), Hex(0xE3C25A), Hex(0xF2E04A),
 
 }  // namespace
 
-Image PaintFarmHills(std::uint32_t seed) {
-    Image image(PhotoWidth, PhotoHeight);
+Image PaintFarmHills(std::uint32_t seed, int scale) {
+    Image image(PhotoWidth, PhotoHeight, {}, scale);
     const ValueNoise sky(seed), warp(seed + 1), texture(seed + 2);
     Scatter scatter(seed);
 
@@ -43,9 +43,9 @@ Image PaintFarmHills(std::uint32_t seed) {
     std::uint32_t hillSeed = seed + 20;
     for (const Hill& hill : hills) {
         const ValueNoise shapeNoise(hillSeed++);
-        const std::vector<float> crest = Ridgeline(shapeNoise, hill.shape, PhotoWidth);
+        const Columns crest = Ridgeline(shapeNoise, hill.shape, image);
         ForEachPixel(image, [&](float x, float y, Rgb under) {
-            const float top = crest[static_cast<std::size_t>(x)];
+            const float top = crest.At(x);
             if (y < top - 1.0f) return under;
             // Fields follow the hill: rows run along the crest, getting taller downhill.
             const float depth = y - top;
@@ -71,22 +71,23 @@ Image PaintFarmHills(std::uint32_t seed) {
             // Sun from the upper left: the crest is brightest, the foot of each hill dimmer.
             colour = colour * (1.08f - 0.25f * SmoothStep(0.0f, 140.0f, depth));
             colour = Mix(colour, haze, hill.haze);
-            return Mix(under, colour, SmoothStep(top - 1.0f, top + 1.0f, y));
+            return Mix(under, colour, Beneath(image, top, y));
         });
         // Round trees along the crest.
         for (int i = 0; i < 7; ++i) {
             const float tx = scatter.Uniform(20.0f, PhotoWidth - 20.0f);
             const float radius = hill.cell * 0.18f + scatter.Uniform(0.0f, 3.0f);
-            const float ty = crest[static_cast<std::size_t>(tx)] + radius * 0.2f;
+            const float ty = crest.At(tx) + radius * 0.2f;
             const Rgb leaves = Mix(Hex(0x2E6B2A), haze, hill.haze);
-            for (int y = static_cast<int>(ty - 2.5f * radius); y <= static_cast<int>(ty); ++y)
-                for (int x = static_cast<int>(tx - radius - 1.0f);
-                     x <= static_cast<int>(tx + radius + 1.0f); ++x) {
-                    const float d = std::hypot(
-                        (static_cast<float>(x) - tx) / radius,
-                        (static_cast<float>(y) - (ty - 1.3f * radius)) / (1.2f * radius));
-                    const float lit = Clamp01(0.5f - (static_cast<float>(x) - tx) / radius * 0.4f);
-                    if (x >= 0 && x < PhotoWidth && y >= 0)
+            for (int y = image.Device(ty - 2.5f * radius); y <= image.Device(ty); ++y)
+                for (int x = image.Device(tx - radius - 1.0f);
+                     x <= image.Device(tx + radius + 1.0f); ++x) {
+                    const float fx = image.Logical(x);
+                    const float d =
+                        std::hypot((fx - tx) / radius,
+                                   (image.Logical(y) - (ty - 1.3f * radius)) / (1.2f * radius));
+                    const float lit = Clamp01(0.5f - (fx - tx) / radius * 0.4f);
+                    if (x >= 0 && x < image.Width() && y >= 0)
                         image.Blend(x, y, leaves * (0.8f + 0.4f * lit),
                                     SmoothStep(1.05f, 0.95f, d));
                 }

@@ -7,8 +7,8 @@
 
 namespace pictures {
 
-Image PaintMistyForest(std::uint32_t seed) {
-    Image image(PhotoWidth, PhotoHeight);
+Image PaintMistyForest(std::uint32_t seed, int scale) {
+    Image image(PhotoWidth, PhotoHeight, {}, scale);
     const ValueNoise mist(seed), ground(seed + 1);
     Scatter scatter(seed);
 
@@ -31,9 +31,9 @@ Image PaintMistyForest(std::uint32_t seed) {
     };
     const Rgb fog = Hex(0xE8EBDD);
     for (const Row& row : rows) {
-        const std::vector<float> top = ConiferSkyline(scatter, ground, row.band, PhotoWidth);
+        const Columns top = ConiferSkyline(scatter, ground, row.band, image);
         ForEachPixel(image, [&](float x, float y, Rgb under) {
-            const float edge = top[static_cast<std::size_t>(x)];
+            const float edge = top.At(x);
             if (y < edge - 1.0f) return under;
             const float texture = ground.Fbm(x / 5.0f, y / 9.0f, 2);
             const Rgb needles = row.colour * (0.88f + 0.24f * texture);
@@ -42,7 +42,7 @@ Image PaintMistyForest(std::uint32_t seed) {
                 SmoothStep(row.band.ground - row.band.maxHeight * 0.9f, row.band.ground, y);
             const float veil = Clamp01(foot * (0.45f + 0.6f * drift));
             const Rgb colour = Mix(needles, fog, veil * (row.band.ground < 650.0f ? 1.0f : 0.35f));
-            return Mix(under, colour, SmoothStep(edge - 1.0f, edge + 1.0f, y));
+            return Mix(under, colour, Beneath(image, edge, y));
         });
     }
 

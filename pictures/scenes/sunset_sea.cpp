@@ -6,11 +6,11 @@
 
 namespace pictures {
 
-Image PaintSunsetSea(std::uint32_t seed) {
+Image PaintSunsetSea(std::uint32_t seed, int scale) {
     constexpr float Horizon = 400.0f;
     constexpr float SunX = 480.0f;
     constexpr float SunY = 372.0f;
-    Image image(PhotoWidth, PhotoHeight);
+    Image image(PhotoWidth, PhotoHeight, {}, scale);
     const ValueNoise clouds(seed), waves(seed + 1), glitter(seed + 2);
 
     PaintSky(image,
@@ -66,10 +66,10 @@ Image PaintSunsetSea(std::uint32_t seed) {
         {300.0f, 210.0f, 11.0f}, {330.0f, 226.0f, 8.0f}, {352.0f, 200.0f, 7.0f}};
     for (const auto& gull : gulls) {
         const float span = gull[2];
-        for (int x = static_cast<int>(gull[0] - span); x <= static_cast<int>(gull[0] + span); ++x) {
-            const float t = std::fabs(static_cast<float>(x) - gull[0]) / span;
+        for (int x = image.Device(gull[0] - span); x <= image.Device(gull[0] + span); ++x) {
+            const float t = std::fabs(image.Logical(x) - gull[0]) / span;
             const float wing = gull[1] - span * 0.45f * std::sin(t * 3.14159f) + t * span * 0.1f;
-            for (int y = static_cast<int>(wing); y <= static_cast<int>(wing + 1.6f); ++y)
+            for (int y = image.Device(wing); y <= image.Device(wing + 1.6f); ++y)
                 image.Blend(x, y, Hex(0x2A1A33), 0.85f);
         }
     }

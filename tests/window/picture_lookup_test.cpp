@@ -175,11 +175,17 @@ void PictureLookupTest::firstUsablePictureWins() {
     QVERIFY(Place(firstFolder.filePath(name), first, FirstColour, format));
     QVERIFY(Place(secondFolder.filePath(name), second, SecondColour, format));
 
-    const Picture picture = window::LoadFirstUsable(
+    const window::FoundPicture found = window::LoadFirstUsable(
         {firstFolder.path(), QStringLiteral("/nonexistent"), secondFolder.path()}, name, load);
+    const Picture& picture = found.Found;
     QCOMPARE(picture.Status, status);
     QCOMPARE(picture.Image.isNull(), status != PictureStatus::Loaded);
-    if (status == PictureStatus::Loaded) QVERIFY(Near(picture.Image.pixelColor(10, 10), colour));
+    if (status == PictureStatus::Loaded) {
+        QVERIFY(Near(picture.Image.pixelColor(10, 10), colour));
+        QCOMPARE(found.Folder, colour == FirstColour ? firstFolder.path() : secondFolder.path());
+    } else {
+        QVERIFY(found.Folder.isEmpty());
+    }
 }
 
 void PictureLookupTest::windowTakesEachPictureFromTheFirstFolderThatHasIt() {
