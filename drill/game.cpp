@@ -159,8 +159,10 @@ void Game::UpdateLevel(CheckOutcome& outcome) {
 }
 
 void Game::ShowGameEnd(CheckOutcome& outcome) {
-    outcome.GameEnded = outcome.GameEnded || !state_.Ended;
-    state_.Ended = true;
+    if (!state_.Ended) {
+        outcome.GameEnded = true;
+        state_.Ended = true;
+    }
     display_.SetEnabled(Element::newB, false);
     display_.SetVisible(Element::SchlussP, true);
     display_.Play(Sound::Default);

@@ -49,8 +49,6 @@ public:
     // Says what a check found, once the check has moved the focus.
     void Announce(const drill::CheckOutcome& outcome);
 
-    const CheckNotice& Notice() const { return *notice_; }
-
 private:
     QWidget& Widget(drill::Element element) const;
 

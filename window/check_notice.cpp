@@ -38,6 +38,4 @@ void CheckNotice::Announce(const QString& text) {
     showTimer_.start();
 }
 
-QString CheckNotice::Text() const { return label_->text(); }
-
 }  // namespace window

@@ -25,8 +25,6 @@ public:
     // Hides the notice, so that it is shown anew, with `text`.
     void Announce(const QString& text);
 
-    QString Text() const;
-
 private:
     QLabel* label_ = nullptr;
     QTimer showTimer_;

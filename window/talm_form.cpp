@@ -177,7 +177,7 @@ void TTalmF::Focus(Element element) { Widget(element).setFocus(Qt::OtherFocusRea
 void TTalmF::Play(drill::Sound sound) { sound_.Play(sound); }
 
 void TTalmF::TileChanged(int index) {
-    if (tiles_.Draw(index, game_->Tiles(), pictures_.Vesk(), pictures_.Veskx())) {
+    if (tiles_.Draw(index, game_->Tiles())) {
         accessibility_->TilesChanged(game_->Tiles());
     }
 }
