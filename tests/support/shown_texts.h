@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "product/facts.h"
 
 // The texts the game shows, written out once for all tests, so that the drill
 // and the window are held against the same words.
@@ -25,7 +24,7 @@ inline const std::string WrongUnitHint =
 inline const std::string StartHint =
     "Hier stehen Tipps - und man kann hier den Dokutext anklicken: [O]";
 // The caption a tile may carry instead of a picture.
-inline const std::string MakerAddress = PRODUCT_WEB_ADDRESS;
+inline const std::string MakerAddress = "www.example.org/talmiron";
 
 // The subtitle under the title at each level.
 inline std::string Subtitle(int level) {

@@ -10,6 +10,7 @@
 
 #include "tests/support/random_sources.h"
 #include "tests/window/encoded_image.h"
+#include "tests/window/picture_folder.h"
 #include "tests/window/form_fixture.h"
 #include "window/game_pictures.h"
 #include "window/widgets.h"
@@ -17,6 +18,9 @@
 using picture_io::Picture;
 using window::GamePictures;
 using window::test::Encoded;
+using window::test::Files;
+using window::test::Near;
+using window::test::WriteFiles;
 
 namespace {
 
@@ -32,9 +36,6 @@ QByteArray Plain(QSize size, QColor colour, const char* format) {
     return Encoded(image, format);
 }
 
-// File name to content, for one folder.
-using Files = QMap<QString, QByteArray>;
-
 // All three pictures of scale 1 and, if asked, their twins.
 Files OurPictures(bool twins) {
     Files files{{"talmi-5.jpg", Plain(PhotoSize, Ours, "JPEG")},
@@ -46,20 +47,6 @@ Files OurPictures(bool twins) {
         files["veskx@2x.bmp"] = Plain(TileSize * 2, OurTwin, "BMP");
     }
     return files;
-}
-
-bool Write(const QString& folder, const Files& files) {
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        QFile file(QDir(folder).filePath(it.key()));
-        if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
-            return false;
-    }
-    return true;
-}
-
-bool Near(QColor a, QColor b) {
-    return qAbs(a.red() - b.red()) <= 12 && qAbs(a.green() - b.green()) <= 12 &&
-           qAbs(a.blue() - b.blue()) <= 12;
 }
 
 }  // namespace
@@ -143,8 +130,8 @@ void GamePicturesTest::eachPictureFromItsFolderAtTheScreensScale() {
     QFETCH(QStringList, hints);
 
     QTemporaryDir ownFolder, installedFolder;
-    QVERIFY(Write(ownFolder.path(), own));
-    QVERIFY(Write(installedFolder.path(), installed));
+    QVERIFY(WriteFiles(ownFolder.path(), own));
+    QVERIFY(WriteFiles(installedFolder.path(), installed));
     QStringList opened;
     const auto recording = [&](Picture (*load)(const QString&)) {
         return [&opened, &ownFolder, &installedFolder, load](const QString& path) {
@@ -212,7 +199,7 @@ void GamePicturesTest::twinDrawsPixelForPixelAtTheLogicalSize() {
 // photo's designed place and size.
 void GamePicturesTest::windowShowsTheTwinAtItsDesignedSize() {
     QTemporaryDir folder;
-    QVERIFY(Write(folder.path(), {{"talmi-5.jpg", Plain({960, 660}, Ours, "JPEG")},
+    QVERIFY(WriteFiles(folder.path(), {{"talmi-5.jpg", Plain({960, 660}, Ours, "JPEG")},
                                   {"talmi-5@2x.jpg", Plain({1920, 1320}, OurTwin, "JPEG")}}));
     window::test::FormFixture fixture(drill::test::PhotoDraw(4), folder.path());
     QVERIFY(fixture.Show());

@@ -12,6 +12,7 @@
 
 #include "tests/support/random_sources.h"
 #include "tests/window/encoded_image.h"
+#include "tests/window/picture_folder.h"
 #include "tests/window/form_fixture.h"
 #include "window/picture_folders.h"
 #include "window/widgets.h"
@@ -20,6 +21,9 @@ using picture_io::Picture;
 using picture_io::PictureStatus;
 using window::GamePlaces;
 using window::test::Encoded;
+using window::test::Files;
+using window::test::Near;
+using window::test::WriteFiles;
 
 namespace {
 
@@ -49,11 +53,6 @@ bool Place(const QString& path, Entry entry, QColor colour, const char* format) 
         case Entry::LinkToDevZero: return QFile::link(QStringLiteral("/dev/zero"), path);
     }
     return false;
-}
-
-bool Near(QColor a, QColor b) {
-    return qAbs(a.red() - b.red()) <= 12 && qAbs(a.green() - b.green()) <= 12 &&
-           qAbs(a.blue() - b.blue()) <= 12;
 }
 
 const QString PhotoName = QStringLiteral("talmi-5.jpg");

@@ -11,6 +11,7 @@
 #include "tests/support/random_sources.h"
 #include "tests/support/shown_texts.h"
 #include "tests/window/encoded_image.h"
+#include "tests/window/picture_folder.h"
 #include "tests/window/form_fixture.h"
 #include "window/texts.h"
 #include "window/tile_widget.h"
@@ -19,6 +20,9 @@
 using drill::Element;
 using window::TileWidget;
 using window::test::Encoded;
+using window::test::Files;
+using window::test::Near;
+using window::test::WriteFiles;
 using window::test::FormFixture;
 
 namespace {
@@ -53,15 +57,6 @@ QByteArray BmpWithSize(qint32 width, qint32 height) {
     return bytes;
 }
 
-using Files = QMap<QString, QByteArray>;
-
-void Write(const QString& folder, const Files& files) {
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        QFile file(folder + QLatin1Char('/') + it.key());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(it.value());
-    }
-}
 
 QList<TileWidget*> Tiles(FormFixture& fixture) {
     return fixture.Get(Element::GrafikP)->findChildren<TileWidget*>(Qt::FindDirectChildrenOnly);
@@ -134,7 +129,7 @@ void StartupTest::hintNamesTheLastPictureThatFailed() {
     QFETCH(bool, photoShown);
 
     QTemporaryDir folder;
-    Write(folder.path(), files);
+    QVERIFY(WriteFiles(folder.path(), files));
     FormFixture fixture(PhotoDraw, folder.path());
     QVERIFY(fixture.Show());
     QCOMPARE(fixture.Get<QLabel>(Element::HintL)->text(), hint);
@@ -197,8 +192,9 @@ void StartupTest::activationRunsOnceAndFocusesNewTask() {
 void StartupTest::tilesFollowTheDrillAndPaintTheirPicture() {
     QTemporaryDir folder;
     const QImage vesk = Picture(30, 20, QColor(10, 200, 10));
-    Write(folder.path(), {{"vesk.bmp", Encoded(vesk, "BMP")},
-                          {"veskx.bmp", Encoded(Picture(30, 20, QColor(200, 10, 10)), "BMP")}});
+    QVERIFY(WriteFiles(folder.path(),
+                       {{"vesk.bmp", Encoded(vesk, "BMP")},
+                        {"veskx.bmp", Encoded(Picture(30, 20, QColor(200, 10, 10)), "BMP")}}));
     // Photo, then the first task decorates tile 0 with vesk.bmp, tile 1 with
     // the maker's address and the others with captions.
     std::vector<drill::test::Draw> script = PhotoDraw;
