@@ -1,7 +1,6 @@
 # The application's icon, drawn once as an SVG: installed into the icon theme
 # (packaging/) and built into the program (window/).
-set(TALMIRON_ICON_NAME org.example.talmiron)
-set(TALMIRON_ICON_SVG ${PROJECT_SOURCE_DIR}/packaging/${TALMIRON_ICON_NAME}.svg)
+set(TALMIRON_ICON_SVG ${PROJECT_SOURCE_DIR}/packaging/${TALMIRON_APP_ID}.svg)
 
 # Without PNGs only the SVG is installed and built in, which Qt shows only
 # where its SVG support is installed.
@@ -14,7 +13,7 @@ endif()
 # folder's icons/<size>x<size>/ and returns its path in out_var.
 function(talmiron_render_icon size out_var)
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size})
-  set(png ${folder}/${TALMIRON_ICON_NAME}.png)
+  set(png ${folder}/${TALMIRON_APP_ID}.png)
   add_custom_command(
     OUTPUT ${png}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}

@@ -95,9 +95,8 @@ CheckOutcome Game::CheckAnswer() {
         display_.SetText(Element::HintL, outcome.Hint);
         ++state_.Successes;
         display_.Play(Sound::Default);
-        const TileChange change = mosaic_.ChangeTile(uncover);
-        outcome.UncoveredTile = change.Index;
-        if (change.NoTileLeft) {
+        outcome.UncoveredTile = mosaic_.ChangeTile(uncover);
+        if (!outcome.UncoveredTile) {
             ShowGameEnd(outcome);
         }
         display_.SetText(Element::PlusL, std::to_string(state_.Successes));
@@ -140,7 +139,7 @@ void Game::ReportInputError(InputError error, CheckOutcome& outcome) {
 }
 
 void Game::CoverATile(CheckOutcome& outcome) {
-    outcome.CoveredTile = mosaic_.ChangeTile(cover).Index;
+    outcome.CoveredTile = mosaic_.ChangeTile(cover);
 }
 
 void Game::UpdateLevel(CheckOutcome& outcome) {

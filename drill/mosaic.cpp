@@ -61,19 +61,19 @@ int Mosaic::PickShownTile() {
     return -1;  // only a source that breaks its 0..n-1 promise gets here
 }
 
-TileChange Mosaic::ChangeTile(bool uncoverTile) {
+std::optional<int> Mosaic::ChangeTile(bool uncoverTile) {
     if (uncoverTile) {
         const int index = PickShownTile();
         if (index < 0) {
-            return {std::nullopt, true};
+            return std::nullopt;
         }
         tiles_[index].Shown = false;
         display_.TileChanged(index);
-        return {index, false};
+        return index;
     }
 
     if (CountShownTiles() >= CoverLimit) {
-        return {};
+        return std::nullopt;
     }
     for (int index = 0; index < TileCount; ++index) {
         Tile& tile = tiles_[index];
@@ -83,10 +83,10 @@ TileChange Mosaic::ChangeTile(bool uncoverTile) {
             // The repaint clears the picture area: it never kept a copy.
             tile.Picture = TilePicture::None;
             display_.TileChanged(index);
-            return {index, false};
+            return index;
         }
     }
-    return {};
+    return std::nullopt;
 }
 
 void Mosaic::DecorateTiles() {

@@ -29,13 +29,6 @@ struct Tile {
 // How many of `tiles` still cover the photo.
 int CountShownTiles(const std::array<Tile, TileCount>& tiles);
 
-// What ChangeTile did: the tile it took away or put back, if any. Taking
-// one away when none is left is what ends a perfect game.
-struct TileChange {
-    std::optional<int> Index;
-    bool NoTileLeft = false;
-};
-
 // For readable calls: ChangeTile(uncover), ChangeTile(cover).
 inline constexpr bool uncover = true;
 inline constexpr bool cover = false;
@@ -49,9 +42,10 @@ public:
     int CountShownTiles() const;
     // A random shown tile, or -1 when none is shown.
     int PickShownTile();
-    // Uncover takes a random tile away, or reports that none was left to
-    // take; cover puts the first eligible tile back (maroon), if any.
-    TileChange ChangeTile(bool uncoverTile);
+    // Uncover takes a random tile away; cover puts the first eligible tile
+    // back (maroon). Returns the tile changed, if any: an uncover that finds
+    // none left to take is what ends a perfect game.
+    std::optional<int> ChangeTile(bool uncoverTile);
     // Decides, once, what each tile shows: a picture or a caption.
     void DecorateTiles();
 

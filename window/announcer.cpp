@@ -135,9 +135,7 @@ std::string JoinSentences(std::initializer_list<std::string_view> sentences) {
 }
 
 std::string CheckAnnouncement(const drill::CheckOutcome& outcome) {
-    const std::string correction =
-        outcome.Correction.empty() ? std::string()
-                                   : SpokenName(Element::KorrekturL, outcome.Correction);
+    const std::string correction = SpokenName(Element::KorrekturL, outcome.Correction);
     const std::string level = outcome.LevelAfter != outcome.LevelBefore
                                   ? drill::LevelTitle(outcome.LevelAfter)
                                   : std::string();

@@ -7,12 +7,11 @@
 #include <QIcon>
 
 #include "product/facts.h"
-#include "window/german_texts.h"
 
 namespace window {
 namespace {
 
-QString IconName() { return QString::fromLatin1(DesktopEntryName); }
+QString IconName() { return QStringLiteral(PRODUCT_APP_ID); }
 
 // The icon files built into the program, each named by the size it was drawn
 // in (or the drawing itself where the build made no pictures of it). Given
@@ -61,14 +60,13 @@ private:
 void IntroduceToDesktop(QApplication& application) {
     // Qt names the class of an X11 window after the application: the desktop
     // entry's StartupWMClass is this name.
-    QCoreApplication::setApplicationName(QStringLiteral("talmiron"));
+    QCoreApplication::setApplicationName(QStringLiteral(PRODUCT_PROGRAM));
     QCoreApplication::setApplicationVersion(QStringLiteral(PRODUCT_VERSION));
     QGuiApplication::setDesktopFileName(IconName());
     // Run from the build tree, or installed where no icon theme looks, the
     // game still has its own icon, from its first frame on.
     QApplication::setWindowIcon(BuiltInIcon());
     new ThemeIconAfterFirstFrame(application);  // owned by the application
-    SpeakGerman(application);
 }
 
 }  // namespace window

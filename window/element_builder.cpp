@@ -49,7 +49,7 @@ void ApplyText(QWidget& widget, const ElementLayout& layout) {
     if (auto* label = qobject_cast<Label*>(&widget)) {
         label->setAlignment(horizontal | Qt::AlignTop);
         label->setWordWrap(layout.WordWrap);
-        if (layout.SmallestFontPixels > 0) label->ShrinkTextToFit(layout.SmallestFontPixels);
+        label->ShrinkTextToFit(layout.SmallestFontPixels);
     } else if (auto* memo = qobject_cast<Memo*>(&widget)) {
         memo->setLineWrapMode(layout.WordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
         memo->setVerticalScrollBarPolicy(layout.VerticalScrollBar ? Qt::ScrollBarAlwaysOn
@@ -84,7 +84,6 @@ std::optional<drill::Element> TaggedElement(const QObject& object) {
 
 ElementWidgets BuildElements(QWidget& window, QWidget& client) {
     ElementWidgets widgets{};
-    TagElement(window, drill::Element::TalmF);
     widgets[static_cast<int>(drill::Element::TalmF)] = &window;
     const auto widgetOf = [&widgets](drill::Element element) {
         return widgets[static_cast<int>(element)];

@@ -19,7 +19,7 @@ std::optional<drill::Element> TaggedElement(const QObject& object);
 
 // Creates every element of the layout table, owned by its parent widget.
 // `client` is the window's client area; the entry for TalmF is `window`, which
-// is tagged too.
+// its maker tags, before Qt may first ask about it.
 ElementWidgets BuildElements(QWidget& window, QWidget& client);
 
 }  // namespace window

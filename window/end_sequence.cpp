@@ -2,11 +2,11 @@
 
 namespace window {
 
-EndStep EndSequence::Tick(bool finalPanelShown, bool endButtonShown) {
+bool EndSequence::Tick() {
     PanelBox box{workPanel_.x(), workPanel_.y(), workPanel_.width(), workPanel_.height()};
-    const EndStep step = animation_.Tick(finalPanelShown, box, endButtonShown);
+    const EndStep step = animation_.Tick(!finalPanel_.isHidden(), box, !endButton_.isHidden());
     if (step == EndStep::Shrink) workPanel_.setGeometry(box.Left, box.Top, box.Width, box.Height);
-    return step;
+    return step == EndStep::ShowEndButton;
 }
 
 }  // namespace window

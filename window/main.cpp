@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "window/command_line.h"
+#include "window/german_texts.h"
 #include "window/desktop_identity.h"
 #include "window/style_cache.h"
 #include "window/talm_form.h"
@@ -51,6 +52,7 @@ int main(int argc, char* argv[]) {
         return *status;
     // Only now: the help and Qt's word on a wrong option stay English, as the
     // manual page has it.
+    window::SpeakGerman(application);
     window::IntroduceToDesktop(application);
     window::BoundStyleCache();
     window::TTalmF talmF;

@@ -60,7 +60,8 @@ TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringLis
     scrollArea->setWidget(client);
     scrollArea->viewport()->setAutoFillBackground(false);
     elements_ = BuildElements(*this, *client);
-    endSequence_.emplace(Widget(Element::ArbeitsP));
+    endSequence_.emplace(Widget(Element::ArbeitsP), Widget(Element::SchlussP),
+                         Widget(Element::Ende2B));
     accessibility_ = std::make_unique<WindowAccessibility>(elements_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -221,9 +222,7 @@ void TTalmF::Ende2BClick() { close(); }
 
 void TTalmF::Timer1Timer() {
     timer1_->setInterval(TickMs);
-    const EndStep step = endSequence_->Tick(!Widget(Element::SchlussP).isHidden(),
-                                            !Widget(Element::Ende2B).isHidden());
-    if (step == EndStep::ShowEndButton) {
+    if (endSequence_->Tick()) {
         SetVisible(Element::Ende2B, true);
         Focus(Element::Ende2B);
     }

@@ -42,6 +42,12 @@ constexpr int TurnLength = 1000;
     if (report.Error.has_value() != rejected) {
         return ::testing::AssertionFailure() << "input error reported: " << report.Error.has_value();
     }
+    if (!rejected && report.Correct != (outcome == Outcome::Right)) {
+        return ::testing::AssertionFailure() << "judged right: " << report.Correct;
+    }
+    if ((!rejected && report.Correct && report.FirstTry) != scores) {
+        return ::testing::AssertionFailure() << "a right first try, reported, is what scores";
+    }
     if (report.Hint != display.TextOf(Element::HintL)) {
         return ::testing::AssertionFailure() << "hint " << report.Hint;
     }

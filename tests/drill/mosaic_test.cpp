@@ -32,7 +32,7 @@ protected:
         const auto rank = std::count_if(tiles.begin(), tiles.begin() + index,
                                         [](const Tile& tile) { return tile.Shown; });
         random.Append(test::TakeTileDraw(mosaic.CountShownTiles(), static_cast<int32_t>(rank)));
-        EXPECT_EQ(mosaic.ChangeTile(uncover).Index, index);
+        EXPECT_EQ(mosaic.ChangeTile(uncover), index);
     }
 
     std::vector<int> HiddenTiles() const {
@@ -83,9 +83,7 @@ INSTANTIATE_TEST_SUITE_P(StartPattern, PickShownTileTest,
 
 TEST_F(MosaicTest, UncoverHidesThePickedTileAndAnnouncesIt) {
     random.Append({{26, 9}});
-    const TileChange change = mosaic.ChangeTile(uncover);
-    EXPECT_EQ(change.Index, 11);
-    EXPECT_FALSE(change.NoTileLeft);
+    EXPECT_EQ(mosaic.ChangeTile(uncover), 11);
     EXPECT_FALSE(mosaic.Tiles()[11].Shown);
     EXPECT_EQ(mosaic.CountShownTiles(), 25);
     EXPECT_EQ(display.ChangedTiles(), std::vector<int>{11});
@@ -94,14 +92,12 @@ TEST_F(MosaicTest, UncoverHidesThePickedTileAndAnnouncesIt) {
 TEST_F(MosaicTest, WithNoTileShownUncoverDrawsNothingAndReportsNoneLeft) {
     for (int shown = 26; shown > 0; --shown) {
         random.Append({{shown, 0}});
-        ASSERT_FALSE(mosaic.ChangeTile(uncover).NoTileLeft) << "with " << shown << " shown";
+        ASSERT_NE(mosaic.ChangeTile(uncover), std::nullopt) << "with " << shown << " shown";
     }
     display.ClearLog();
 
     EXPECT_EQ(mosaic.PickShownTile(), -1);
-    const TileChange change = mosaic.ChangeTile(uncover);
-    EXPECT_TRUE(change.NoTileLeft);
-    EXPECT_EQ(change.Index, std::nullopt);
+    EXPECT_EQ(mosaic.ChangeTile(uncover), std::nullopt);
     EXPECT_EQ(mosaic.CountShownTiles(), 0);
     EXPECT_TRUE(display.ChangedTiles().empty());
 }
@@ -131,17 +127,16 @@ TEST_P(CoverTest, PutsBackTheFirstEligibleTileBelowTheLimit) {
     display.ClearLog();
     const auto before = mosaic.Tiles();
 
-    const TileChange change = mosaic.ChangeTile(cover);
+    const std::optional<int> change = mosaic.ChangeTile(cover);
 
-    EXPECT_FALSE(change.NoTileLeft);
     EXPECT_EQ(mosaic.CountShownTiles(), GetParam().expectedShown);
     if (GetParam().expectedTile == Nothing) {
-        EXPECT_EQ(change.Index, std::nullopt);
+        EXPECT_EQ(change, std::nullopt);
         EXPECT_EQ(mosaic.Tiles(), before);
         EXPECT_TRUE(display.ChangedTiles().empty());
         return;
     }
-    EXPECT_EQ(change.Index, GetParam().expectedTile);
+    EXPECT_EQ(change, GetParam().expectedTile);
     const Tile& tile = mosaic.Tiles()[GetParam().expectedTile];
     EXPECT_TRUE(tile.Shown);
     EXPECT_EQ(tile.Colour, Colour::Maroon);

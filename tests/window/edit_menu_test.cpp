@@ -10,7 +10,7 @@
 #include <QtTest>
 
 #include "tests/window/form_fixture.h"
-#include "window/desktop_identity.h"
+#include "window/german_texts.h"
 
 using drill::Element;
 using window::test::FormFixture;
@@ -69,7 +69,7 @@ private slots:
 
 void EditMenuTest::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    window::IntroduceToDesktop(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    window::SpeakGerman(*QCoreApplication::instance());
 }
 
 void EditMenuTest::defaultLocaleIsGerman() {
