@@ -4,6 +4,7 @@
 
 #include "window/command_line.h"
 #include "window/desktop_identity.h"
+#include "window/fonts.h"
 #include "window/german_texts.h"
 #include "window/style_cache.h"
 #include "window/talm_form.h"
@@ -17,7 +18,14 @@ int RunGame(QApplication& application) {
     SpeakGerman(application);
     IntroduceToDesktop();
     BoundStyleCache();
+    // The answer box lays its empty text out in the application's font while it
+    // is made, before it takes the window's; with the window's font as the
+    // application's for that moment, the start loads no font the window never
+    // shows. Qt's own dialogs and menus keep the desktop's font.
+    const QFont desktopFont = QApplication::font();
+    QApplication::setFont(WindowFont());
     TTalmF talmF;
+    QApplication::setFont(desktopFont);
     talmF.show();
     return QApplication::exec();
 }

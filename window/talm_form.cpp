@@ -7,6 +7,7 @@
 #include "product/facts.h"
 
 #include "window/accessibility.h"
+#include "window/fonts.h"
 #include "window/picture_folders.h"
 #include "window/sound_player.h"
 #include "window/standard_keys.h"
@@ -39,9 +40,7 @@ TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringLis
     InstallAccessibleRoles();
     setObjectName(QStringLiteral("TalmF"));
     setWindowTitle(QStringLiteral(PRODUCT_NAME));
-    QFont windowFont(QString::fromUtf8(WindowFontFamily));
-    windowFont.setPixelSize(WindowFontPixels);
-    setFont(windowFont);
+    setFont(WindowFont());
     SetBackground(*this, ToQColor(drill::Colour::Navy));
     SetForeground(*this, ToQColor(drill::Colour::Black));
 
