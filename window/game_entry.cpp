@@ -15,8 +15,7 @@ int RunGame(QApplication& application) {
     if (const auto status = AnswerCommandLine(QCoreApplication::arguments())) return *status;
     // Only now: the help and Qt's word on a wrong option stay English, as the
     // manual page has it.
-    SpeakGerman(application);
-    IntroduceToDesktop();
+    DressAsTheGame(application);
     BoundStyleCache();
     // The answer box lays its empty text out in the application's font while it
     // is made, before it takes the window's; with the window's font as the
@@ -28,6 +27,11 @@ int RunGame(QApplication& application) {
     QApplication::setFont(desktopFont);
     talmF.show();
     return QApplication::exec();
+}
+
+void DressAsTheGame(QApplication& application) {
+    SpeakGerman(application);
+    IntroduceToDesktop();
 }
 
 }  // namespace window
