@@ -26,13 +26,13 @@ TileWidget::TileWidget(QWidget* parent, int index) : QFrame(parent) {
     QFont captionFont(QString::fromUtf8(WindowFontFamily));
     captionFont.setPixelSize(CaptionPixels);
     setFont(captionFont);
-    SetForeground(*this, ToQColor(drill::Colour::Navy));
+    SetPaletteColour(*this, QPalette::WindowText, ToQColor(drill::Colour::Navy));
     pictureArea_ = new PictureView(this, PictureOrigin);
     pictureArea_->setGeometry(1, 1, Width - 2, Height - 2);
 }
 
 void TileWidget::Draw(const drill::Tile& tile, const QImage& vesk, const QImage& veskx) {
-    SetBackground(*this, ToQColor(tile.Colour));
+    FillWith(*this, ToQColor(tile.Colour));
     caption_ = QString::fromStdString(tile.Caption);
     pictureArea_->setVisible(tile.ViewShown);
     switch (tile.Picture) {
