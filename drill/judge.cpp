@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "drill/numbers.h"
@@ -34,40 +35,54 @@ std::pair<size_t, std::span<const Characters>> ExponentIn(const Characters& unit
     return {at, spellings};
 }
 
-// The asked quantity of a task, over the fixed denominator it is compared in,
-// and the texts shown after a wrong answer.
+// The asked quantity of a task, over the fixed denominator it is compared in.
 struct Asked {
     int32_t value;
     uint16_t scale;
-    const char* type;
-    std::string formula;
 };
 
 Asked AskedQuantity(const Problem& problem) {
+    switch (problem.Kind) {
+        case ProblemKind::Prozentsatz: return {problem.P6, 6};
+        case ProblemKind::Prozentwert: return {problem.W600, 600};
+        case ProblemKind::Grundwert: break;
+    }
+    return {problem.G, 1};
+}
+
+bool UnitWrong(const Problem& problem, const Answer& answer, std::string_view expectedUnit) {
+    if (problem.Kind == ProblemKind::Prozentsatz) {
+        return answer.UnitPart != "%";
+    }
+    return UnitDiffers(answer.UnitPart, expectedUnit);
+}
+
+}  // namespace
+
+Solution Solve(const Problem& problem) {
+    Solution solution;
+    const Asked asked = AskedQuantity(problem);
+    solution.Value = FormatMixed(asked.value, asked.scale);
+    solution.Unit = TrimUnit(problem.ExpectedUnit);
+    solution.Correction = solution.Value + " " + solution.Unit;
     // Two blanks before each unit: one from the formula and the unit's own.
     const std::string base = FormatMixed(problem.G, 1) + " " + problem.UnitText;
     const std::string value = FormatMixed(problem.W600, 600) + " " + problem.UnitText;
     const std::string rate = FormatMixed(problem.P6, 6) + " %";
+    solution.AskedQuantity = std::string(QuantityName(problem.Kind)) + "?";
     switch (problem.Kind) {
         case ProblemKind::Prozentsatz:
-            return {problem.P6, 6, "Prozentsatz?",
-                    " p = W / G * 100 ;  G = " + base + ";  W = " + value};
+            solution.Formula = " p = W / G * 100 ;  G = " + base + ";  W = " + value;
+            break;
         case ProblemKind::Prozentwert:
-            return {problem.W600, 600, "Prozentwert?",
-                    " W = G * p/100 ;  G = " + base + ";  p = " + rate};
-        case ProblemKind::Grundwert: break;
+            solution.Formula = " W = G * p/100 ;  G = " + base + ";  p = " + rate;
+            break;
+        case ProblemKind::Grundwert:
+            solution.Formula = " G = W * 100/p ;  W = " + value + ";  p = " + rate;
+            break;
     }
-    return {problem.G, 1, "Grundwert?", " G = W * 100/p ;  W = " + value + ";  p = " + rate};
+    return solution;
 }
-
-bool UnitWrong(const Problem& problem, const Answer& answer) {
-    if (problem.Kind == ProblemKind::Prozentsatz) {
-        return answer.UnitPart != "%";
-    }
-    return UnitDiffers(answer.UnitPart, TrimUnit(problem.ExpectedUnit));
-}
-
-}  // namespace
 
 std::string TrimUnit(std::string_view expected) {
     std::string unit = TrimSpaces(expected);
@@ -109,12 +124,13 @@ bool UnitDiffers(std::string_view given, std::string_view expected) {
 }
 
 Verdict Judge(const Problem& problem, const Answer& answer) {
-    Asked asked = AskedQuantity(problem);
+    Solution solution = Solve(problem);
     Verdict verdict;
-    verdict.CorrectText = FormatMixed(asked.value, asked.scale);
-    verdict.TypeText = asked.type;
-    verdict.FormulaText = std::move(asked.formula);
-    if (UnitWrong(problem, answer)) {
+    verdict.CorrectText = std::move(solution.Value);
+    verdict.TypeText = std::move(solution.AskedQuantity);
+    verdict.FormulaText = std::move(solution.Formula);
+    const Asked asked = AskedQuantity(problem);
+    if (UnitWrong(problem, answer, solution.Unit)) {
         verdict.Error = ieWrongUnit;
     } else if (answer.Den == 0 || asked.scale % answer.Den != 0) {
         verdict.Error = ieBadDenominator;
