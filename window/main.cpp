@@ -5,10 +5,11 @@
 #include <QApplication>
 
 #include "window/command_line.h"
-#include "window/german_texts.h"
 #include "window/desktop_identity.h"
+#include "window/german_texts.h"
 #include "window/style_cache.h"
 #include "window/talm_form.h"
+#include "worksheet/sheet_command.h"
 
 namespace {
 
@@ -35,6 +36,12 @@ bool HasDisplay(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (worksheet::AsksForWorksheet(argc, argv))
+        return worksheet::RunWorksheetCommand(argc, argv, HasDisplay(argc, argv),
+                                              [](QApplication& application) {
+                                                  window::SpeakGerman(application);
+                                                  window::IntroduceToDesktop(application);
+                                              });
     if (!HasDisplay(argc, argv)) {
         // Help and version need no display: an admin may ask over a remote shell.
         QCoreApplication application(argc, argv);

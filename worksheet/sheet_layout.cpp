@@ -18,6 +18,7 @@ constexpr qreal FooterBand = 10;    // kept free for the footer at the page's fo
 constexpr qreal NumberColumn = 10;  // "12." before each task and solution
 constexpr qreal RoomToWork = 20;    // below each question
 constexpr qreal AnswerLine = 55;
+constexpr qreal UnitColumn = 10;  // "SFr" after the answer line
 constexpr qreal TaskGap = 5;
 constexpr qreal SolutionGap = 3;
 
@@ -171,14 +172,14 @@ void LayOutTask(PageFlow& flow, const Fonts& fonts, int number, const drill::She
     flow.Put(QRectF(numberWidth, top, textWidth, questionHeight), question, fonts.task,
              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
 
-    // The answer line ends in the unit the answer must carry.
+    // The answer line ends in the unit the answer must carry; the lines of all
+    // tasks end at one place, whatever the unit.
     const qreal answerTop = top + questionHeight + flow.Mm(RoomToWork);
-    const QString unit = Text(task.Answer.Unit);
-    const qreal unitWidth = flow.Advance(fonts.task, unit);
-    const qreal lineEnd = flow.Width() - unitWidth - flow.Mm(1.5);
+    const qreal unitLeft = flow.Width() - flow.Mm(UnitColumn);
+    const qreal lineEnd = unitLeft - flow.Mm(1.5);
     const qreal lineStart = lineEnd - flow.Mm(AnswerLine);
-    flow.Put(QRectF(lineEnd + flow.Mm(1.5), answerTop, unitWidth, answerHeight), unit, fonts.task,
-             Qt::AlignLeft | Qt::AlignTop);
+    flow.Put(QRectF(unitLeft, answerTop, flow.Mm(UnitColumn), answerHeight), Text(task.Answer.Unit),
+             fonts.task, Qt::AlignLeft | Qt::AlignTop);
     const QString label = QStringLiteral("Antwort:");
     const qreal labelWidth = flow.Advance(fonts.task, label);
     flow.Put(QRectF(lineStart - labelWidth - flow.Mm(2), answerTop, labelWidth, answerHeight),
