@@ -25,8 +25,8 @@ std::optional<int> WholeNumber(const QString& text) {
 SheetOptions::SheetOptions()
     : worksheet_(QStringLiteral("worksheet"),
                  QStringLiteral("Write a worksheet of the game's tasks, with a page of "
-                                "solutions, to the PDF file given as argument; without a "
-                                "file, open the worksheet dialog and its print preview.")),
+                                "solutions, to FILE.pdf; without a file, open the worksheet "
+                                "dialog and its print preview.")),
       level_(ValueOption("level", "The worksheet's level, 1 to 8 (default 1).", "N")),
       count_(ValueOption("count", "The number of tasks, 1 to 60 (default 10).", "K")),
       kinds_(ValueOption("kinds",
@@ -43,6 +43,9 @@ SheetOptions::SheetOptions()
 
 void SheetOptions::AddTo(QCommandLineParser& parser) const {
     parser.addOptions({worksheet_, level_, count_, kinds_, seed_, noSolutions_});
+    parser.addPositionalArgument(QStringLiteral("FILE.pdf"),
+                                 QStringLiteral("With --worksheet: the PDF file to write."),
+                                 QStringLiteral("[FILE.pdf]"));
 }
 
 bool SheetOptions::Asked(const QCommandLineParser& parser) const {
