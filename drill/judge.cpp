@@ -50,26 +50,24 @@ Asked AskedQuantity(const Problem& problem) {
     return {problem.G, 1};
 }
 
-bool UnitWrong(const Problem& problem, const Answer& answer, std::string_view expectedUnit) {
+bool UnitWrong(const Problem& problem, const Answer& answer) {
     if (problem.Kind == ProblemKind::Prozentsatz) {
         return answer.UnitPart != "%";
     }
-    return UnitDiffers(answer.UnitPart, expectedUnit);
+    return UnitDiffers(answer.UnitPart, TrimUnit(problem.ExpectedUnit));
 }
 
-}  // namespace
-
-Solution Solve(const Problem& problem) {
+// The solution's value, asked quantity and formula: all the judge shows, and
+// all that needs no trimmed unit.
+Solution ValueAndFormula(const Problem& problem, const Asked& asked) {
     Solution solution;
-    const Asked asked = AskedQuantity(problem);
     solution.Value = FormatMixed(asked.value, asked.scale);
-    solution.Unit = TrimUnit(problem.ExpectedUnit);
-    solution.Correction = solution.Value + " " + solution.Unit;
+    solution.AskedQuantity = QuantityName(problem.Kind);
+    solution.AskedQuantity += '?';
     // Two blanks before each unit: one from the formula and the unit's own.
     const std::string base = FormatMixed(problem.G, 1) + " " + problem.UnitText;
     const std::string value = FormatMixed(problem.W600, 600) + " " + problem.UnitText;
     const std::string rate = FormatMixed(problem.P6, 6) + " %";
-    solution.AskedQuantity = std::string(QuantityName(problem.Kind)) + "?";
     switch (problem.Kind) {
         case ProblemKind::Prozentsatz:
             solution.Formula = " p = W / G * 100 ;  G = " + base + ";  W = " + value;
@@ -81,6 +79,15 @@ Solution Solve(const Problem& problem) {
             solution.Formula = " G = W * 100/p ;  W = " + value + ";  p = " + rate;
             break;
     }
+    return solution;
+}
+
+}  // namespace
+
+Solution Solve(const Problem& problem) {
+    Solution solution = ValueAndFormula(problem, AskedQuantity(problem));
+    solution.Unit = TrimUnit(problem.ExpectedUnit);
+    solution.Correction = solution.Value + " " + solution.Unit;
     return solution;
 }
 
@@ -124,13 +131,13 @@ bool UnitDiffers(std::string_view given, std::string_view expected) {
 }
 
 Verdict Judge(const Problem& problem, const Answer& answer) {
-    Solution solution = Solve(problem);
+    const Asked asked = AskedQuantity(problem);
+    Solution solution = ValueAndFormula(problem, asked);
     Verdict verdict;
     verdict.CorrectText = std::move(solution.Value);
     verdict.TypeText = std::move(solution.AskedQuantity);
     verdict.FormulaText = std::move(solution.Formula);
-    const Asked asked = AskedQuantity(problem);
-    if (UnitWrong(problem, answer, solution.Unit)) {
+    if (UnitWrong(problem, answer)) {
         verdict.Error = ieWrongUnit;
     } else if (answer.Den == 0 || asked.scale % answer.Den != 0) {
         verdict.Error = ieBadDenominator;
