@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 
 #include "product/facts.h"
+#include "worksheet/sheet_options.h"
 
 namespace window {
 namespace {
@@ -35,11 +36,15 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments) {
                                      QStringLiteral("Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
+    const worksheet::SheetOptions sheet;
+    sheet.AddTo(parser);
 
     if (!parser.parse(arguments)) return Refuse(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
         return Refuse(QStringLiteral("unexpected argument '%1'.")
                           .arg(parser.positionalArguments().constFirst()));
+    if (const QString stray = sheet.StrayOption(parser); !stray.isEmpty())
+        return Refuse(QStringLiteral("%1 goes only with --worksheet.").arg(stray));
     if (parser.isSet(help)) {
         std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
         return 0;

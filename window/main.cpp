@@ -8,6 +8,7 @@
 
 #include "window/command_line.h"
 #include "window/game_entry.h"
+#include "window/mode_loader.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ bool HasDisplay(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (window::AsksForMode(argc, argv, "worksheet"))
+        return window::RunModeModule(QStringLiteral("worksheet"), argc, argv,
+                                     HasDisplay(argc, argv));
     if (!HasDisplay(argc, argv)) {
         // Help and version need no display: an admin may ask over a remote shell.
         QCoreApplication application(argc, argv);

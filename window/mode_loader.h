@@ -12,4 +12,10 @@ namespace window {
 // error and returns 1.
 int RunModeModule(const QString& name, int& argc, char* argv[], bool hasDisplay);
 
+// The command line asks for the mode `option` ("worksheet" for --worksheet):
+// it names the option, with one dash or two, before any "--", and asks for
+// neither help nor version, which the program's own help answers. Reads the
+// raw arguments, before any application exists.
+bool AsksForMode(int argc, char* argv[], const char* option);
+
 }  // namespace window
