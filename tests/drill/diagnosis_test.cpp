@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         DiagnosisCase{"RightAsUnreducedFraction", ValueOf20PercentOf150, "60/2 kg", Mistake::Right},
         DiagnosisCase{"RightRate", RateOf3In300, "1 %", Mistake::Right},
         DiagnosisCase{"HundredTimes", ValueOf20PercentOf150, "3000,0 kg", Mistake::FactorHundred},
-        DiagnosisCase{"AHundredth", ValueOf20PercentOf150, "0,3 kg", Mistake::FactorHundred},
+        DiagnosisCase{"AHundredth", ValueOf20PercentOf150, "3/10 kg", Mistake::FactorHundred},
         DiagnosisCase{"GivenBase", ValueOf20PercentOf150, "150 kg", Mistake::GivenValue},
         DiagnosisCase{"GivenRate", ValueOf20PercentOf150, "20 kg", Mistake::GivenValue},
         DiagnosisCase{"GivenValueAsRate", RateOf3In300, "3 %", Mistake::GivenValue},
