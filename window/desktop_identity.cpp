@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
 
 #include "product/facts.h"
+#include "window/after_first_frame.h"
 
 namespace window {
 namespace {
@@ -25,36 +25,6 @@ QIcon BuiltInIcon() {
     return icon;
 }
 
-// Once the first frame is out, gives the windows the icon theme's icon of the
-// desktop entry where the theme has one. Looking it up reads the themes'
-// indexes, thousands of lines, which before the first frame would hold it up
-// by a fifth.
-class ThemeIconAfterFirstFrame final : public QObject {
-public:
-    explicit ThemeIconAfterFirstFrame(QCoreApplication& application) : QObject(&application) {
-        application.installEventFilter(this);
-    }
-
-protected:
-    // A frame is painted and flushed in one pass of the event loop, so a call
-    // queued at the first paint event runs once the frame is out.
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            QCoreApplication::instance()->removeEventFilter(this);
-            QMetaObject::invokeMethod(this, &ThemeIconAfterFirstFrame::TakeThemeIcon,
-                                      Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    void TakeThemeIcon() {
-        const QIcon themed = QIcon::fromTheme(IconName());
-        if (!themed.isNull()) QApplication::setWindowIcon(themed);
-        deleteLater();
-    }
-};
-
 }  // namespace
 
 void IntroduceToDesktop(QApplication& application) {
@@ -66,7 +36,12 @@ void IntroduceToDesktop(QApplication& application) {
     // Run from the build tree, or installed where no icon theme looks, the
     // game still has its own icon, from its first frame on.
     QApplication::setWindowIcon(BuiltInIcon());
-    new ThemeIconAfterFirstFrame(application);  // owned by the application
+    // Looking the icon up in the theme reads the themes' indexes, thousands of
+    // lines, which before the first frame would hold it up by a fifth.
+    AfterFirstFrame(application, [] {
+        const QIcon themed = QIcon::fromTheme(IconName());
+        if (!themed.isNull()) QApplication::setWindowIcon(themed);
+    });
 }
 
 }  // namespace window

@@ -2,11 +2,16 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <variant>
+
 #include <QApplication>
 
+#include "record/places.h"
+#include "record/switch.h"
+
 #include "window/command_line.h"
-#include "window/german_texts.h"
 #include "window/desktop_identity.h"
+#include "window/german_texts.h"
 #include "window/style_cache.h"
 #include "window/talm_form.h"
 
@@ -36,10 +41,11 @@ bool HasDisplay(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     if (!HasDisplay(argc, argv)) {
-        // Help and version need no display: an admin may ask over a remote shell.
+        // Help, version and deleting the record need no display: an admin may ask
+        // over a remote shell.
         QCoreApplication application(argc, argv);
-        if (const auto status = window::AnswerCommandLine(QCoreApplication::arguments()))
-            return *status;
+        const auto answer = window::AnswerCommandLine(QCoreApplication::arguments());
+        if (const auto* status = std::get_if<int>(&answer)) return *status;
         std::fputs(
             "talmiron: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
             "to run it without a desktop, use: xvfb-run -a talmiron\n",
@@ -48,14 +54,18 @@ int main(int argc, char* argv[]) {
     }
     // Qt takes its own options (-platform, -display, ...) out of the arguments.
     QApplication application(argc, argv);
-    if (const auto status = window::AnswerCommandLine(QCoreApplication::arguments()))
-        return *status;
+    const auto answer = window::AnswerCommandLine(QCoreApplication::arguments());
+    if (const auto* status = std::get_if<int>(&answer)) return *status;
     // Only now: the help and Qt's word on a wrong option stay English, as the
     // manual page has it.
     window::SpeakGerman(application);
     window::IntroduceToDesktop(application);
     window::BoundStyleCache();
     window::TTalmF talmF;
+    // Read only now: with the record off, the game reads and writes nothing of it.
+    if (record::RecordingSwitchedOn(std::get<window::GameRequest>(answer).Record,
+                                    record::ConfigFiles()))
+        talmF.KeepRecord();
     talmF.show();
     return application.exec();
 }
