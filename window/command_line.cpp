@@ -20,7 +20,8 @@ constexpr const char* Description = PRODUCT_NAME ", a " PRODUCT_DESCRIPTION
                                                  "Without options it opens the game window.";
 
 int Refuse(const QString& reason) {
-    std::fprintf(stderr, "talmiron: %s Try 'talmiron --help'.\n", reason.toLocal8Bit().constData());
+    std::fprintf(stderr, PRODUCT_PROGRAM ": %s Try '" PRODUCT_PROGRAM " --help'.\n",
+                 reason.toLocal8Bit().constData());
     return UsageError;
 }
 
@@ -60,7 +61,7 @@ std::variant<int, GameRequest> AnswerCommandLine(const QStringList& arguments) {
         return 0;
     }
     if (parser.isSet(version)) {
-        std::puts("talmiron " PRODUCT_VERSION);
+        std::puts(PRODUCT_PROGRAM " " PRODUCT_VERSION);
         return 0;
     }
     if (parser.isSet(forget)) return record::Forget(record::RecordFilePath(), std::cin, std::cout);

@@ -6,12 +6,9 @@
 #include <QIcon>
 
 #include "product/facts.h"
-#include "window/after_first_frame.h"
 
 namespace window {
 namespace {
-
-QString IconName() { return QStringLiteral(PRODUCT_APP_ID); }
 
 // The icon files built into the program, each named by the size it was drawn
 // in (or the drawing itself where the build made no pictures of it). Given
@@ -27,21 +24,16 @@ QIcon BuiltInIcon() {
 
 }  // namespace
 
-void IntroduceToDesktop(QApplication& application) {
+void IntroduceToDesktop() {
     // Qt names the class of an X11 window after the application: the desktop
     // entry's StartupWMClass is this name.
     QCoreApplication::setApplicationName(QStringLiteral(PRODUCT_PROGRAM));
     QCoreApplication::setApplicationVersion(QStringLiteral(PRODUCT_VERSION));
-    QGuiApplication::setDesktopFileName(IconName());
-    // Run from the build tree, or installed where no icon theme looks, the
-    // game still has its own icon, from its first frame on.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PRODUCT_APP_ID));
+    // The icon theme's icon is the same picture; a desktop finds it through
+    // the desktop entry, and looking it up here would read the themes' indexes,
+    // thousands of lines, for nothing the pupil could see.
     QApplication::setWindowIcon(BuiltInIcon());
-    // Looking the icon up in the theme reads the themes' indexes, thousands of
-    // lines, which before the first frame would hold it up by a fifth.
-    AfterFirstFrame(application, [] {
-        const QIcon themed = QIcon::fromTheme(IconName());
-        if (!themed.isNull()) QApplication::setWindowIcon(themed);
-    });
 }
 
 }  // namespace window

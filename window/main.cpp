@@ -1,19 +1,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
 #include <variant>
 
 #include <QApplication>
 
-#include "record/places.h"
-#include "record/switch.h"
+#include "product/facts.h"
 
 #include "window/command_line.h"
-#include "window/desktop_identity.h"
-#include "window/german_texts.h"
-#include "window/style_cache.h"
-#include "window/talm_form.h"
+#include "window/game_entry.h"
 
 namespace {
 
@@ -46,26 +41,13 @@ int main(int argc, char* argv[]) {
         QCoreApplication application(argc, argv);
         const auto answer = window::AnswerCommandLine(QCoreApplication::arguments());
         if (const auto* status = std::get_if<int>(&answer)) return *status;
-        std::fputs(
-            "talmiron: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-            "to run it without a desktop, use: xvfb-run -a talmiron\n",
-            stderr);
+        std::fputs(PRODUCT_PROGRAM
+                   ": no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                   "to run it without a desktop, use: xvfb-run -a " PRODUCT_PROGRAM "\n",
+                   stderr);
         return 1;
     }
     // Qt takes its own options (-platform, -display, ...) out of the arguments.
     QApplication application(argc, argv);
-    const auto answer = window::AnswerCommandLine(QCoreApplication::arguments());
-    if (const auto* status = std::get_if<int>(&answer)) return *status;
-    // Only now: the help and Qt's word on a wrong option stay English, as the
-    // manual page has it.
-    window::SpeakGerman(application);
-    window::IntroduceToDesktop(application);
-    window::BoundStyleCache();
-    window::TTalmF talmF;
-    // Read only now: with the record off, the game reads and writes nothing of it.
-    if (record::RecordingSwitchedOn(std::get<window::GameRequest>(answer).Record,
-                                    record::ConfigFiles()))
-        talmF.KeepRecord();
-    talmF.show();
-    return application.exec();
+    return window::RunGame(application);
 }
