@@ -4,8 +4,6 @@
 #include <string>
 #include <utility>
 
-#include <QDateTime>
-
 #include "record/check_entry.h"
 #include "record/journal.h"
 #include "record/places.h"
@@ -13,7 +11,7 @@
 namespace record {
 namespace {
 
-std::string UtcNow() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString(); }
+Time Now() { return std::chrono::system_clock::now(); }
 
 }  // namespace
 
@@ -21,7 +19,7 @@ Recorder::Recorder(std::unique_ptr<Sink> sink, QString path, Writer::Stopped sto
                    std::chrono::milliseconds stallLimit)
     : writer_(std::move(sink), std::move(path), stallLimit, std::move(stopped)),
       stallLimit_(stallLimit) {
-    writer_.Post(GameStart{UtcNow()});
+    writer_.Post(GameStart{Now()});
 }
 
 std::unique_ptr<Recorder> Recorder::ForUser(Writer::Stopped stopped) {
@@ -38,13 +36,13 @@ void Recorder::Checked(const drill::DrillState& after, const drill::CheckOutcome
     // A check before the first task counts from the start of the game.
     const std::chrono::duration<double> seconds = Clock::now() - taskSet_;
     levelReached_ = std::max(levelReached_, outcome.LevelAfter);
-    writer_.Post(DescribeCheck(after, outcome, levelReached_, seconds.count(), UtcNow()));
+    writer_.Post(DescribeCheck(after, outcome, levelReached_, seconds.count(), Now()));
 }
 
 void Recorder::Close() {
     if (closed_) return;
     closed_ = true;
-    writer_.Post(GameEnd{UtcNow()});
+    writer_.Post(GameEnd{Now()});
     // Closed before the first frame: the game that was begun is written all the same.
     writer_.Start();
     writer_.Finish(stallLimit_);
