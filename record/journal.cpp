@@ -135,14 +135,15 @@ std::optional<std::string> MakePrivatePlace(const QString& path) {
     return std::nullopt;
 }
 
-}  // namespace
-
+// The login name of the user running the program.
 std::string LoginName() {
     if (const passwd* user = getpwuid(getuid())) return user->pw_name;
     return std::to_string(getuid());
 }
 
-Journal::Journal(QString path, std::string login)
+}  // namespace
+
+Journal::Journal(QString path, std::optional<std::string> login)
     : path_(std::move(path)), connection_(NewConnectionName()), login_(std::move(login)) {}
 
 Journal::~Journal() { Disconnect(); }
@@ -190,7 +191,7 @@ std::optional<std::string> Journal::Prepare() {
         return failure;
     }
     query.prepare(QStringLiteral("INSERT OR IGNORE INTO pupil (id, login) VALUES (1, ?)"));
-    query.addBindValue(QString::fromStdString(login_));
+    query.addBindValue(QString::fromStdString(login_ ? *login_ : LoginName()));
     if (!query.exec() || !query.exec(QStringLiteral("COMMIT"))) {
         const std::string failure = Explain(query.lastError());
         query.exec(QStringLiteral("ROLLBACK"));

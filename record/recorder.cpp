@@ -24,7 +24,7 @@ Recorder::Recorder(std::unique_ptr<Sink> sink, QString path, Writer::Stopped sto
 
 std::unique_ptr<Recorder> Recorder::ForUser(Writer::Stopped stopped) {
     const QString path = RecordFilePath();
-    return std::make_unique<Recorder>(std::make_unique<Journal>(path, LoginName()), path,
+    return std::make_unique<Recorder>(std::make_unique<Journal>(path), path,
                                       std::move(stopped));
 }
 
