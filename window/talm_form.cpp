@@ -9,6 +9,7 @@
 
 #include "window/accessibility.h"
 #include "window/after_first_frame.h"
+#include "window/fonts.h"
 #include "window/picture_folders.h"
 #include "window/sound_player.h"
 #include "window/standard_keys.h"
@@ -41,9 +42,7 @@ TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringLis
     InstallAccessibleRoles();
     setObjectName(QStringLiteral("TalmF"));
     setWindowTitle(QStringLiteral(PRODUCT_NAME));
-    QFont windowFont(QString::fromUtf8(WindowFontFamily));
-    windowFont.setPixelSize(WindowFontPixels);
-    setFont(windowFont);
+    setFont(WindowFont());
     SetBackground(*this, ToQColor(drill::Colour::Navy));
     SetForeground(*this, ToQColor(drill::Colour::Black));
 
