@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "record/check_entry.h"
-#include "record/journal.h"
+#include "record/journal_module.h"
 #include "record/places.h"
 
 namespace record {
@@ -22,9 +22,10 @@ Recorder::Recorder(std::unique_ptr<Sink> sink, QString path, Writer::Stopped sto
     writer_.Post(GameStart{Now()});
 }
 
-std::unique_ptr<Recorder> Recorder::ForUser(Writer::Stopped stopped) {
+std::unique_ptr<Recorder> Recorder::ForUser(const QStringList& journalModules,
+                                            Writer::Stopped stopped) {
     const QString path = RecordFilePath();
-    return std::make_unique<Recorder>(std::make_unique<Journal>(path), path,
+    return std::make_unique<Recorder>(LoadedJournal(path, journalModules), path,
                                       std::move(stopped));
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "record/journal_module.h"
 #include "record/places.h"
 #include "record/switch.h"
 
@@ -11,6 +12,7 @@
 #include "window/desktop_identity.h"
 #include "window/fonts.h"
 #include "window/german_texts.h"
+#include "window/mode_loader.h"
 #include "window/style_cache.h"
 #include "window/talm_form.h"
 
@@ -33,7 +35,7 @@ int RunGame(QApplication& application) {
     QApplication::setFont(desktopFont);
     // Read only now: with the record off, the game reads and writes nothing of it.
     if (record::RecordingSwitchedOn(std::get<GameRequest>(answer).Record, record::ConfigFiles()))
-        talmF.KeepRecord();
+        talmF.KeepRecord(ModuleFiles(QString::fromLatin1(record::JournalModuleName)));
     talmF.show();
     return QApplication::exec();
 }

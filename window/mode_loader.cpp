@@ -23,7 +23,9 @@ QString ExecutableFolder() {
         .section(QLatin1Char('/'), 0, -2);
 }
 
-QStringList ModuleCandidates(const QString& name) {
+}  // namespace
+
+QStringList ModuleFiles(const QString& name) {
     const QString folder = ExecutableFolder();
     const QString file = name + QStringLiteral(".so");
     return {QDir::cleanPath(folder + QLatin1Char('/') + InstalledFromExecutable + QLatin1Char('/') +
@@ -31,11 +33,9 @@ QStringList ModuleCandidates(const QString& name) {
             QDir::cleanPath(folder + QLatin1Char('/') + file)};
 }
 
-}  // namespace
-
 int RunModeModule(const QString& name, int& argc, char* argv[], bool hasDisplay) {
     QString failures;
-    for (const QString& path : ModuleCandidates(name)) {
+    for (const QString& path : ModuleFiles(name)) {
         if (!QFileInfo(path).isFile()) continue;
         QLibrary module(path);
         const auto entry = reinterpret_cast<ModeEntry>(module.resolve(ModeEntryName));

@@ -84,8 +84,8 @@ TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringLis
 
 TTalmF::~TTalmF() = default;
 
-void TTalmF::KeepRecord() {
-    recordWanted_ = true;
+void TTalmF::KeepRecord(const QStringList& journalModules) {
+    journalModules_ = journalModules;
     setWindowTitle(QString::fromUtf8(PRODUCT_NAME " – Lernprotokoll"));
 }
 
@@ -145,13 +145,13 @@ void TTalmF::FormActivate() {
     As<PictureView>(Element::jpg).SetImage(pictures_.Photo());
     tiles_.Create(Widget(Element::GrafikP), game_->Tiles(), pictures_.Vesk(), pictures_.Veskx());
     accessibility_->TilesChanged(game_->Tiles());
-    if (recordWanted_) BeginRecord();
+    if (journalModules_) BeginRecord();
 }
 
 // The game begins now; the file is opened only after the first frame, and
 // never on this thread. Should the record stop, the title says so.
 void TTalmF::BeginRecord() {
-    recorder_ = record::Recorder::ForUser([this] {
+    recorder_ = record::Recorder::ForUser(*journalModules_, [this] {
         QMetaObject::invokeMethod(
             this, [this] { setWindowTitle(QStringLiteral(PRODUCT_NAME)); }, Qt::QueuedConnection);
     });

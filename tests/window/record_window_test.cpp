@@ -67,7 +67,7 @@ void RecordWindowTest::recordOffWritesNothing() {
 void RecordWindowTest::recordOnSaysSoAndKeepsTheGame() {
     {
         FormFixture fixture;
-        fixture.Form().KeepRecord();
+        fixture.Form().KeepRecord({QStringLiteral(TALMIRON_JOURNAL_MODULE)});
         QCOMPARE(fixture.Form().windowTitle(), RecordTitle);
         QVERIFY(fixture.Show());
         QCOMPARE(SpokenName(fixture.Form()), RecordTitle);
@@ -86,7 +86,7 @@ void RecordWindowTest::recordOnSaysSoAndKeepsTheGame() {
 void RecordWindowTest::recordThatCannotBeWrittenLeavesTheTitle() {
     QVERIFY(QDir().mkpath(record::RecordFilePath()));
     FormFixture fixture;
-    fixture.Form().KeepRecord();
+    fixture.Form().KeepRecord({QStringLiteral(TALMIRON_JOURNAL_MODULE)});
     QVERIFY(fixture.Show());
     QTRY_COMPARE(fixture.Form().windowTitle(), PlainTitle);
     QCOMPARE(SpokenName(fixture.Form()), PlainTitle);
