@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "drill/judge.h"
@@ -54,12 +55,9 @@ TaskSet Game::NewTask() {
     state_.FirstTry = true;
     display_.SetText(Element::HintL, InputHint);
 
-    Problem& problem = state_.Problem;
-    problem.Kind = static_cast<ProblemKind>(random_.Random(3));
     // A game at the top level has ended, so no task is asked there; should one
     // be started anyway, the generator draws from the top of the table.
-    GenerateNumbers(problem, state_.Level, random_);
-    AskQuestion(problem, random_);
+    const Problem& problem = state_.Problem = DrawProblem(state_.Level, AllKinds, random_);
     display_.SetText(Element::AufgabeL, problem.QuestionText);
     display_.Focus(Element::LoesungE);
     return {problem.Kind, problem.QuestionText};
@@ -104,9 +102,10 @@ CheckOutcome Game::CheckAnswer() {
         display_.SetText(Element::PlusL, std::to_string(state_.Successes));
         UpdateLevel(outcome);
     } else {
-        outcome.Correction = verdict.CorrectText + " " + problem.ExpectedUnit;
-        outcome.AskedQuantity = verdict.TypeText;
-        outcome.Formula = verdict.FormulaText;
+        Solution solution = Solve(problem);
+        outcome.Correction = std::move(solution.Correction);
+        outcome.AskedQuantity = std::move(solution.AskedQuantity);
+        outcome.Formula = std::move(solution.Formula);
         outcome.Hint = state_.FirstTry ? WrongHint : CheatHint;
         display_.Play(Sound::Error);
         display_.SetText(Element::KorrekturL, outcome.Correction);

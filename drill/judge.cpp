@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "drill/numbers.h"
@@ -34,30 +35,19 @@ std::pair<size_t, std::span<const Characters>> ExponentIn(const Characters& unit
     return {at, spellings};
 }
 
-// The asked quantity of a task, over the fixed denominator it is compared in,
-// and the texts shown after a wrong answer.
+// The asked quantity of a task, over the fixed denominator it is compared in.
 struct Asked {
     int32_t value;
     uint16_t scale;
-    const char* type;
-    std::string formula;
 };
 
 Asked AskedQuantity(const Problem& problem) {
-    // Two blanks before each unit: one from the formula and the unit's own.
-    const std::string base = FormatMixed(problem.G, 1) + " " + problem.UnitText;
-    const std::string value = FormatMixed(problem.W600, 600) + " " + problem.UnitText;
-    const std::string rate = FormatMixed(problem.P6, 6) + " %";
     switch (problem.Kind) {
-        case ProblemKind::Prozentsatz:
-            return {problem.P6, 6, "Prozentsatz?",
-                    " p = W / G * 100 ;  G = " + base + ";  W = " + value};
-        case ProblemKind::Prozentwert:
-            return {problem.W600, 600, "Prozentwert?",
-                    " W = G * p/100 ;  G = " + base + ";  p = " + rate};
+        case ProblemKind::Prozentsatz: return {problem.P6, 6};
+        case ProblemKind::Prozentwert: return {problem.W600, 600};
         case ProblemKind::Grundwert: break;
     }
-    return {problem.G, 1, "Grundwert?", " G = W * 100/p ;  W = " + value + ";  p = " + rate};
+    return {problem.G, 1};
 }
 
 bool UnitWrong(const Problem& problem, const Answer& answer) {
@@ -67,7 +57,39 @@ bool UnitWrong(const Problem& problem, const Answer& answer) {
     return UnitDiffers(answer.UnitPart, TrimUnit(problem.ExpectedUnit));
 }
 
+// The solution's value, asked quantity and formula: all the judge shows, and
+// all that needs no trimmed unit.
+Solution ValueAndFormula(const Problem& problem, const Asked& asked) {
+    Solution solution;
+    solution.Value = FormatMixed(asked.value, asked.scale);
+    solution.AskedQuantity = QuantityName(problem.Kind);
+    solution.AskedQuantity += '?';
+    // Two blanks before each unit: one from the formula and the unit's own.
+    const std::string base = FormatMixed(problem.G, 1) + " " + problem.UnitText;
+    const std::string value = FormatMixed(problem.W600, 600) + " " + problem.UnitText;
+    const std::string rate = FormatMixed(problem.P6, 6) + " %";
+    switch (problem.Kind) {
+        case ProblemKind::Prozentsatz:
+            solution.Formula = " p = W / G * 100 ;  G = " + base + ";  W = " + value;
+            break;
+        case ProblemKind::Prozentwert:
+            solution.Formula = " W = G * p/100 ;  G = " + base + ";  p = " + rate;
+            break;
+        case ProblemKind::Grundwert:
+            solution.Formula = " G = W * 100/p ;  W = " + value + ";  p = " + rate;
+            break;
+    }
+    return solution;
+}
+
 }  // namespace
+
+Solution Solve(const Problem& problem) {
+    Solution solution = ValueAndFormula(problem, AskedQuantity(problem));
+    solution.Unit = TrimUnit(problem.ExpectedUnit);
+    solution.Correction = solution.Value + " " + solution.Unit;
+    return solution;
+}
 
 std::string TrimUnit(std::string_view expected) {
     std::string unit = TrimSpaces(expected);
@@ -109,11 +131,12 @@ bool UnitDiffers(std::string_view given, std::string_view expected) {
 }
 
 Verdict Judge(const Problem& problem, const Answer& answer) {
-    Asked asked = AskedQuantity(problem);
+    const Asked asked = AskedQuantity(problem);
+    Solution solution = ValueAndFormula(problem, asked);
     Verdict verdict;
-    verdict.CorrectText = FormatMixed(asked.value, asked.scale);
-    verdict.TypeText = asked.type;
-    verdict.FormulaText = std::move(asked.formula);
+    verdict.CorrectText = std::move(solution.Value);
+    verdict.TypeText = std::move(solution.AskedQuantity);
+    verdict.FormulaText = std::move(solution.Formula);
     if (UnitWrong(problem, answer)) {
         verdict.Error = ieWrongUnit;
     } else if (answer.Den == 0 || asked.scale % answer.Den != 0) {

@@ -1,7 +1,6 @@
 #include "drill/problem.h"
 
 #include <algorithm>
-#include <span>
 
 #include "drill/numbers.h"
 
@@ -57,6 +56,15 @@ std::span<const char* const> UnitsFor(int32_t base) {
 }
 
 }  // namespace
+
+std::string_view QuantityName(ProblemKind kind) {
+    switch (kind) {
+        case ProblemKind::Prozentsatz: return "Prozentsatz";
+        case ProblemKind::Prozentwert: return "Prozentwert";
+        case ProblemKind::Grundwert: break;
+    }
+    return "Grundwert";
+}
 
 void GenerateNumbers(Problem& problem, int level, RandomSource& random) {
     level = std::clamp(level, LowestLevel, TopTaskLevel);
@@ -128,6 +136,17 @@ void AskQuestion(Problem& problem, RandomSource& random) {
         case ProblemKind::Prozentwert: AskValue(problem, random); break;
         case ProblemKind::Grundwert: AskBase(problem, random); break;
     }
+}
+
+Problem DrawProblem(int level, std::span<const ProblemKind> kinds, RandomSource& random) {
+    if (kinds.empty()) {
+        kinds = AllKinds;
+    }
+    Problem problem;
+    problem.Kind = kinds[static_cast<size_t>(Draw(random, static_cast<int32_t>(kinds.size())))];
+    GenerateNumbers(problem, level, random);
+    AskQuestion(problem, random);
+    return problem;
 }
 
 }  // namespace drill

@@ -2,13 +2,22 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "drill/random.h"
 
 namespace drill {
 
 enum class ProblemKind { Prozentsatz = 0, Prozentwert = 1, Grundwert = 2 };
+
+// The German name of the quantity a task of this kind asks for: "Prozentsatz".
+std::string_view QuantityName(ProblemKind kind);
+
+// Every kind, in the order of the game's draw.
+inline constexpr std::array<ProblemKind, 3> AllKinds{
+    ProblemKind::Prozentsatz, ProblemKind::Prozentwert, ProblemKind::Grundwert};
 
 // One task. Rates are held in sixths of a percent and percentage values in
 // 600ths, so that W600 == P6 * G holds exactly in integers.
@@ -56,5 +65,10 @@ void AskValue(Problem& problem, RandomSource& random);
 void AskBase(Problem& problem, RandomSource& random);
 // The question builder of the problem's Kind.
 void AskQuestion(Problem& problem, RandomSource& random);
+
+// A new task at the level: its kind drawn from `kinds`, then its numbers and
+// its question. With all kinds, in the order of AllKinds, that is the game's
+// own draw; with none, too.
+Problem DrawProblem(int level, std::span<const ProblemKind> kinds, RandomSource& random);
 
 }  // namespace drill

@@ -4,11 +4,13 @@
 
 namespace drill {
 
+// The engine keeps only the low 32 bits of any seed, so the clock's count loses
+// nothing it would have used.
 ClockRandom::ClockRandom()
-    : engine_(static_cast<std::mt19937::result_type>(
-          std::chrono::system_clock::now().time_since_epoch().count())) {}
+    : SeededRandom(
+          static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count())) {}
 
-int32_t ClockRandom::Random(int32_t n) {
+int32_t SeededRandom::Random(int32_t n) {
     if (n <= 0) {
         return 0;
     }

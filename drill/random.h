@@ -14,14 +14,21 @@ public:
     virtual int32_t Random(int32_t n) = 0;
 };
 
-// The source of a real run: seeded once from the clock.
-class ClockRandom final : public RandomSource {
+// Uniform draws from a given seed: the same seed gives the same draws, run
+// after run, so that a seed names a worksheet or a test's long game.
+class SeededRandom : public RandomSource {
 public:
-    ClockRandom();
+    explicit SeededRandom(uint32_t seed) : engine_(seed) {}
     int32_t Random(int32_t n) override;
 
 private:
     std::mt19937 engine_;
+};
+
+// The source of a real run: seeded once from the clock.
+class ClockRandom final : public SeededRandom {
+public:
+    ClockRandom();
 };
 
 }  // namespace drill

@@ -47,11 +47,12 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         const std::optional<Element> element = TaggedElement(*widget());
+        const auto* label = qobject_cast<const Label*>(widget());
         if (kind != QAccessible::Name || !element || !widget()->accessibleName().isEmpty() ||
-            !qobject_cast<const Label*>(widget())) {
+            !label) {
             return QAccessibleWidget::text(kind);
         }
-        return QString::fromStdString(SpokenName(*element, WidgetText(*widget())));
+        return QString::fromStdString(SpokenName(*element, label->SourceText()));
     }
 
     int childCount() const override { return static_cast<int>(Children().size()); }
@@ -121,23 +122,24 @@ UnheardChange::~UnheardChange() {
     if (active_) QAccessible::installUpdateHandler(previous_);
 }
 
-WindowAccessibility::WindowAccessibility(const ElementWidgets& widgets)
-    : widgets_(widgets), notice_(new CheckNotice(Widget(Element::HintL))) {
+WindowAccessibility::WindowAccessibility(const ElementAdapters& elements)
+    : elements_(elements), notice_(new CheckNotice(Widget(Element::HintL))) {
     for (int i = 0; i < ElementCount; ++i) {
         const auto element = static_cast<Element>(i);
         if (RoleOf(element) != SpokenRole::Control) continue;
-        const std::string name = SpokenName(element, WidgetText(Widget(element)));
-        if (name != WidgetText(Widget(element))) {
+        const std::string text = elements_.at(static_cast<std::size_t>(i))->Text();
+        const std::string name = SpokenName(element, text);
+        if (name != text) {
             Widget(element).setAccessibleName(QString::fromStdString(name));
         }
     }
 }
 
 QWidget& WindowAccessibility::Widget(Element element) const {
-    return *widgets_.at(static_cast<std::size_t>(element));
+    return elements_.at(static_cast<std::size_t>(element))->Widget();
 }
 
-void WindowAccessibility::TextSet(Element element, const std::string& text) {
+void WindowAccessibility::TextChanged(Element element, const std::string& text) {
     for (int i = 0; i < ElementCount; ++i) {
         const auto named = static_cast<Element>(i);
         if (NamedWith(named) == element) {

@@ -40,10 +40,11 @@ class WindowAccessibility {
 public:
     // Names the controls whose captions do not say what they are, and adds the
     // notice that announces checks beside the hint.
-    explicit WindowAccessibility(const ElementWidgets& widgets);
+    // `elements` must outlive the bridge.
+    explicit WindowAccessibility(const ElementAdapters& elements);
 
     // Keeps the names that other elements' texts complete up to date.
-    void TextSet(drill::Element element, const std::string& text);
+    void TextChanged(drill::Element element, const std::string& text);
     void TilesChanged(const std::array<drill::Tile, drill::TileCount>& tiles);
 
     // Says what a check found, once the check has moved the focus.
@@ -52,7 +53,7 @@ public:
 private:
     QWidget& Widget(drill::Element element) const;
 
-    ElementWidgets widgets_;
+    const ElementAdapters& elements_;
     CheckNotice* notice_ = nullptr;  // owned by its parent widget
 };
 

@@ -9,6 +9,7 @@
 #include "product/facts.h"
 #include "record/forget.h"
 #include "record/places.h"
+#include "worksheet/sheet_options.h"
 
 namespace window {
 namespace {
@@ -51,11 +52,15 @@ std::variant<int, GameRequest> AnswerCommandLine(const QStringList& arguments) {
     parser.addOption(recordOn);
     parser.addOption(recordOff);
     parser.addOption(forget);
+    const worksheet::SheetOptions sheet;
+    sheet.AddTo(parser);
 
     if (!parser.parse(arguments)) return Refuse(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
         return Refuse(QStringLiteral("unexpected argument '%1'.")
                           .arg(parser.positionalArguments().constFirst()));
+    if (const QString stray = sheet.StrayOption(parser); !stray.isEmpty())
+        return Refuse(QStringLiteral("%1 goes only with --worksheet.").arg(stray));
     if (parser.isSet(help)) {
         std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
         return 0;

@@ -11,22 +11,6 @@ namespace {
 
 constexpr const char* ElementTag = "drillElement";
 
-QWidget* CreateWidget(ElementKind kind, QWidget* parent) {
-    switch (kind) {
-        case ElementKind::Panel: {
-            auto* panel = new QFrame(parent);
-            MakeRaisedPanel(*panel);
-            return panel;
-        }
-        case ElementKind::Image: return new PictureView(parent, QPoint(0, 0));
-        case ElementKind::Button: return new Button(parent);
-        case ElementKind::Label: return new Label(parent);
-        case ElementKind::Edit: return new AnswerEdit(parent);
-        case ElementKind::Memo: return new Memo(parent);
-    }
-    return nullptr;
-}
-
 Qt::Alignment HorizontalAlignment(TextAlign align) {
     switch (align) {
         case TextAlign::Left: return Qt::AlignLeft;
@@ -36,28 +20,45 @@ Qt::Alignment HorizontalAlignment(TextAlign align) {
     return Qt::AlignLeft;
 }
 
-void ApplyText(QWidget& widget, const ElementLayout& layout) {
-    SetWidgetText(widget, layout.Text);
-    const Qt::Alignment horizontal = HorizontalAlignment(layout.Align);
-    if (auto* label = qobject_cast<Label*>(&widget)) {
-        label->setAlignment(horizontal | Qt::AlignTop);
-        label->setWordWrap(layout.WordWrap);
-        label->ShrinkTextToFit(layout.SmallestFontPixels);
-    } else if (auto* memo = qobject_cast<Memo*>(&widget)) {
-        memo->setLineWrapMode(layout.WordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-        memo->setVerticalScrollBarPolicy(layout.VerticalScrollBar ? Qt::ScrollBarAlwaysOn
-                                                                  : Qt::ScrollBarAlwaysOff);
-        memo->FormatLines(horizontal);
+// The widget of `layout`'s kind with its kind's own looks, and its adapter.
+std::unique_ptr<ElementAdapter> CreateElement(const ElementLayout& layout, QWidget* parent) {
+    switch (layout.Kind) {
+        case ElementKind::Panel: {
+            auto* panel = new QFrame(parent);
+            MakeRaisedPanel(*panel);
+            return std::make_unique<SurfaceAdapter>(*panel);
+        }
+        case ElementKind::Image:
+            return std::make_unique<SurfaceAdapter>(*new PictureView(parent, QPoint(0, 0)));
+        case ElementKind::Button: return std::make_unique<ButtonAdapter>(*new Button(parent));
+        case ElementKind::Label: {
+            auto* label = new Label(parent);
+            label->setAlignment(HorizontalAlignment(layout.Align) | Qt::AlignTop);
+            label->setWordWrap(layout.WordWrap);
+            label->ShrinkTextToFit(layout.SmallestFontPixels);
+            return std::make_unique<LabelAdapter>(*label);
+        }
+        case ElementKind::Edit: return std::make_unique<AnswerEditAdapter>(*new AnswerEdit(parent));
+        case ElementKind::Memo: {
+            auto* memo = new Memo(parent);
+            memo->setLineWrapMode(layout.WordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+            memo->setVerticalScrollBarPolicy(layout.VerticalScrollBar ? Qt::ScrollBarAlwaysOn
+                                                                      : Qt::ScrollBarAlwaysOff);
+            memo->FormatLines(HorizontalAlignment(layout.Align));
+            return std::make_unique<MemoAdapter>(*memo);
+        }
     }
+    return nullptr;
 }
 
-void ApplyLayout(QWidget& widget, const ElementLayout& layout) {
+void ApplyLayout(ElementAdapter& adapter, const ElementLayout& layout) {
+    QWidget& widget = adapter.Widget();
     widget.setObjectName(QString::fromUtf8(ElementName(layout.Name)));
     widget.setGeometry(layout.Left, layout.Top, layout.Width, layout.Height);
     if (layout.Font) widget.setFont(ToQFont(*layout.Font));
-    if (layout.Background) SetBackground(widget, ToQColor(*layout.Background));
-    if (layout.Foreground) SetForeground(widget, ToQColor(*layout.Foreground));
-    ApplyText(widget, layout);
+    if (layout.Background) adapter.SetBackground(ToQColor(*layout.Background));
+    if (layout.Foreground) adapter.SetForeground(ToQColor(*layout.Foreground));
+    adapter.SetText(layout.Text);
     widget.setEnabled(layout.Enabled);
     widget.setVisible(layout.Visible);
 }
@@ -75,19 +76,19 @@ std::optional<drill::Element> TaggedElement(const QObject& object) {
     return static_cast<drill::Element>(index);
 }
 
-ElementWidgets BuildElements(QWidget& window, QWidget& client) {
-    ElementWidgets widgets{};
-    widgets[static_cast<int>(drill::Element::TalmF)] = &window;
-    const auto widgetOf = [&widgets](drill::Element element) {
-        return widgets[static_cast<int>(element)];
+ElementAdapters BuildElements(QWidget& window, QWidget& client) {
+    ElementAdapters adapters{};
+    adapters[static_cast<int>(drill::Element::TalmF)] = std::make_unique<WindowAdapter>(window);
+    const auto widgetOf = [&adapters](drill::Element element) {
+        return &adapters[static_cast<int>(element)]->Widget();
     };
     for (const ElementLayout& layout : LayoutTable()) {
         QWidget* parent =
             layout.Parent == drill::Element::TalmF ? &client : widgetOf(layout.Parent);
-        QWidget* widget = CreateWidget(layout.Kind, parent);
-        TagElement(*widget, layout.Name);
-        ApplyLayout(*widget, layout);
-        widgets[static_cast<int>(layout.Name)] = widget;
+        std::unique_ptr<ElementAdapter> adapter = CreateElement(layout, parent);
+        TagElement(adapter->Widget(), layout.Name);
+        ApplyLayout(*adapter, layout);
+        adapters[static_cast<int>(layout.Name)] = std::move(adapter);
     }
     // Siblings stack in the order they were created, later above earlier,
     // except that text-only elements stay beneath every windowed sibling.
@@ -98,7 +99,7 @@ ElementWidgets BuildElements(QWidget& window, QWidget& client) {
     for (std::size_t i = 1; i < chain.size(); ++i) {
         QWidget::setTabOrder(widgetOf(chain[i - 1]), widgetOf(chain[i]));
     }
-    return widgets;
+    return adapters;
 }
 
 }  // namespace window

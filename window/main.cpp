@@ -9,6 +9,7 @@
 
 #include "window/command_line.h"
 #include "window/game_entry.h"
+#include "window/mode_loader.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ bool HasDisplay(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (window::AsksForMode(argc, argv, "worksheet"))
+        return window::RunModeModule(QStringLiteral("worksheet"), argc, argv,
+                                     HasDisplay(argc, argv));
     if (!HasDisplay(argc, argv)) {
         // Help, version and deleting the record need no display: an admin may ask
         // over a remote shell.

@@ -1,15 +1,13 @@
 #include "window/talm_form.h"
 
-#include <QScrollArea>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "product/facts.h"
 #include "record/recorder.h"
 
 #include "window/accessibility.h"
 #include "window/after_first_frame.h"
-#include "window/fonts.h"
+#include "window/layout.h"
 #include "window/picture_folders.h"
 #include "window/sound_player.h"
 #include "window/standard_keys.h"
@@ -42,32 +40,9 @@ TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringLis
     InstallAccessibleRoles();
     setObjectName(QStringLiteral("TalmF"));
     setWindowTitle(QStringLiteral(PRODUCT_NAME));
-    setFont(WindowFont());
-    SetBackground(*this, ToQColor(drill::Colour::Navy));
-    SetForeground(*this, ToQColor(drill::Colour::Black));
-
-    // The elements keep their designed places whatever the window's size; a
-    // window too small for them scrolls.
-    auto* scrollArea = new QScrollArea(this);
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    scrollArea->setFocusPolicy(Qt::NoFocus);
-    scrollArea->setWidgetResizable(false);
-    scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // In the scroll area before the elements exist, so that they are made in
-    // the window font rather than taking it on, each anew, when the client
-    // area moves into the window.
-    auto* client = new QWidget;
-    client->setFixedSize(ClientWidth, ClientHeight);
-    scrollArea->setWidget(client);
-    scrollArea->viewport()->setAutoFillBackground(false);
-    elements_ = BuildElements(*this, *client);
-    endSequence_.emplace(Widget(Element::ArbeitsP), Widget(Element::SchlussP),
-                         Widget(Element::Ende2B));
-    accessibility_ = std::make_unique<WindowAccessibility>(elements_);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSizeConstraint(QLayout::SetNoConstraint);
-    layout->addWidget(scrollArea);
+    display_ = std::make_unique<ElementDisplay>(*this, sound_);
+    endSequence_.emplace(display_->Widget(Element::ArbeitsP), display_->Widget(Element::SchlussP),
+                         display_->Widget(Element::Ende2B));
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -76,8 +51,8 @@ TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringLis
     move(DesignedPosition);
     resize(ClientWidth, ClientHeight);
     ConnectHandlers();
-    BindStandardKeys(*this, As<Button>(Element::HilfeB), As<Button>(Element::newB),
-                     As<Button>(Element::EndeB));
+    BindStandardKeys(*this, display_->As<Button>(Element::HilfeB),
+                     display_->As<Button>(Element::newB), display_->As<Button>(Element::EndeB));
     FormCreate();
     timer1_->start();
 }
@@ -89,36 +64,28 @@ void TTalmF::KeepRecord(const QStringList& journalModules) {
     setWindowTitle(QString::fromUtf8(PRODUCT_NAME " – Lernprotokoll"));
 }
 
-QWidget& TTalmF::Widget(Element element) const {
-    return *elements_.at(static_cast<std::size_t>(element));
-}
-
-template <typename T>
-T& TTalmF::As(Element element) const {
-    return *qobject_cast<T*>(&Widget(element));
-}
-
 void TTalmF::ConnectHandlers() {
-    connect(&As<Button>(Element::newB), &Button::clicked, this, &TTalmF::newBClick);
-    connect(&As<Button>(Element::CheckB), &Button::clicked, this, &TTalmF::CheckBClick);
-    connect(&As<Button>(Element::HilfeB), &Button::clicked, this, &TTalmF::HilfeBClick);
-    connect(&As<Button>(Element::EndeB), &Button::clicked, this, &TTalmF::EndeBClick);
-    connect(&As<Button>(Element::Ende2B), &Button::clicked, this, &TTalmF::Ende2BClick);
-    connect(&As<AnswerEdit>(Element::LoesungE), &AnswerEdit::keyDown, this,
+    const ElementDisplay& shown = *display_;
+    connect(&shown.As<Button>(Element::newB), &Button::clicked, this, &TTalmF::newBClick);
+    connect(&shown.As<Button>(Element::CheckB), &Button::clicked, this, &TTalmF::CheckBClick);
+    connect(&shown.As<Button>(Element::HilfeB), &Button::clicked, this, &TTalmF::HilfeBClick);
+    connect(&shown.As<Button>(Element::EndeB), &Button::clicked, this, &TTalmF::EndeBClick);
+    connect(&shown.As<Button>(Element::Ende2B), &Button::clicked, this, &TTalmF::Ende2BClick);
+    connect(&shown.As<AnswerEdit>(Element::LoesungE), &AnswerEdit::keyDown, this,
             &TTalmF::LoesungEKeyDown);
-    connect(&As<Label>(Element::HintL), &Label::clicked, this, &TTalmF::HintLClick);
-    connect(&As<Label>(Element::titelL), &Label::clicked, this, &TTalmF::TitelLClick);
-    connect(&As<Memo>(Element::DokuM), &Memo::clicked, this, &TTalmF::DokuMClick);
-    connect(&As<Memo>(Element::WidmungM), &Memo::clicked, this, &TTalmF::WidmungMClick);
+    connect(&shown.As<Label>(Element::HintL), &Label::clicked, this, &TTalmF::HintLClick);
+    connect(&shown.As<Label>(Element::titelL), &Label::clicked, this, &TTalmF::TitelLClick);
+    connect(&shown.As<Memo>(Element::DokuM), &Memo::clicked, this, &TTalmF::DokuMClick);
+    connect(&shown.As<Memo>(Element::WidmungM), &Memo::clicked, this, &TTalmF::WidmungMClick);
     connect(timer1_, &QTimer::timeout, this, &TTalmF::Timer1Timer);
 }
 
 // The random source is seeded where it was made; the drill's part of
 // creation sets the counters and the level.
 void TTalmF::FormCreate() {
-    SetText(Element::AufgabeL, std::string(BannerText));
-    SetEnabled(Element::CheckB, false);
-    game_.emplace(*this, random_);
+    display_->SetText(Element::AufgabeL, std::string(BannerText));
+    display_->SetEnabled(Element::CheckB, false);
+    game_.emplace(*display_, random_);
 }
 
 // The only window of the program becomes active once, when first shown. It
@@ -134,17 +101,15 @@ void TTalmF::setVisible(bool visible) {
 }
 
 void TTalmF::FormActivate() {
-    Focus(Element::newB);
+    display_->Focus(Element::newB);
     game_->Activate();
-    SetVisible(Element::DokuM, false);
-    SetVisible(Element::SchlussP, false);
-    SetVisible(Element::WidmungM, false);
+    display_->SetVisible(Element::DokuM, false);
+    display_->SetVisible(Element::SchlussP, false);
+    display_->SetVisible(Element::WidmungM, false);
     // The last hint for a picture that could not be had stays.
     for (const std::string& hint : pictures_.Load(random_, devicePixelRatioF()))
-        SetText(Element::HintL, hint);
-    As<PictureView>(Element::jpg).SetImage(pictures_.Photo());
-    tiles_.Create(Widget(Element::GrafikP), game_->Tiles(), pictures_.Vesk(), pictures_.Veskx());
-    accessibility_->TilesChanged(game_->Tiles());
+        display_->SetText(Element::HintL, hint);
+    display_->ShowPictures(pictures_.Photo(), pictures_.Vesk(), pictures_.Veskx(), game_->Tiles());
     if (journalModules_) BeginRecord();
 }
 
@@ -163,48 +128,6 @@ void TTalmF::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void TTalmF::SetText(Element element, const std::string& text) {
-    {
-        const UnheardChange unheard(Widget(element));
-        SetWidgetText(Widget(element), text);
-    }
-    accessibility_->TextSet(element, text);
-}
-
-std::string TTalmF::Text(Element element) const { return WidgetText(Widget(element)); }
-
-void TTalmF::SetVisible(Element element, bool visible) {
-    if (element == Element::TalmF) return;
-    Widget(element).setVisible(visible);
-}
-
-void TTalmF::SetColour(Element element, drill::Colour colour) {
-    SetBackground(Widget(element), ToQColor(colour));
-}
-
-void TTalmF::SetEnabled(Element element, bool enabled) {
-    QWidget& widget = Widget(element);
-    // Qt would hand the focus of a button being disabled on to the next one,
-    // which at the end of a game is "Ende": one more Enter from a pupil who
-    // expects a new task would close the program. The focus goes nowhere.
-    if (!enabled && focusWidget() == &widget) widget.clearFocus();
-    widget.setEnabled(enabled);
-}
-
-void TTalmF::SetReadOnly(Element element, bool readOnly) {
-    if (auto* edit = qobject_cast<QLineEdit*>(&Widget(element))) edit->setReadOnly(readOnly);
-}
-
-void TTalmF::Focus(Element element) { Widget(element).setFocus(Qt::OtherFocusReason); }
-
-void TTalmF::Play(drill::Sound sound) { sound_.Play(sound); }
-
-void TTalmF::TileChanged(int index) {
-    if (tiles_.Draw(index, game_->Tiles())) {
-        accessibility_->TilesChanged(game_->Tiles());
-    }
-}
-
 void TTalmF::newBClick() {
     game_->NewTask();
     if (recorder_) recorder_->TaskSet();
@@ -213,7 +136,7 @@ void TTalmF::newBClick() {
 void TTalmF::CheckBClick() {
     const drill::CheckOutcome outcome = game_->CheckAnswer();
     if (recorder_) recorder_->Checked(game_->State(), outcome);
-    accessibility_->Announce(outcome);
+    display_->Announce(outcome);
 }
 
 void TTalmF::LoesungEKeyDown(int key) {
@@ -221,28 +144,28 @@ void TTalmF::LoesungEKeyDown(int key) {
 }
 
 void TTalmF::HilfeBClick() {
-    SetVisible(Element::DokuM, Widget(Element::DokuM).isHidden());
-    Play(drill::Sound::Default);
+    display_->SetVisible(Element::DokuM, display_->Widget(Element::DokuM).isHidden());
+    display_->Play(drill::Sound::Default);
 }
 
 void TTalmF::HintLClick() {
-    SetVisible(Element::DokuM, true);
-    Play(drill::Sound::Default);
+    display_->SetVisible(Element::DokuM, true);
+    display_->Play(drill::Sound::Default);
 }
 
 void TTalmF::DokuMClick() {
-    SetVisible(Element::DokuM, false);
-    Play(drill::Sound::Default);
+    display_->SetVisible(Element::DokuM, false);
+    display_->Play(drill::Sound::Default);
 }
 
 void TTalmF::TitelLClick() {
-    SetVisible(Element::WidmungM, true);
-    Play(drill::Sound::Default);
+    display_->SetVisible(Element::WidmungM, true);
+    display_->Play(drill::Sound::Default);
 }
 
 void TTalmF::WidmungMClick() {
-    SetVisible(Element::WidmungM, false);
-    Play(drill::Sound::Default);
+    display_->SetVisible(Element::WidmungM, false);
+    display_->Play(drill::Sound::Default);
 }
 
 void TTalmF::EndeBClick() { close(); }
@@ -252,8 +175,8 @@ void TTalmF::Ende2BClick() { close(); }
 void TTalmF::Timer1Timer() {
     timer1_->setInterval(TickMs);
     if (endSequence_->Tick()) {
-        SetVisible(Element::Ende2B, true);
-        Focus(Element::Ende2B);
+        display_->SetVisible(Element::Ende2B, true);
+        display_->Focus(Element::Ende2B);
     }
 }
 

@@ -6,13 +6,11 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "drill/display.h"
 #include "drill/game.h"
 #include "drill/random.h"
-#include "window/element_builder.h"
+#include "window/element_display.h"
 #include "window/end_sequence.h"
 #include "window/game_pictures.h"
-#include "window/tile_board.h"
 
 class QTimer;
 
@@ -23,13 +21,12 @@ class Recorder;
 namespace window {
 
 class SoundPlayer;
-class WindowAccessibility;
 struct SystemServices;
 
-// The game's one window. It shows the drill through drill::Display, hands the
-// pupil's clicks and keys to the drill, and wires the parts that draw the
-// tiles, load the pictures, run the end and speak to screen readers.
-class TTalmF final : public QWidget, public drill::Display {
+// The game's one window. It wires the pupil's clicks, keys and the timer to
+// the drill, whose display lays the elements out in this window, and starts
+// the pictures and the end.
+class TTalmF final : public QWidget {
     Q_OBJECT
 public:
     // A real run: clock-seeded draws, system sounds, pictures from the
@@ -41,21 +38,12 @@ public:
     ~TTalmF() override;
 
     drill::Game& Drill() { return *game_; }
+    ElementDisplay& Elements() { return *display_; }
 
     // Keeps a learning record of this game from its activation on, written by
     // the journal of the first of `journalModules` that has it, and says so in
     // the title; call before the window is first shown.
     void KeepRecord(const QStringList& journalModules);
-
-    void SetText(drill::Element element, const std::string& text) override;
-    std::string Text(drill::Element element) const override;
-    void SetVisible(drill::Element element, bool visible) override;
-    void SetColour(drill::Element element, drill::Colour colour) override;
-    void SetEnabled(drill::Element element, bool enabled) override;
-    void SetReadOnly(drill::Element element, bool readOnly) override;
-    void Focus(drill::Element element) override;
-    void Play(drill::Sound sound) override;
-    void TileChanged(int index) override;
 
     void setVisible(bool visible) override;
 
@@ -78,10 +66,6 @@ public slots:
 private:
     explicit TTalmF(std::unique_ptr<SystemServices> services);
 
-    QWidget& Widget(drill::Element element) const;
-    template <typename T>
-    T& As(drill::Element element) const;
-
     void FormCreate();
     void FormActivate();
     void BeginRecord();
@@ -91,12 +75,10 @@ private:
     drill::RandomSource& random_;
     SoundPlayer& sound_;
     GamePictures pictures_;
-    ElementWidgets elements_{};
-    std::unique_ptr<WindowAccessibility> accessibility_;
+    std::unique_ptr<ElementDisplay> display_;
     QTimer* timer1_ = nullptr;
     std::optional<drill::Game> game_;
     bool activated_ = false;
-    TileBoard tiles_;
     std::optional<EndSequence> endSequence_;
     std::optional<QStringList> journalModules_;  // a record is kept
     std::unique_ptr<record::Recorder> recorder_;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "window/fonts.h"
 #include "window/layout.h"
 #include "window/widgets.h"
 
@@ -23,16 +24,14 @@ TileWidget::TileWidget(QWidget* parent, int index) : QFrame(parent) {
     const int row = index / drill::TileColumns;
     setGeometry(column * Width + 1, row * Height + 1, Width, Height);
     MakeRaisedPanel(*this);
-    QFont captionFont(QString::fromUtf8(WindowFontFamily));
-    captionFont.setPixelSize(CaptionPixels);
-    setFont(captionFont);
-    SetForeground(*this, ToQColor(drill::Colour::Navy));
+    setFont(ToQFont(FontStyle{.PixelSize = CaptionPixels}));
+    SetPaletteColour(*this, QPalette::WindowText, ToQColor(drill::Colour::Navy));
     pictureArea_ = new PictureView(this, PictureOrigin);
     pictureArea_->setGeometry(1, 1, Width - 2, Height - 2);
 }
 
 void TileWidget::Draw(const drill::Tile& tile, const QImage& vesk, const QImage& veskx) {
-    SetBackground(*this, ToQColor(tile.Colour));
+    FillWith(*this, ToQColor(tile.Colour));
     caption_ = QString::fromStdString(tile.Caption);
     pictureArea_->setVisible(tile.ViewShown);
     switch (tile.Picture) {

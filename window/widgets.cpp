@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QTextBlockFormat>
 #include <QTextCursor>
 
 #include "window/fitting_size.h"
@@ -150,28 +149,31 @@ Memo::Memo(QWidget* parent) : QTextEdit(parent) {
 }
 
 void Memo::FormatLines(Qt::Alignment alignment) {
-    QTextBlockFormat format;
-    format.setAlignment(alignment);
-    MergeIntoEveryBlock(format);
+    lineFormat_.setAlignment(alignment);
+    FormatEveryBlock();
     spacingPending_ = true;
+}
+
+void Memo::SetLines(const QString& text) {
+    setPlainText(text);
+    FormatEveryBlock();
 }
 
 void Memo::showEvent(QShowEvent* event) {
     if (spacingPending_) {
         spacingPending_ = false;
         const QFontMetricsF metrics(font());
-        QTextBlockFormat format;
-        format.setLineHeight(qRound(metrics.ascent()) + qRound(metrics.descent()),
-                             QTextBlockFormat::FixedHeight);
-        MergeIntoEveryBlock(format);
+        lineFormat_.setLineHeight(qRound(metrics.ascent()) + qRound(metrics.descent()),
+                                  QTextBlockFormat::FixedHeight);
+        FormatEveryBlock();
     }
     QTextEdit::showEvent(event);
 }
 
-void Memo::MergeIntoEveryBlock(const QTextBlockFormat& format) {
+void Memo::FormatEveryBlock() {
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
-    cursor.mergeBlockFormat(format);
+    cursor.mergeBlockFormat(lineFormat_);
 }
 
 void Memo::mouseReleaseEvent(QMouseEvent* event) {
@@ -198,30 +200,6 @@ void PictureView::paintEvent(QPaintEvent*) {
 
 bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-void SetWidgetText(QWidget& widget, const std::string& text) {
-    if (auto* label = qobject_cast<Label*>(&widget)) {
-        label->SetSourceText(text);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
-        button->setText(QString::fromStdString(text));
-    } else if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
-        edit->setText(QString::fromStdString(text));
-    } else if (auto* memo = qobject_cast<QTextEdit*>(&widget)) {
-        memo->setPlainText(QString::fromStdString(text));
-    }
-}
-
-std::string WidgetText(const QWidget& widget) {
-    if (auto* label = qobject_cast<const Label*>(&widget)) return label->SourceText();
-    if (auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
-        return button->text().toStdString();
-    }
-    if (auto* edit = qobject_cast<const QLineEdit*>(&widget)) return edit->text().toStdString();
-    if (auto* memo = qobject_cast<const QTextEdit*>(&widget)) {
-        return memo->toPlainText().toStdString();
-    }
-    return {};
-}
-
 QColor ToQColor(drill::Colour colour) {
     using drill::Colour;
     switch (colour) {
@@ -242,37 +220,15 @@ QColor ToQColor(drill::Colour colour) {
     return {};
 }
 
-namespace {
-
-bool TakesTextColours(const QWidget& widget) {
-    return qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QTextEdit*>(&widget);
-}
-
-}  // namespace
-
-void SetBackground(QWidget& widget, const QColor& colour) {
+void SetPaletteColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget.palette();
-    if (TakesTextColours(widget)) {
-        palette.setColor(QPalette::Base, colour);
-    } else if (qobject_cast<const QAbstractButton*>(&widget)) {
-        palette.setColor(QPalette::Button, colour);
-    } else {
-        palette.setColor(QPalette::Window, colour);
-        widget.setAutoFillBackground(true);
-    }
+    palette.setColor(role, colour);
     widget.setPalette(palette);
 }
 
-void SetForeground(QWidget& widget, const QColor& colour) {
-    QPalette palette = widget.palette();
-    if (TakesTextColours(widget)) {
-        palette.setColor(QPalette::Text, colour);
-    } else if (qobject_cast<const QAbstractButton*>(&widget)) {
-        palette.setColor(QPalette::ButtonText, colour);
-    } else {
-        palette.setColor(QPalette::WindowText, colour);
-    }
-    widget.setPalette(palette);
+void FillWith(QWidget& widget, const QColor& colour) {
+    SetPaletteColour(widget, QPalette::Window, colour);
+    widget.setAutoFillBackground(true);
 }
 
 void MakeRaisedPanel(QFrame& frame) {

@@ -2,17 +2,18 @@
 
 #include <string>
 
+#include <QColor>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPoint>
 #include <QPushButton>
+#include <QTextBlockFormat>
 #include <QTextEdit>
 #include <QWidget>
 
 #include "drill/display.h"
-
-class QTextBlockFormat;
 
 // The few behaviours the window's elements need beyond stock Qt widgets.
 namespace window {
@@ -90,9 +91,11 @@ public:
 
     // Aligns every line and spaces the lines as the window font's own cell
     // height, ascent and descent each rounded, which keeps a memo's designed
-    // number of lines within its box. The spacing waits for the first showing:
-    // it needs the font loaded, which a memo hidden at start does not.
+    // number of lines within its box; texts set later keep the format. The
+    // spacing waits for the first showing: it needs the font loaded, which a
+    // memo hidden at start does not.
     void FormatLines(Qt::Alignment alignment);
+    void SetLines(const QString& text);
 
 signals:
     void clicked();
@@ -102,8 +105,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void MergeIntoEveryBlock(const QTextBlockFormat& format);
+    void FormatEveryBlock();
 
+    QTextBlockFormat lineFormat_;
     bool spacingPending_ = false;
 };
 
@@ -127,17 +131,14 @@ private:
 
 bool IsEnterKey(int key);
 
-// The text of a label, button, edit box or memo; other widgets have none.
-void SetWidgetText(QWidget& widget, const std::string& text);
-std::string WidgetText(const QWidget& widget);
-
 // The colours the drill names, on this system.
 QColor ToQColor(drill::Colour colour);
 
-// A label, panel or the window fills itself with `colour`; an edit box or a
-// memo takes it behind its text; a button on its face.
-void SetBackground(QWidget& widget, const QColor& colour);
-void SetForeground(QWidget& widget, const QColor& colour);
+// Sets one colour of `widget`'s palette.
+void SetPaletteColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
+
+// Fills `widget` with `colour` beneath whatever it draws.
+void FillWith(QWidget& widget, const QColor& colour);
 
 // The one-pixel raised bevel of a panel, light above-left and dark
 // below-right whatever the style draws otherwise.

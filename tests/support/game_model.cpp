@@ -1,11 +1,11 @@
 #include "tests/support/game_model.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <variant>
 
 #include "drill/answer.h"
 #include "drill/judge.h"
+#include "tests/support/level_rule.h"
 
 namespace drill::test {
 
@@ -27,11 +27,6 @@ Outcome ExpectedOutcome(const Problem& problem, const std::string& typed) {
     const Verdict verdict = Judge(problem, std::get<Answer>(read));
     if (verdict.Error) return Outcome::Rejected;
     return verdict.Correct ? Outcome::Right : Outcome::Wrong;
-}
-
-int ExpectedLevel(int successes, int attempts) {
-    const int64_t surplus = std::max<int64_t>(0, 2 * int64_t{successes} - attempts);
-    return surplus <= 5 ? 1 : static_cast<int>(std::min<int64_t>(surplus / 3, 9));
 }
 
 int CountShown(const std::array<Tile, TileCount>& tiles) {
@@ -64,7 +59,7 @@ bool GameModel::Checked(Outcome outcome) {
     } else if (ShownHigh == 26) {
         ShownHigh = 27;
     }
-    Level = ExpectedLevel(Successes, Attempts);
+    Level = LevelFor(Successes, Attempts - Successes);
     Ended = Ended || Level == 9;
     return scores;
 }

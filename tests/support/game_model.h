@@ -17,10 +17,6 @@ enum class Outcome { Missing, Rejected, Right, Wrong };
 // themselves, so that a soak can follow garbage as exactly as typed answers.
 Outcome ExpectedOutcome(const Problem& problem, const std::string& typed);
 
-// The level that the counters call for: the surplus of successes over
-// failures, in steps of three from 6 on.
-int ExpectedLevel(int successes, int attempts);
-
 // How many tiles cover the photo.
 int CountShown(const std::array<Tile, TileCount>& tiles);
 

@@ -36,13 +36,6 @@ std::size_t ScriptedRandom::Remaining() const {
     return next_ < script_.size() ? script_.size() - next_ : 0;
 }
 
-int32_t SeededRandom::Random(int32_t n) {
-    if (n <= 0) {
-        return 0;
-    }
-    return std::uniform_int_distribution<int32_t>(0, n - 1)(engine_);
-}
-
 std::vector<Draw> PhotoDraw(int32_t photo) { return {{8, photo}}; }
 
 std::vector<Draw> DecorationDraws(int32_t choice) {

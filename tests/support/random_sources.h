@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <ostream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -46,14 +45,7 @@ private:
 };
 
 // Uniform draws from a fixed seed: a long game that repeats run after run.
-class SeededRandom final : public RandomSource {
-public:
-    explicit SeededRandom(uint32_t seed) : engine_(seed) {}
-    int32_t Random(int32_t n) override;
-
-private:
-    std::mt19937 engine_;
-};
+using drill::SeededRandom;
 
 // The draws of the game that tests script again and again.
 

@@ -68,14 +68,22 @@ void CommandLineTest::optionsAreAnswered_data() {
     QTest::addColumn<QString>("err");  // the same for standard error
 
     const QString version = QStringLiteral("talmiron " TALMIRON_VERSION "\n");
+    // Each option's description may go on over further, indented lines.
     const QString help = QStringLiteral(
-        "Usage: \\S+ \\[options\\]\n(.+\n)+\nOptions:\n"
+        "Usage: \\S+ \\[options\\] \\[FILE\\.pdf\\]\n(.+\n)+\nOptions:\n"
         "  -h, --help +Show this help and exit\\.\n"
         "  -v, --version +Show the version and exit\\.\n"
-        "  --record +Keep a learning record of this game in the user's data folder\\.\n"
-        "  --no-record +Keep no learning record, whatever the configuration files say\\.\n"
-        "  --forget +Delete the user's learning record, after a yes on the\n"
-        " +terminal, and exit\\.\n");
+        "  --record +Keep a learning record .+\n( {4,}.+\n)*"
+        "  --no-record +Keep no learning record.+\n( {4,}.+\n)*"
+        "  --forget +Delete the user's learning record.+\n( {4,}.+\n)*"
+        "  --worksheet +.+\n( {4,}.+\n)*"
+        "  --level <N> +.+\n( {4,}.+\n)*"
+        "  --count <K> +.+\n( {4,}.+\n)*"
+        "  --kinds <LIST> +.+\n( {4,}.+\n)*"
+        "  --seed <S> +.+\n( {4,}.+\n)*"
+        "  --no-solutions +.+\n( {4,}.+\n)*"
+        "\nArguments:\n"
+        "  FILE\\.pdf +With --worksheet: the PDF file to write\\.\n");
     const auto refusal = [](const QString& reason) {
         return QStringLiteral("talmiron: ") + QRegularExpression::escape(reason) +
                QStringLiteral(" Try 'talmiron --help'\\.\n");
@@ -84,7 +92,7 @@ void CommandLineTest::optionsAreAnswered_data() {
     QTest::newRow("--version") << QStringList{"--version"} << 0
                                << QRegularExpression::escape(version) << "";
     QTest::newRow("-v") << QStringList{"-v"} << 0 << QRegularExpression::escape(version) << "";
-    QTest::newRow("--help: the five options and nothing else")
+    QTest::newRow("--help: help, version, the record's and the worksheet's options, nothing else")
         << QStringList{"--help"} << 0 << help << "";
     QTest::newRow("-h") << QStringList{"-h"} << 0 << help << "";
     QTest::newRow("--bogus") << QStringList{"--bogus"} << 2 << ""

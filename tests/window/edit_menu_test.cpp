@@ -81,7 +81,7 @@ void EditMenuTest::rightClickOpensAReadableGermanEditMenu() {
     FormFixture fixture;
     QVERIFY(fixture.Show());
     auto* answerBox = fixture.Get<QLineEdit>(Element::LoesungE);
-    fixture.Form().Focus(Element::LoesungE);
+    fixture.Form().Elements().Focus(Element::LoesungE);
     fixture.Type(QStringLiteral("12"));
 
     const QPoint point = answerBox->mapToGlobal(answerBox->rect().center());

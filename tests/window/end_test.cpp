@@ -51,7 +51,7 @@ void EndTest::workPanelShrinksAwayAfterTheFinalPanel() {
     FormFixture fixture;
     QVERIFY(fixture.Show());
     fixture.Form().findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
-    fixture.Form().SetVisible(Element::SchlussP, true);
+    fixture.Form().Elements().SetVisible(Element::SchlussP, true);
     for (int i = 0; i < ticks; ++i) fixture.Form().Timer1Timer();
 
     QCOMPARE(fixture.Get(Element::ArbeitsP)->geometry(), panel);

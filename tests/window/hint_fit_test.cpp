@@ -99,7 +99,7 @@ void HintFitTest::everyHintLiesWhollyInsideTheLabel() {
 
     window::test::FormFixture fixture;
     QVERIFY(fixture.Show());
-    fixture.Form().SetText(Element::HintL, text.toStdString());
+    fixture.Form().Elements().SetText(Element::HintL, text.toStdString());
     auto& hint = *fixture.Get<window::Label>(Element::HintL);
     QCOMPARE(hint.geometry(), QRect(16, 152, 433, 41));
 

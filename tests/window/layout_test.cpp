@@ -284,8 +284,8 @@ void LayoutTest::overlapsStackAsDesigned() {
 
     FormFixture fixture;
     QVERIFY(fixture.Show());
-    fixture.Form().SetVisible(Element::Ende2B, true);
-    if (showHelp) fixture.Form().SetVisible(Element::DokuM, true);
+    fixture.Form().Elements().SetVisible(Element::Ende2B, true);
+    if (showHelp) fixture.Form().Elements().SetVisible(Element::DokuM, true);
     QWidget* where = fixture.Get(Element(element));
     QWidget* found = fixture.Form().childAt(where->mapTo(&fixture.Form(), point));
     // A memo's text lies in its viewport and a tile's picture area in the
@@ -330,7 +330,7 @@ void LayoutTest::windowIsNavyTitledAndTurnsRed() {
     QCOMPARE(form.objectName(), QStringLiteral("TalmF"));
     QVERIFY(form.width() >= 975 && form.height() >= 672);
     QCOMPARE(form.grab().toImage().pixelColor(3, 3), Navy);
-    form.SetColour(Element::TalmF, drill::Colour::Red);
+    form.Elements().SetColour(Element::TalmF, drill::Colour::Red);
     QCOMPARE(form.grab().toImage().pixelColor(3, 3), Red);
     // The work panel keeps its own colour.
     QCOMPARE(BackgroundOf(*fixture.Get(Element::ArbeitsP)), Navy);
@@ -347,9 +347,9 @@ void LayoutTest::labelsWrapOnlyWhereDesignedAndBreakAtCarriageReturn() {
     QCOMPARE(wrapping, (QStringList{"AufgabeL", "HintL", "SchlussxL"}));
 
     window::TTalmF& form = fixture.Form();
-    form.SetText(Element::FormelL, "W = p \xC2\xB7 G\rG = W : p");
+    form.Elements().SetText(Element::FormelL, "W = p \xC2\xB7 G\rG = W : p");
     QCOMPARE(fixture.Get<QLabel>(Element::FormelL)->text(), QStringLiteral("W = p · G\nG = W : p"));
-    QCOMPARE(form.Text(Element::FormelL), std::string("W = p \xC2\xB7 G\rG = W : p"));
+    QCOMPARE(form.Elements().Text(Element::FormelL), std::string("W = p \xC2\xB7 G\rG = W : p"));
 }
 
 void LayoutTest::helpTextHasTheGivenLinesAndAHistoryOfTheGivenShape() {

@@ -170,7 +170,7 @@ void PlayTest::enterPressesFocusedButtonOnlyWithoutModifiers() {
     QFETCH(bool, pressed);
     FormFixture fixture;
     QVERIFY(fixture.Show());
-    fixture.Form().Focus(Element::HilfeB);
+    fixture.Form().Elements().Focus(Element::HilfeB);
     fixture.Press(key, modifiers);
     QCOMPARE(!fixture.Get(Element::DokuM)->isHidden(), pressed);
     QCOMPARE(fixture.Sound().Played.size(), std::size_t(pressed ? 1 : 0));
@@ -237,7 +237,7 @@ void PlayTest::coveringLabelTakesTheClick() {
     QFETCH(bool, opens);
     FormFixture fixture;
     QVERIFY(fixture.Show());
-    fixture.Form().SetVisible(Element::FormelL, formulaShown);
+    fixture.Form().Elements().SetVisible(Element::FormelL, formulaShown);
     fixture.ClickAt(label, point);
     QCOMPARE(!fixture.Get(memo)->isHidden(), opens);
     QCOMPARE(fixture.Sound().Played.size(), std::size_t(opens ? 1 : 0));
@@ -291,8 +291,8 @@ void PlayTest::endButtonsCloseAtOnce() {
     FormFixture fixture;
     QVERIFY(fixture.Show());
     if (button == Element::Ende2B) {
-        fixture.Form().SetVisible(Element::Ende2B, true);
-        fixture.Form().Focus(Element::Ende2B);
+        fixture.Form().Elements().SetVisible(Element::Ende2B, true);
+        fixture.Form().Elements().Focus(Element::Ende2B);
         fixture.Press(Qt::Key_Return);
     } else {
         fixture.Click(button);

@@ -180,7 +180,7 @@ void ScaledWindowTest::initTestCase() {
     fixture_->Press(Qt::Key_Return);  // "neue Aufgabe" has the focus
     fixture_->Type(QStringLiteral("1 %"));
     fixture_->Press(Qt::Key_Return);
-    QCOMPARE(Form().Text(Element::HintL), drill::test::RightHint);
+    QCOMPARE(Form().Elements().Text(Element::HintL), drill::test::RightHint);
     for (TileWidget* tile : coveringBefore)
         if (tile->isHidden()) wonTile_ = tile;
     QVERIFY2(wonTile_, "the correct answer won no tile");

@@ -76,14 +76,14 @@ void StandardKeysTest::keyPressesItsButton() {
     QVERIFY(fixture.Show());
     switch (state) {
         case ButtonState::Enabled: break;
-        case ButtonState::Disabled: fixture.Form().SetEnabled(button, false); break;
-        case ButtonState::Hidden: fixture.Form().SetVisible(button, false); break;
+        case ButtonState::Disabled: fixture.Form().Elements().SetEnabled(button, false); break;
+        case ButtonState::Hidden: fixture.Form().Elements().SetVisible(button, false); break;
         case ButtonState::PanelShrunkAway:
             // Where the end of a game leaves it.
             fixture.Get(Element::ArbeitsP)->setGeometry(400, 333, 166, 0);
             break;
     }
-    fixture.Form().Focus(focus);
+    fixture.Form().Elements().Focus(focus);
     QSignalSpy clicks(fixture.Get<QAbstractButton>(button), &QAbstractButton::clicked);
 
     fixture.Press(Qt::Key(key), modifiers);

@@ -11,8 +11,8 @@
 #include "tests/support/random_sources.h"
 #include "tests/support/shown_texts.h"
 #include "tests/window/encoded_image.h"
-#include "tests/window/picture_folder.h"
 #include "tests/window/form_fixture.h"
+#include "tests/window/picture_folder.h"
 #include "window/texts.h"
 #include "window/tile_widget.h"
 #include "window/widgets.h"
@@ -21,9 +21,9 @@ using drill::Element;
 using window::TileWidget;
 using window::test::Encoded;
 using window::test::Files;
+using window::test::FormFixture;
 using window::test::Near;
 using window::test::WriteFiles;
-using window::test::FormFixture;
 
 namespace {
 
@@ -56,7 +56,6 @@ QByteArray BmpWithSize(qint32 width, qint32 height) {
     qToLittleEndian<qint32>(height, bytes.data() + 22);
     return bytes;
 }
-
 
 QList<TileWidget*> Tiles(FormFixture& fixture) {
     return fixture.Get(Element::GrafikP)->findChildren<TileWidget*>(Qt::FindDirectChildrenOnly);
@@ -142,7 +141,7 @@ void StartupTest::hintNamesTheLastPictureThatFailed() {
 void StartupTest::emptyFolderGivesBannerAnd26BlueTilesOverAnEmptyPhoto() {
     FormFixture fixture(PhotoDraw);
     QVERIFY(fixture.Show());
-    QCOMPARE(fixture.Form().Text(Element::AufgabeL), std::string(window::BannerText));
+    QCOMPARE(fixture.Form().Elements().Text(Element::AufgabeL), std::string(window::BannerText));
 
     const QList<TileWidget*> tiles = Tiles(fixture);
     QCOMPARE(tiles.size(), 36);
@@ -173,7 +172,7 @@ void StartupTest::activationRunsOnceAndFocusesNewTask() {
     FormFixture fixture;
     window::TTalmF& form = fixture.Form();
     // Created, not yet shown: the banner is up, but no tile exists yet.
-    QCOMPARE(form.Text(Element::AufgabeL), std::string(window::BannerText));
+    QCOMPARE(form.Elements().Text(Element::AufgabeL), std::string(window::BannerText));
     QVERIFY(!fixture.Get(Element::CheckB)->isEnabled());
     QVERIFY(Tiles(fixture).isEmpty());
     QVERIFY(!fixture.Get(Element::WidmungM)->isHidden());

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drill/judge.h"
+#include "drill/problem.h"
+#include "drill/random.h"
+
+namespace drill {
+
+// A sheet holds as many tasks as a lesson can use; more would only be a longer
+// printout.
+inline constexpr int MaxSheetTasks = 60;
+
+// What a teacher asks of a worksheet. The levels are those at which the game
+// draws tasks: reaching the top level ends the game before any task is drawn.
+struct SheetRequest {
+    int Level = LowestLevel;
+    int Count = 10;
+    std::vector<ProblemKind> Kinds{AllKinds.begin(), AllKinds.end()};
+};
+
+// One task of a sheet: the task as the game draws and asks it, and its answer
+// as the game's correction shows it.
+struct SheetTask {
+    Problem Task;
+    Solution Answer;
+};
+
+// What is wrong with the request, in a sentence for the one who made it; empty
+// when the game can set such a sheet.
+std::string RequestFault(const SheetRequest& request);
+
+// The tasks of the sheet, drawn with the game's own calls: the kind among the
+// allowed ones as the game draws it, the numbers at the level, the question.
+// The same draws give the same sheet. The request must have no fault.
+std::vector<SheetTask> DrawSheet(const SheetRequest& request, RandomSource& random);
+
+// The kind a name stands for: the letter of its quantity (p, W, G) or its
+// German name (Prozentsatz, ...), in any case.
+std::optional<ProblemKind> KindNamed(std::string_view name);
+
+}  // namespace drill

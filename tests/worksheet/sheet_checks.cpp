@@ -1,0 +1,36 @@
+#include "tests/worksheet/sheet_checks.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <variant>
+
+#include "drill/answer.h"
+#include "drill/judge.h"
+
+namespace drill::test {
+
+std::set<int32_t> RatesDrawnAt(int level) {
+    const size_t last =
+        std::min(static_cast<size_t>(RatesPerLevel * level), PercentTable.size() - 1);
+    return {PercentTable.begin(), PercentTable.begin() + static_cast<std::ptrdiff_t>(last) + 1};
+}
+
+std::string WhyNotRight(const Problem& task, std::string_view typed) {
+    const auto reading = ReadAnswer(typed);
+    if (const auto* error = std::get_if<InputError>(&reading)) {
+        return "the reader rejects \"" + std::string(typed) +
+               "\": " + InputErrorText(*error, task.Kind);
+    }
+    const Verdict verdict = Judge(task, std::get<Answer>(reading));
+    if (verdict.Error) {
+        return "the judge rejects \"" + std::string(typed) +
+               "\": " + InputErrorText(*verdict.Error, task.Kind);
+    }
+    if (!verdict.Correct) {
+        return "the judge finds \"" + std::string(typed) + "\" wrong; the answer is " +
+               verdict.CorrectText;
+    }
+    return {};
+}
+
+}  // namespace drill::test

@@ -1,0 +1,187 @@
+// talmiron --worksheet as a teacher or a script meets it: a sheet written
+// without a display, and every bad request refused in one line with exit
+// status 2, leaving no file and no half-written one behind.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "tests/worksheet/pdf_text.h"
+
+using worksheet::test::PdfPages;
+
+namespace {
+
+struct Run {
+    int ExitCode = -1;
+    QString Err;
+};
+
+Run Start(const QStringList& arguments, bool display = false) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QTemporaryDir runtimeFolder;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    if (display) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TALMIRON_PROGRAM), arguments);
+    // A program that opened a window or the dialog would not end.
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+// The arguments with "SHEET" standing for the sheet's path in `folder`.
+QStringList WithSheet(QStringList arguments, const QTemporaryDir& folder) {
+    arguments.replaceInStrings(QStringLiteral("SHEET"),
+                               folder.filePath(QStringLiteral("sheet.pdf")));
+    return arguments;
+}
+
+QString SheetText(const QString& path) { return PdfPages(path).join(QLatin1Char('\f')); }
+
+}  // namespace
+
+class SheetCommandTest : public QObject {
+    Q_OBJECT
+private slots:
+    void badRequestsAreRefusedAndLeaveNoFile_data();
+    void badRequestsAreRefusedAndLeaveNoFile();
+    void aRefusedRequestKeepsTheSheetThatWasThere();
+    void writesTheSheetWithoutADisplay_data();
+    void writesTheSheetWithoutADisplay();
+    void theDialogWithoutADisplayIsExplained();
+};
+
+void SheetCommandTest::badRequestsAreRefusedAndLeaveNoFile_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("says");  // a pattern somewhere in standard error
+
+    const QString sheet = QStringLiteral("--worksheet SHEET ");
+    const auto row = [&](const char* name, const QString& arguments, const char* says) {
+        QTest::newRow(name) << arguments.split(QLatin1Char(' ')) << QString::fromUtf8(says);
+    };
+    row("level 0", sheet + "--level 0", "there is no level 0; choose one from 1 to 8\\.");
+    row("level -1", sheet + "--level -1", "there is no level -1");
+    row("level 9: the game has ended there", sheet + "--level 9",
+        "ends when it reaches level 9 and draws no task there");
+    row("level 10", sheet + "--level 10", "there is no level 10");
+    row("level in words", sheet + "--level drei", "must be a whole number, not 'drei'");
+    row("level given twice, last one bad", sheet + "--level 2 --level 12", "no level 12");
+    row("count 0", sheet + "--count 0", "1 to 60 tasks, not 0\\.");
+    row("count 61", sheet + "--count 61", "1 to 60 tasks, not 61\\.");
+    row("count a fraction", sheet + "--count 2,5", "whole number, not '2,5'");
+    row("count without its value", sheet + "--count", "Missing value after '--count'");
+    row("an unknown kind", sheet + "--kinds p,X", "unknown kind of task 'X'");
+    row("a kind cut short", sheet + "--kinds Prozent", "unknown kind of task 'Prozent'");
+    row("a trailing comma", sheet + "--kinds p,", "unknown kind of task ''");
+    row("a negative seed", sheet + "--seed -1", "seed must be a whole number from 0 to 4294967295");
+    row("a seed past 32 bits", sheet + "--seed 4294967296", "not '4294967296'");
+    row("two files", sheet + "other.pdf", "one file; unexpected argument 'other\\.pdf'");
+    row("an unknown option", sheet + "--bogus", "Unknown option 'bogus'");
+    row("a sheet option without --worksheet", QStringLiteral("--level 3"),
+        "--level goes only with --worksheet\\.");
+    row("--no-solutions without --worksheet", QStringLiteral("--no-solutions"),
+        "--no-solutions goes only with --worksheet\\.");
+    row("a folder that does not exist", QStringLiteral("--worksheet /nonexistent-folder/sheet.pdf"),
+        "cannot write the worksheet to '/nonexistent-folder/sheet\\.pdf': ");
+    row("a folder nobody can write in", QStringLiteral("--worksheet /proc/sheet.pdf"),
+        "cannot write the worksheet to '/proc/sheet\\.pdf': ");
+    row("a folder as the file", QStringLiteral("--worksheet /tmp"),
+        "cannot write the worksheet to '/tmp': ");
+}
+
+void SheetCommandTest::badRequestsAreRefusedAndLeaveNoFile() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, says);
+    for (const bool display : {false, true}) {
+        const QTemporaryDir folder;
+        const Run run = Start(WithSheet(arguments, folder), display);
+        QVERIFY2(run.ExitCode == 2,
+                 qPrintable(QStringLiteral("exit %1, stderr: %2").arg(run.ExitCode).arg(run.Err)));
+        QVERIFY2(QRegularExpression(QStringLiteral("^talmiron: .*") + says + ".*\n$")
+                     .match(run.Err)
+                     .hasMatch(),
+                 qPrintable(run.Err));
+        QVERIFY2(run.Err.count(QLatin1Char('\n')) == 1, qPrintable(run.Err));
+        const QStringList left =
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
+    }
+}
+
+void SheetCommandTest::aRefusedRequestKeepsTheSheetThatWasThere() {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+    QCOMPARE(Start({"--worksheet", path, "--seed", "1"}).ExitCode, 0);
+    const QString before = SheetText(path);
+    QVERIFY(!before.isEmpty());
+    QCOMPARE(Start({"--worksheet", path, "--level", "9"}).ExitCode, 2);
+    QCOMPARE(SheetText(path), before);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sheet.pdf"});
+}
+
+void SheetCommandTest::writesTheSheetWithoutADisplay_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("shown");  // on the paper
+    QTest::addColumn<QStringList>("notShown");
+
+    QTest::newRow("the defaults: level 1, ten tasks of every kind, with solutions")
+        << QStringList{} << QStringList{"Spielstärke 1 · 10 Aufgaben", "Lösungen", "10."}
+        << QStringList{"11."};
+    QTest::newRow("kinds as words in any case")
+        << QStringList{"--kinds", "prozentWERT,GRUNDWERT", "--count", "30"}
+        << QStringList{"gesucht: Prozentwert, Grundwert", "Prozentwert?", "Grundwert?"}
+        << QStringList{"Prozentsatz"};
+    QTest::newRow("letters, one option with one dash")
+        << QStringList{"-kinds", "p", "-level", "8", "-count", "60"}
+        << QStringList{"Spielstärke 8 · 60 Aufgaben · gesucht: Prozentsatz", "60."}
+        << QStringList{"Prozentwert?", "Grundwert?"};
+    QTest::newRow("without solutions") << QStringList{"--no-solutions", "--count", "3"}
+                                       << QStringList{"3."} << QStringList{"Lösungen"};
+    QTest::newRow("the seed printed on the sheet")
+        << QStringList{"--seed", "4294967295"} << QStringList{"Arbeitsblatt Nr. 4294967295"}
+        << QStringList{};
+}
+
+void SheetCommandTest::writesTheSheetWithoutADisplay() {
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, notShown);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Arbeitsblatt 7b.pdf"));
+    const Run run = Start(QStringList{"--worksheet", path} + options);
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.Err, QString());
+    const QString text = SheetText(path);
+    for (const QString& part : shown) QVERIFY2(text.contains(part), qPrintable(part));
+    for (const QString& part : notShown) QVERIFY2(!text.contains(part), qPrintable(part));
+
+    // Named by its seed, a sheet comes out the same again; a fresh seed makes
+    // another.
+    const QString seed = text.section(QStringLiteral("Arbeitsblatt Nr. "), 1).section(' ', 0, 0);
+    const QString again = folder.filePath(QStringLiteral("again.pdf"));
+    QStringList withSeed = QStringList{"--worksheet", again} + options;
+    if (!options.contains(QStringLiteral("--seed"))) withSeed << "--seed" << seed;
+    QCOMPARE(Start(withSeed).ExitCode, 0);
+    QCOMPARE(SheetText(again), text);
+}
+
+void SheetCommandTest::theDialogWithoutADisplayIsExplained() {
+    const Run run = Start({"--worksheet", "--level", "3"});
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.Err.contains(QStringLiteral("the worksheet dialog needs a display")) &&
+                 run.Err.contains(QStringLiteral("talmiron --worksheet FILE.pdf")),
+             qPrintable(run.Err));
+}
+
+QTEST_GUILESS_MAIN(SheetCommandTest)
+#include "sheet_command_test.moc"

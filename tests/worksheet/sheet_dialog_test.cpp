@@ -1,0 +1,123 @@
+// The worksheet dialog on a real X server, as a teacher meets it: German names
+// on every control, no preview without a kind of task, and the preview of the
+// sheet with its pages. Screenshots of both are kept for a look.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtTest>
+
+#include "worksheet/sheet_dialog.h"
+
+namespace {
+
+worksheet::SheetOrder Order(int count, bool solutions) {
+    worksheet::SheetOrder order;
+    order.Request.Level = 3;
+    order.Request.Count = count;
+    order.Seed = 11;
+    order.WithSolutions = solutions;
+    return order;
+}
+
+QPushButton* Button(const QWidget& dialog, const QString& name) {
+    for (auto* button : dialog.findChildren<QPushButton*>())
+        if (button->accessibleName() == name) return button;
+    return nullptr;
+}
+
+bool KeepScreenshot(const QString& name) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen && screen->grabWindow(0).save(QStringLiteral(TALMIRON_SHOT_DIR "/") + name);
+}
+
+}  // namespace
+
+class SheetDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyControlHasItsGermanName();
+    void noPreviewWithoutAKindOfTask();
+    void previewShowsTheSheetsPages_data();
+    void previewShowsTheSheetsPages();
+};
+
+void SheetDialogTest::everyControlHasItsGermanName() {
+    const worksheet::SheetDialog dialog(Order(4, true), true);
+    QStringList names;
+    for (const auto* control : dialog.findChildren<QWidget*>()) {
+        if (!qobject_cast<const QSpinBox*>(control) &&
+            !qobject_cast<const QAbstractButton*>(control))
+            continue;
+        QVERIFY2(!control->accessibleName().isEmpty(), control->metaObject()->className());
+        names << control->accessibleName();
+    }
+    names.sort();
+    QCOMPARE(names, QStringList({"Anzahl der Aufgaben", "Grundwert gesucht", "Prozentsatz gesucht",
+                                 "Prozentwert gesucht", "Schließen", "Spielstärke", "Vorschau",
+                                 "mit Lösungsseite"}));
+}
+
+void SheetDialogTest::noPreviewWithoutAKindOfTask() {
+    const worksheet::SheetDialog dialog(Order(4, true), true);
+    QPushButton* preview = Button(dialog, QStringLiteral("Vorschau"));
+    QVERIFY(preview);
+    const auto kinds = dialog.findChildren<QCheckBox*>().mid(0, 3);
+    for (auto* kind : kinds) kind->setChecked(false);
+    QVERIFY(!preview->isEnabled());
+    kinds.last()->setChecked(true);
+    QVERIFY(preview->isEnabled());
+    QCOMPARE(dialog.Order().Request.Kinds, std::vector{drill::ProblemKind::Grundwert});
+}
+
+void SheetDialogTest::previewShowsTheSheetsPages_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("solutions");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("four tasks and their solutions: two pages") << 4 << true << 2;
+    QTest::newRow("four tasks without solutions: one page") << 4 << false << 1;
+    QTest::newRow("twelve tasks: two pages of tasks, one of solutions") << 12 << true << 3;
+}
+
+void SheetDialogTest::previewShowsTheSheetsPages() {
+    QFETCH(int, count);
+    QFETCH(bool, solutions);
+    QFETCH(int, pages);
+    worksheet::SheetDialog dialog(Order(count, solutions), true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).section(':', 0, 0);
+    QVERIFY(KeepScreenshot(QStringLiteral("worksheet-dialog.png")));
+
+    // The preview runs its own event loop until it is closed: look at it from
+    // inside that loop.
+    int shownPages = -1;
+    bool shot = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!QTest::qWaitFor([&] {
+                preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+                return preview && preview->isVisible();
+            })) {
+            return;
+        }
+        if (QTest::qWaitForWindowExposed(preview)) {
+            auto* widget = preview->findChild<QPrintPreviewWidget*>();
+            shownPages = widget ? widget->pageCount() : -1;
+            QTest::qWait(200);  // the pages drawn
+            shot = KeepScreenshot(QStringLiteral("worksheet-preview %1.png").arg(tag));
+        }
+        preview->reject();
+    });
+    Button(dialog, QStringLiteral("Vorschau"))->click();
+    QCOMPARE(shownPages, pages);
+    QVERIFY(shot);
+}
+
+QTEST_MAIN(SheetDialogTest)
+#include "sheet_dialog_test.moc"

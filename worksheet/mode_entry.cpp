@@ -1,0 +1,8 @@
+// The worksheet as a mode of the program, loaded only when asked for.
+#include "window/mode_module.h"
+#include "worksheet/sheet_command.h"
+
+extern "C" int RunMode(int& argc, char* argv[], bool hasDisplay,
+                       window::DressWindows dressWindows) {
+    return worksheet::RunWorksheetCommand(argc, argv, hasDisplay, dressWindows);
+}

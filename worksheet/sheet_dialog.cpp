@@ -1,0 +1,128 @@
+#include "worksheet/sheet_dialog.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "product/facts.h"
+#include "worksheet/sheet_painter.h"
+
+namespace worksheet {
+namespace {
+
+// Every control carries its German name for screen readers, also where a label
+// stands beside it, so that it is named however it is reached.
+template <typename Control>
+Control* Named(Control* control, const QString& name) {
+    control->setAccessibleName(name);
+    return control;
+}
+
+QSpinBox* NumberBox(int lowest, int highest, int value, const QString& name) {
+    auto* box = Named(new QSpinBox, name);
+    box->setRange(lowest, highest);
+    box->setValue(std::clamp(value, lowest, highest));
+    return box;
+}
+
+QCheckBox* KindBox(drill::ProblemKind kind, const drill::SheetRequest& request) {
+    const QString name = QString::fromUtf8(drill::QuantityName(kind)) + QStringLiteral(" gesucht");
+    auto* box = Named(new QCheckBox(name), name);
+    box->setChecked(std::find(request.Kinds.begin(), request.Kinds.end(), kind) !=
+                    request.Kinds.end());
+    return box;
+}
+
+}  // namespace
+
+SheetDialog::SheetDialog(const SheetOrder& order, bool seedFixed, QWidget* parent)
+    : QDialog(parent), seed_(order.Seed), seedFixed_(seedFixed) {
+    setWindowTitle(QStringLiteral("Arbeitsblatt erstellen – " PRODUCT_NAME));
+    setAccessibleName(QStringLiteral("Arbeitsblatt erstellen"));
+    const drill::SheetRequest& request = order.Request;
+    level_ = NumberBox(drill::LowestLevel, drill::TopTaskLevel, request.Level,
+                       QStringLiteral("Spielstärke"));
+    count_ =
+        NumberBox(1, drill::MaxSheetTasks, request.Count, QStringLiteral("Anzahl der Aufgaben"));
+    rate_ = KindBox(drill::ProblemKind::Prozentsatz, request);
+    value_ = KindBox(drill::ProblemKind::Prozentwert, request);
+    base_ = KindBox(drill::ProblemKind::Grundwert, request);
+    solutions_ = Named(new QCheckBox(QStringLiteral("mit Lösungsseite")),
+                       QStringLiteral("mit Lösungsseite"));
+    solutions_->setChecked(order.WithSolutions);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Spielstärke:"), level_);
+    form->addRow(QStringLiteral("&Anzahl der Aufgaben:"), count_);
+    auto* kinds = new QVBoxLayout;
+    for (QCheckBox* kind : {rate_, value_, base_}) {
+        kinds->addWidget(kind);
+        connect(kind, &QCheckBox::toggled, this, &SheetDialog::EnablePreview);
+    }
+    form->addRow(QStringLiteral("Aufgaben:"), kinds);
+    form->addRow(QString(), solutions_);
+
+    auto* buttons = new QDialogButtonBox;
+    preview_ =
+        Named(buttons->addButton(QStringLiteral("&Vorschau …"), QDialogButtonBox::ActionRole),
+              QStringLiteral("Vorschau"));
+    preview_->setDefault(true);
+    auto* close =
+        Named(buttons->addButton(QStringLiteral("S&chließen"), QDialogButtonBox::RejectRole),
+              QStringLiteral("Schließen"));
+    connect(preview_, &QPushButton::clicked, this, &SheetDialog::ShowPreview);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    EnablePreview();
+}
+
+SheetOrder SheetDialog::Order() const {
+    SheetOrder order;
+    order.Request.Level = level_->value();
+    order.Request.Count = count_->value();
+    order.Request.Kinds.clear();
+    const std::pair<QCheckBox*, drill::ProblemKind> kinds[] = {
+        {rate_, drill::ProblemKind::Prozentsatz},
+        {value_, drill::ProblemKind::Prozentwert},
+        {base_, drill::ProblemKind::Grundwert},
+    };
+    for (const auto& [box, kind] : kinds) {
+        if (box->isChecked()) {
+            order.Request.Kinds.push_back(kind);
+        }
+    }
+    order.Seed = seed_;
+    order.WithSolutions = solutions_->isChecked();
+    return order;
+}
+
+void SheetDialog::ShowPreview() {
+    if (!seedFixed_) {
+        seed_ = FreshSeed();
+    }
+    const Sheet sheet = MakeSheet(Order());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(SheetPageLayout());
+    printer.setDocName(QStringLiteral("Arbeitsblatt %1").arg(sheet.Order.Seed));
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(QStringLiteral("Arbeitsblatt – Vorschau"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&sheet](QPrinter* target) { PaintSheet(*target, sheet); });
+    preview.exec();
+}
+
+void SheetDialog::EnablePreview() {
+    preview_->setEnabled(rate_->isChecked() || value_->isChecked() || base_->isChecked());
+}
+
+}  // namespace worksheet

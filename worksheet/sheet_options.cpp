@@ -1,0 +1,114 @@
+#include "worksheet/sheet_options.h"
+
+#include <optional>
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+namespace worksheet {
+namespace {
+
+QCommandLineOption ValueOption(const char* name, const char* description, const char* value) {
+    return QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(description),
+                              QString::fromLatin1(value));
+}
+
+// A whole number as written, or nothing: no blanks, signs only before digits.
+std::optional<int> WholeNumber(const QString& text) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+}  // namespace
+
+SheetOptions::SheetOptions()
+    : worksheet_(QStringLiteral("worksheet"),
+                 QStringLiteral("Write a worksheet of the game's tasks, with a page of "
+                                "solutions, to FILE.pdf; without a file, open the worksheet "
+                                "dialog and its print preview.")),
+      level_(ValueOption("level", "The worksheet's level, 1 to 8 (default 1).", "N")),
+      count_(ValueOption("count", "The number of tasks, 1 to 60 (default 10).", "K")),
+      kinds_(ValueOption("kinds",
+                         "The kinds of task, separated by commas: p (Prozentsatz), W "
+                         "(Prozentwert), G (Grundwert), as letters or words in any case "
+                         "(default p,W,G).",
+                         "LIST")),
+      seed_(ValueOption("seed",
+                        "Draw the tasks from this number, 0 to 4294967295; the same number "
+                        "gives the same sheet (default: a fresh one, printed on the sheet).",
+                        "S")),
+      noSolutions_(QStringLiteral("no-solutions"),
+                   QStringLiteral("Leave the page of solutions out.")) {}
+
+void SheetOptions::AddTo(QCommandLineParser& parser) const {
+    parser.addOptions({worksheet_, level_, count_, kinds_, seed_, noSolutions_});
+    parser.addPositionalArgument(QStringLiteral("FILE.pdf"),
+                                 QStringLiteral("With --worksheet: the PDF file to write."),
+                                 QStringLiteral("[FILE.pdf]"));
+}
+
+bool SheetOptions::Asked(const QCommandLineParser& parser) const {
+    return parser.isSet(worksheet_);
+}
+
+bool SheetOptions::SeedGiven(const QCommandLineParser& parser) const { return parser.isSet(seed_); }
+
+QString SheetOptions::StrayOption(const QCommandLineParser& parser) const {
+    for (const QCommandLineOption* option : {&level_, &count_, &kinds_, &seed_, &noSolutions_}) {
+        if (parser.isSet(*option)) {
+            return QStringLiteral("--") + option->names().constFirst();
+        }
+    }
+    return {};
+}
+
+std::variant<SheetOrder, QString> SheetOptions::Order(const QCommandLineParser& parser) const {
+    SheetOrder order;
+    order.WithSolutions = !parser.isSet(noSolutions_);
+    if (parser.isSet(level_)) {
+        const auto level = WholeNumber(parser.value(level_));
+        if (!level) {
+            return QStringLiteral("the level must be a whole number, not '%1'.")
+                .arg(parser.value(level_));
+        }
+        order.Request.Level = *level;
+    }
+    if (parser.isSet(count_)) {
+        const auto count = WholeNumber(parser.value(count_));
+        if (!count) {
+            return QStringLiteral("the number of tasks must be a whole number, not '%1'.")
+                .arg(parser.value(count_));
+        }
+        order.Request.Count = *count;
+    }
+    if (parser.isSet(kinds_)) {
+        order.Request.Kinds.clear();
+        for (const QString& name : parser.value(kinds_).split(QLatin1Char(','))) {
+            const auto kind = drill::KindNamed(name.toStdString());
+            if (!kind) {
+                return QStringLiteral(
+                           "unknown kind of task '%1'; the kinds are p, W and G, or "
+                           "Prozentsatz, Prozentwert and Grundwert.")
+                    .arg(name);
+            }
+            order.Request.Kinds.push_back(*kind);
+        }
+    }
+    if (const std::string fault = drill::RequestFault(order.Request); !fault.empty()) {
+        return QString::fromStdString(fault);
+    }
+    if (parser.isSet(seed_)) {
+        bool ok = false;
+        order.Seed = parser.value(seed_).toUInt(&ok);
+        if (!ok) {
+            return QStringLiteral("the seed must be a whole number from 0 to 4294967295, not '%1'.")
+                .arg(parser.value(seed_));
+        }
+    } else {
+        order.Seed = FreshSeed();
+    }
+    return order;
+}
+
+}  // namespace worksheet

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "worksheet/sheet.h"
+
+namespace worksheet {
+
+// Writes the ordered sheet to `path` as PDF; says on standard error what went
+// wrong. Returns the exit status. Needs a QGuiApplication, which may run on
+// the offscreen platform.
+int WriteSheetFile(const QString& path, const SheetOrder& order);
+
+// Shows the worksheet dialog until it is closed. Returns the exit status.
+// Needs a QApplication on a display.
+int RunSheetDialog(const SheetOrder& order, bool seedFixed);
+
+}  // namespace worksheet
