@@ -1,11 +1,14 @@
 #include "window/command_line.h"
 
 #include <cstdio>
+#include <iostream>
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
 #include "product/facts.h"
+#include "record/forget.h"
+#include "record/places.h"
 #include "worksheet/sheet_options.h"
 
 namespace window {
@@ -25,7 +28,7 @@ int Refuse(const QString& reason) {
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(const QStringList& arguments) {
+std::variant<int, GameRequest> AnswerCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // "-bogus" is one unknown option, not five unknown letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -34,8 +37,21 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments) {
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
+    const QCommandLineOption recordOn(
+        QStringLiteral("record"),
+        QStringLiteral("Keep a learning record of this game in the user's data folder."));
+    const QCommandLineOption recordOff(
+        QStringLiteral("no-record"),
+        QStringLiteral("Keep no learning record, whatever the configuration files say."));
+    const QCommandLineOption forget(
+        QStringLiteral("forget"),
+        QStringLiteral(
+            "Delete the user's learning record, after a yes on the terminal, and exit."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(recordOn);
+    parser.addOption(recordOff);
+    parser.addOption(forget);
     const worksheet::SheetOptions sheet;
     sheet.AddTo(parser);
 
@@ -53,7 +69,10 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments) {
         std::puts(PRODUCT_PROGRAM " " PRODUCT_VERSION);
         return 0;
     }
-    return std::nullopt;
+    if (parser.isSet(forget)) return record::Forget(record::RecordFilePath(), std::cin, std::cout);
+    if (parser.isSet(recordOff)) return GameRequest{record::RecordFlag::NoRecord};
+    if (parser.isSet(recordOn)) return GameRequest{record::RecordFlag::Record};
+    return GameRequest{};
 }
 
 }  // namespace window

@@ -1,18 +1,26 @@
 #include "window/game_entry.h"
 
+#include <variant>
+
 #include <QApplication>
+
+#include "record/journal_module.h"
+#include "record/places.h"
+#include "record/switch.h"
 
 #include "window/command_line.h"
 #include "window/desktop_identity.h"
 #include "window/fonts.h"
 #include "window/german_texts.h"
+#include "window/mode_loader.h"
 #include "window/style_cache.h"
 #include "window/talm_form.h"
 
 namespace window {
 
 int RunGame(QApplication& application) {
-    if (const auto status = AnswerCommandLine(QCoreApplication::arguments())) return *status;
+    const auto answer = AnswerCommandLine(QCoreApplication::arguments());
+    if (const auto* status = std::get_if<int>(&answer)) return *status;
     // Only now: the help and Qt's word on a wrong option stay English, as the
     // manual page has it.
     DressAsTheGame(application);
@@ -25,6 +33,9 @@ int RunGame(QApplication& application) {
     QApplication::setFont(WindowFont());
     TTalmF talmF;
     QApplication::setFont(desktopFont);
+    // Read only now: with the record off, the game reads and writes nothing of it.
+    if (record::RecordingSwitchedOn(std::get<GameRequest>(answer).Record, record::ConfigFiles()))
+        talmF.KeepRecord(ModuleFiles(QString::fromLatin1(record::JournalModuleName)));
     talmF.show();
     return QApplication::exec();
 }

@@ -24,14 +24,6 @@ QString ExecutableFolder() {
         .section(QLatin1Char('/'), 0, -2);
 }
 
-QStringList ModuleCandidates(const QString& name) {
-    const QString folder = ExecutableFolder();
-    const QString file = name + QStringLiteral(".so");
-    return {QDir::cleanPath(folder + QLatin1Char('/') + InstalledFromExecutable + QLatin1Char('/') +
-                            file),
-            QDir::cleanPath(folder + QLatin1Char('/') + file)};
-}
-
 // An option as QCommandLineParser takes it here: with one dash or two.
 bool Names(const char* argument, const char* name) {
     if (*argument++ != '-') return false;
@@ -41,9 +33,17 @@ bool Names(const char* argument, const char* name) {
 
 }  // namespace
 
+QStringList ModuleFiles(const QString& name) {
+    const QString folder = ExecutableFolder();
+    const QString file = name + QStringLiteral(".so");
+    return {QDir::cleanPath(folder + QLatin1Char('/') + InstalledFromExecutable + QLatin1Char('/') +
+                            file),
+            QDir::cleanPath(folder + QLatin1Char('/') + file)};
+}
+
 int RunModeModule(const QString& name, int& argc, char* argv[], bool hasDisplay) {
     QString failures;
-    for (const QString& path : ModuleCandidates(name)) {
+    for (const QString& path : ModuleFiles(name)) {
         if (!QFileInfo(path).isFile()) continue;
         QLibrary module(path);
         const auto entry = reinterpret_cast<ModeEntry>(module.resolve(ModeEntryName));

@@ -3,8 +3,10 @@
 #include <QTimer>
 
 #include "product/facts.h"
+#include "record/recorder.h"
 
 #include "window/accessibility.h"
+#include "window/after_first_frame.h"
 #include "window/layout.h"
 #include "window/picture_folders.h"
 #include "window/sound_player.h"
@@ -57,6 +59,11 @@ TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringLis
 
 TTalmF::~TTalmF() = default;
 
+void TTalmF::KeepRecord(const QStringList& journalModules) {
+    journalModules_ = journalModules;
+    setWindowTitle(QString::fromUtf8(PRODUCT_NAME " – Lernprotokoll"));
+}
+
 void TTalmF::ConnectHandlers() {
     const ElementDisplay& shown = *display_;
     connect(&shown.As<Button>(Element::newB), &Button::clicked, this, &TTalmF::newBClick);
@@ -103,11 +110,34 @@ void TTalmF::FormActivate() {
     for (const std::string& hint : pictures_.Load(random_, devicePixelRatioF()))
         display_->SetText(Element::HintL, hint);
     display_->ShowPictures(pictures_.Photo(), pictures_.Vesk(), pictures_.Veskx(), game_->Tiles());
+    if (journalModules_) BeginRecord();
 }
 
-void TTalmF::newBClick() { game_->NewTask(); }
+// The game begins now; the file is opened only after the first frame, and
+// never on this thread. Should the record stop, the title says so.
+void TTalmF::BeginRecord() {
+    recorder_ = record::Recorder::ForUser(*journalModules_, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowTitle(QStringLiteral(PRODUCT_NAME)); }, Qt::QueuedConnection);
+    });
+    AfterFirstFrame(*this, [this] { recorder_->Start(); });
+}
 
-void TTalmF::CheckBClick() { display_->Announce(game_->CheckAnswer()); }
+void TTalmF::closeEvent(QCloseEvent* event) {
+    if (recorder_) recorder_->Close();
+    QWidget::closeEvent(event);
+}
+
+void TTalmF::newBClick() {
+    game_->NewTask();
+    if (recorder_) recorder_->TaskSet();
+}
+
+void TTalmF::CheckBClick() {
+    const drill::CheckOutcome outcome = game_->CheckAnswer();
+    if (recorder_) recorder_->Checked(game_->State(), outcome);
+    display_->Announce(outcome);
+}
 
 void TTalmF::LoesungEKeyDown(int key) {
     if (IsEnterKey(key)) CheckBClick();

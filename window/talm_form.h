@@ -14,6 +14,10 @@
 
 class QTimer;
 
+namespace record {
+class Recorder;
+}
+
 namespace window {
 
 class SoundPlayer;
@@ -36,7 +40,15 @@ public:
     drill::Game& Drill() { return *game_; }
     ElementDisplay& Elements() { return *display_; }
 
+    // Keeps a learning record of this game from its activation on, written by
+    // the journal of the first of `journalModules` that has it, and says so in
+    // the title; call before the window is first shown.
+    void KeepRecord(const QStringList& journalModules);
+
     void setVisible(bool visible) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 public slots:
     void newBClick();
@@ -56,6 +68,7 @@ private:
 
     void FormCreate();
     void FormActivate();
+    void BeginRecord();
     void ConnectHandlers();
 
     std::unique_ptr<SystemServices> ownedServices_;
@@ -67,6 +80,8 @@ private:
     std::optional<drill::Game> game_;
     bool activated_ = false;
     std::optional<EndSequence> endSequence_;
+    std::optional<QStringList> journalModules_;  // a record is kept
+    std::unique_ptr<record::Recorder> recorder_;
 };
 
 }  // namespace window
