@@ -1,0 +1,151 @@
+// Records of scripted pupils read back: every figure against the games' own
+// counters and reports, per pupil and per kind.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "results/class_reading.h"
+#include "results/record_reader.h"
+#include "tests/results/folder_snapshot.h"
+#include "tests/results/record_fixture.h"
+#include "tests/results/scripted_pupils.h"
+#include "tests/support/typed_answer.h"
+
+namespace results {
+
+// Printers for readable failure messages.
+void PrintTo(const KindTally& tally, std::ostream* out) {
+    *out << tally.RightFirstTime << "/" << tally.Tasks;
+}
+
+namespace test {
+namespace {
+
+const std::vector<ScriptedPupil>& Class() {
+    static const std::vector<ScriptedPupil> pupils{
+        {"anna", 5, 30, 11},
+        {"ben", 3, 60, 12},
+        {"cem", 1, 25, 13},
+        {"dilara", 8, 40, 14},
+        // Long enough games that some end with the congratulation.
+        {"emil", 2, 400, 15},
+    };
+    return pupils;
+}
+
+class ClassFigures : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        for (const ScriptedPupil& pupil : Class()) {
+            const std::vector<PlayedGame> games = Play(pupil);
+            expected_.push_back(ExpectedFigures(pupil.Login, games));
+            played_.push_back(games);
+            WriteRecord(folder_->filePath(QString::fromStdString(pupil.Login) + ".sqlite"),
+                        pupil.Login, games);
+        }
+    }
+    static void TearDownTestSuite() { folder_.reset(); }
+
+    static QString Folder() { return folder_->path(); }
+    static QString FileOf(std::size_t pupil) {
+        return folder_->filePath(QString::fromStdString(Class()[pupil].Login) + ".sqlite");
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> folder_;
+    static inline std::vector<PupilFigures> expected_;
+    static inline std::vector<std::vector<PlayedGame>> played_;
+};
+
+TEST_F(ClassFigures, everyPupilsFiguresAreTheGamesOwnCounters) {
+    const ClassReading reading = ReadClass(FindRecordFiles({Folder()}));
+    EXPECT_TRUE(reading.Notes.empty()) << reading.Notes.front().Reason.toStdString();
+    ASSERT_EQ(reading.Pupils.size(), Class().size());
+    for (std::size_t i = 0; i < Class().size(); ++i) {
+        const PupilFigures& read = reading.Pupils[i].Figures;
+        const PupilFigures& expected = expected_[i];
+        SCOPED_TRACE(expected.Login);
+        EXPECT_EQ(read.Login, expected.Login);
+        EXPECT_EQ(read.Games, expected.Games);
+        EXPECT_EQ(read.Tasks, expected.Tasks);
+        EXPECT_EQ(read.Successes, expected.Successes);
+        for (const drill::ProblemKind kind : AllKinds) {
+            SCOPED_TRACE(KindName(kind));
+            const auto k = static_cast<std::size_t>(kind);
+            EXPECT_EQ(read.ByKind[k].Tasks, expected.ByKind[k].Tasks);
+            EXPECT_EQ(read.ByKind[k].RightFirstTime, expected.ByKind[k].RightFirstTime);
+        }
+        EXPECT_EQ(read.HighestLevel, expected.HighestLevel);
+        EXPECT_EQ(read.LastPlayed, expected.LastPlayed);
+        EXPECT_EQ(read.Mistakes, expected.Mistakes);
+        EXPECT_EQ(read.ForeignChecks, 0);
+    }
+}
+
+TEST_F(ClassFigures, scriptedPlayCoversWhatTheFiguresDistinguish) {
+    // Without these the comparison above could pass on figures that are
+    // always zero.
+    bool someGameWon = false;
+    for (const auto& games : played_)
+        for (const PlayedGame& game : games) someGameWon |= game.Final.Ended;
+    EXPECT_TRUE(someGameWon);
+    for (const PupilFigures& pupil : expected_) {
+        for (const KindTally& tally : pupil.ByKind) {
+            EXPECT_GT(tally.Tasks, 0) << pupil.Login;
+            EXPECT_LT(tally.RightFirstTime, tally.Tasks) << pupil.Login;
+        }
+    }
+    for (const Mistake mistake : AllMistakes)
+        EXPECT_GT(CountOf(ClassMistakes(expected_), mistake), 0) << MistakeName(mistake);
+}
+
+TEST_F(ClassFigures, aPupilsDetailHoldsEveryGameAndEveryAnswerThatWasNotRight) {
+    for (std::size_t i = 0; i < Class().size(); ++i) {
+        SCOPED_TRACE(Class()[i].Login);
+        const auto read = ReadPupilDetail(FileOf(i));
+        ASSERT_TRUE(std::holds_alternative<PupilDetail>(read));
+        const PupilDetail& detail = std::get<PupilDetail>(read);
+        const std::vector<PlayedGame>& games = played_[i];
+        ASSERT_EQ(detail.Games.size(), games.size());
+        std::vector<const PlayedCheck*> notRight;
+        for (std::size_t g = 0; g < games.size(); ++g) {
+            EXPECT_EQ(detail.Games[g].Attempts, games[g].Final.Attempts);
+            EXPECT_EQ(detail.Games[g].Successes, games[g].Final.Successes);
+            EXPECT_EQ(detail.Games[g].LevelReached, games[g].LevelReached);
+            EXPECT_EQ(detail.Games[g].Won, games[g].Final.Ended);
+            for (const PlayedCheck& check : games[g].Checks)
+                if (!check.Outcome.Correct) notRight.push_back(&check);
+        }
+        ASSERT_EQ(detail.WrongAnswers.size(), notRight.size());
+        for (std::size_t w = 0; w < notRight.size(); ++w) {
+            const WrongAnswer& wrong = detail.WrongAnswers[w];
+            const PlayedCheck& check = *notRight[w];
+            EXPECT_EQ(wrong.Typed, check.Typed);
+            EXPECT_EQ(wrong.FirstTry, check.Outcome.FirstTry);
+            EXPECT_EQ(wrong.Kind, check.Outcome.Error ? Mistake::Unreadable
+                                                      : *MistakeNamed(check.Mistake));
+            EXPECT_EQ(RightAnswerText(wrong.Task), drill::test::RightAnswer(check.Task));
+        }
+    }
+}
+
+TEST_F(ClassFigures, readingNeitherCreatesNorChangesAnythingInTheFolder) {
+    const FolderSnapshot before = SnapshotOf(Folder());
+    ReadClass(FindRecordFiles({Folder()}));
+    for (std::size_t i = 0; i < Class().size(); ++i) ReadPupilDetail(FileOf(i));
+    EXPECT_EQ(SnapshotOf(Folder()), before);
+}
+
+TEST_F(ClassFigures, aFileNamedTwiceOrThroughALinkIsReadOnce) {
+    const QString link = Folder() + "/../link-to-anna.sqlite";
+    QFile::remove(link);
+    ASSERT_TRUE(QFile::link(FileOf(0), link));
+    const QStringList files = FindRecordFiles({FileOf(0), Folder(), link});
+    QFile::remove(link);
+    EXPECT_EQ(files.size(), static_cast<qsizetype>(Class().size()));
+    EXPECT_EQ(files.front(), FileOf(0));
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace results
