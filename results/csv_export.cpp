@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 
@@ -53,6 +54,16 @@ QByteArray OverviewCsv(const std::vector<PupilFigures>& pupils) {
         csv += Line(fields);
     }
     return csv;
+}
+
+bool WriteOverviewCsv(const QString& path, const std::vector<PupilFigures>& pupils,
+                      QString& problem) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(OverviewCsv(pupils)) < 0 || !file.commit()) {
+        problem = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace results

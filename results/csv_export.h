@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QString>
 
 #include "results/figures.h"
 
@@ -13,5 +14,9 @@ namespace results {
 // 4180 has it, lines ended by CR LF. One row per pupil: the overview's columns,
 // then one column per kind of mistake with its count.
 QByteArray OverviewCsv(const std::vector<PupilFigures>& pupils);
+
+// Writes it to a file, whole or not at all; on failure says why.
+bool WriteOverviewCsv(const QString& path, const std::vector<PupilFigures>& pupils,
+                      QString& problem);
 
 }  // namespace results
