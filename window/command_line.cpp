@@ -21,6 +21,24 @@ int Refuse(const QString& reason) {
     return UsageError;
 }
 
+// The evaluation answers these itself, before the game's command line is read;
+// they are here for the help text.
+void AddResultsOptions(QCommandLineParser& parser) {
+    parser.addOptions({
+        {QStringLiteral("results"),
+         QStringLiteral("Open the evaluation 'Auswertung' instead of the game: of the user's own "
+                        "learning record, or, with record files or folders of them as arguments, "
+                        "a class overview.")},
+        {QStringLiteral("csv"),
+         QStringLiteral("With --results: write the overview as CSV for a spreadsheet and exit."),
+         QStringLiteral("FILE")},
+        {QStringLiteral("pdf"), QStringLiteral("With --results: write the overview as PDF and exit."),
+         QStringLiteral("FILE")},
+    });
+    parser.addPositionalArgument(QStringLiteral("FILE|FOLDER"),
+                                 QStringLiteral("With --results: the records to evaluate."));
+}
+
 }  // namespace
 
 std::optional<int> AnswerCommandLine(const QStringList& arguments) {
@@ -34,6 +52,7 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments) {
                                      QStringLiteral("Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
+    AddResultsOptions(parser);
 
     if (!parser.parse(arguments)) return Refuse(parser.errorText());
     if (!parser.positionalArguments().isEmpty())

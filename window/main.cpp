@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "results/results_mode.h"
 #include "window/command_line.h"
 #include "window/german_texts.h"
 #include "window/desktop_identity.h"
@@ -35,6 +36,7 @@ bool HasDisplay(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (results::AsksForResults(argc, argv)) return results::RunResultsMode(argc, argv);
     if (!HasDisplay(argc, argv)) {
         // Help and version need no display: an admin may ask over a remote shell.
         QCoreApplication application(argc, argv);

@@ -1,0 +1,121 @@
+#include "results/results_mode.h"
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QDir>
+
+#include "results/class_reading.h"
+#include "results/csv_export.h"
+#include "results/overview_report.h"
+#include "results/own_record.h"
+#include "results/results_window.h"
+#include "window/desktop_identity.h"
+#include "window/german_texts.h"
+
+namespace results {
+namespace {
+
+constexpr int Read = 0;
+constexpr int WriteFailed = 1;
+constexpr int NothingRead = 2;
+
+bool Names(int argc, char* argv[], std::initializer_list<const char*> options) {
+    for (int i = 1; i < argc; ++i)
+        for (const char* option : options)
+            if (std::strcmp(argv[i], option) == 0 ||
+                (std::strncmp(argv[i], option, std::strlen(option)) == 0 &&
+                 argv[i][std::strlen(option)] == '='))
+                return true;
+    return false;
+}
+
+bool IsSet(const char* name) { return !qEnvironmentVariableIsEmpty(name); }
+
+void Say(const QString& text) {
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+void ReportNotes(const ClassReading& reading) {
+    for (const FileNote& note : reading.Notes)
+        Say(QStringLiteral("%1: %2: %3")
+                .arg(QDir::toNativeSeparators(note.Path),
+                     note.LeftOut ? QStringLiteral("weggelassen") : QStringLiteral("Vorbehalt"),
+                     note.Reason));
+}
+
+bool Written(bool written, const QString& path, const QString& problem) {
+    if (!written) Say(QStringLiteral("%1 ließ sich nicht schreiben: %2").arg(path, problem));
+    return written;
+}
+
+}  // namespace
+
+bool AsksForResults(int argc, char* argv[]) {
+    // Help and version are the game's to answer, with or without the others.
+    return Names(argc, argv, {"--results", "--csv", "--pdf"}) &&
+           !Names(argc, argv, {"-h", "--help", "-help", "-v", "--version", "-version"});
+}
+
+int RunResultsMode(int argc, char* argv[]) {
+    const bool writes = Names(argc, argv, {"--csv", "--pdf"});
+    const bool platformGiven =
+        IsSet("QT_QPA_PLATFORM") || Names(argc, argv, {"-platform", "--platform"});
+    // Files are written without a window: no display is needed for them.
+    if (writes && !platformGiven) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!writes && !platformGiven && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+        std::fputs("talmiron: no display for the window 'Auswertung'; --csv FILE or --pdf FILE "
+                   "write the overview without one\n",
+                   stderr);
+        return WriteFailed;
+    }
+    QApplication application(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption results(QStringLiteral("results"));
+    const QCommandLineOption csv(QStringLiteral("csv"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption pdf(QStringLiteral("pdf"), {}, QStringLiteral("FILE"));
+    parser.addOptions({results, csv, pdf});
+    if (!parser.parse(QCoreApplication::arguments()) || !parser.isSet(results)) {
+        Say(QStringLiteral("talmiron: %1 Try 'talmiron --help'.")
+                .arg(parser.errorText().isEmpty() ? QStringLiteral("--csv and --pdf need --results.")
+                                                  : parser.errorText()));
+        return NothingRead;
+    }
+
+    const QStringList named = parser.positionalArguments();
+    const bool own = named.isEmpty();
+    const ClassReading reading = ReadClass(own ? QStringList{OwnRecordPath()} : FindRecordFiles(named));
+    ReportNotes(reading);
+    if (!own && reading.Pupils.empty() && reading.Notes.empty())
+        Say(QStringLiteral("talmiron: keine Lernprotokolle (*.sqlite, *.sqlite3, *.db) in %1")
+                .arg(named.join(QStringLiteral(", "))));
+    const int status = reading.Pupils.empty() ? NothingRead : Read;
+
+    if (writes) {
+        QString problem;
+        bool written = true;
+        if (parser.isSet(csv))
+            written &= Written(WriteOverviewCsv(parser.value(csv), reading.Figures(), problem),
+                               parser.value(csv), problem);
+        if (parser.isSet(pdf))
+            written &= Written(WriteOverviewPdf(parser.value(pdf), reading, problem),
+                               parser.value(pdf), problem);
+        return written ? status : WriteFailed;
+    }
+
+    window::SpeakGerman(application);
+    window::IntroduceToDesktop(application);
+    ResultsWindow window(reading, own ? ResultsWindow::Audience::Pupil
+                                      : ResultsWindow::Audience::Teacher);
+    window.show();
+    application.exec();
+    return status;
+}
+
+}  // namespace results
