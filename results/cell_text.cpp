@@ -36,7 +36,8 @@ QString LocalTimeText(const std::string& isoUtc) {
 }
 
 QString DisplayText(const CellValue& value, CellKind kind) {
-    return Text(value, kind, [](double rate) { return PercentNumber(rate) + QStringLiteral(" %"); });
+    return Text(value, kind,
+                [](double rate) { return PercentNumber(rate) + QStringLiteral(" %"); });
 }
 
 QString SpreadsheetText(const CellValue& value, CellKind kind) {
@@ -44,9 +45,10 @@ QString SpreadsheetText(const CellValue& value, CellKind kind) {
 }
 
 QVariant SortKey(const CellValue& value) {
-    if (const auto* text = std::get_if<std::string>(&value))
-        return QString::fromStdString(*text);
-    if (const auto* count = std::get_if<int64_t>(&value)) return QVariant::fromValue(*count);
+    if (const auto* text = std::get_if<std::string>(&value)) return QString::fromStdString(*text);
+    // As qlonglong: int64_t is long here, which QVariant does not compare
+    // as a number.
+    if (const auto* count = std::get_if<int64_t>(&value)) return qlonglong{*count};
     if (const auto* rate = std::get_if<double>(&value)) return *rate;
     // No figure sorts below every figure.
     return -1.0;

@@ -2,9 +2,9 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QBoxLayout>
 #include <QChart>
 #include <QChartView>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
@@ -27,9 +27,10 @@ QChartView* ChartView(QChart* chart, const QString& name, QWidget* parent) {
     return view;
 }
 
-QWidget* Beside(QWidget* chart, QWidget* table, QWidget* parent) {
+QWidget* Paired(QWidget* chart, QWidget* table, Qt::Orientation pairing, QWidget* parent) {
     auto* pair = new QWidget(parent);
-    auto* layout = new QHBoxLayout(pair);
+    auto* layout = pairing == Qt::Horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(pair))
+                                             : new QVBoxLayout(pair);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(chart, 3);
     layout->addWidget(table, 2);
@@ -40,8 +41,8 @@ QWidget* Beside(QWidget* chart, QWidget* table, QWidget* parent) {
 
 QWidget* NumbersTable(const QString& name, const QStringList& headers,
                       const QList<QStringList>& rows, QWidget* parent) {
-    auto* table = new QTableWidget(static_cast<int>(rows.size()), static_cast<int>(headers.size()),
-                                   parent);
+    auto* table =
+        new QTableWidget(static_cast<int>(rows.size()), static_cast<int>(headers.size()), parent);
     table->setAccessibleName(name);
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
@@ -55,7 +56,8 @@ QWidget* NumbersTable(const QString& name, const QStringList& headers,
     return table;
 }
 
-QWidget* MistakeChart(const MistakeCounts& counts, const QString& title, QWidget* parent) {
+QWidget* MistakeChart(const MistakeCounts& counts, const QString& title, Qt::Orientation pairing,
+                      QWidget* parent) {
     auto* bars = new QBarSet(QStringLiteral("Anzahl"));
     QStringList names;
     QList<QStringList> rows;
@@ -80,14 +82,16 @@ QWidget* MistakeChart(const MistakeCounts& counts, const QString& title, QWidget
     series->attachAxis(kinds);
     auto* number = new QValueAxis;
     number->setLabelFormat(QStringLiteral("%d"));
-    number->setMin(0);
     chart->addAxis(number, Qt::AlignBottom);
     series->attachAxis(number);
+    number->setMin(0);
+    number->applyNiceNumbers();
 
-    return Beside(ChartView(chart, title, parent),
-                  NumbersTable(title + QStringLiteral(": Zahlen"),
-                               {QStringLiteral("Fehlerart"), QStringLiteral("Anzahl")}, rows, parent),
-                  parent);
+    return Paired(
+        ChartView(chart, title, parent),
+        NumbersTable(title + QStringLiteral(": Zahlen"),
+                     {QStringLiteral("Fehlerart"), QStringLiteral("Anzahl")}, rows, parent),
+        pairing, parent);
 }
 
 QWidget* LevelChart(const std::vector<GameLine>& games, QWidget* parent) {
@@ -98,8 +102,10 @@ QWidget* LevelChart(const std::vector<GameLine>& games, QWidget* parent) {
         const GameLine& game = games[i];
         line->append(static_cast<qreal>(i + 1), game.LevelReached);
         const std::optional<double> rate = Percent(game.Successes, game.Attempts);
-        rows << QStringList{QString::number(i + 1), LocalTimeText(game.Started),
-                            QString::number(game.LevelReached), QString::number(game.Attempts),
+        rows << QStringList{QString::number(i + 1),
+                            LocalTimeText(game.Started),
+                            QString::number(game.LevelReached),
+                            QString::number(game.Attempts),
                             rate ? PercentNumber(*rate) + QStringLiteral(" %") : QString(),
                             game.Won ? QStringLiteral("ja") : QStringLiteral("nein")};
     }
@@ -110,7 +116,14 @@ QWidget* LevelChart(const std::vector<GameLine>& games, QWidget* parent) {
     auto* gameAxis = new QValueAxis;
     gameAxis->setTitleText(QStringLiteral("Spiel"));
     gameAxis->setLabelFormat(QStringLiteral("%d"));
-    gameAxis->setRange(1, std::max<qreal>(2, static_cast<qreal>(games.size())));
+    // A tick per game while they are few enough to tell apart.
+    constexpr int TicksAtMost = 10;
+    const int lastGame = std::max(2, static_cast<int>(games.size()));
+    gameAxis->setRange(1, lastGame);
+    if (lastGame <= TicksAtMost)
+        gameAxis->setTickCount(lastGame);
+    else
+        gameAxis->applyNiceNumbers();
     chart->addAxis(gameAxis, Qt::AlignBottom);
     line->attachAxis(gameAxis);
     auto* levelAxis = new QValueAxis;
@@ -121,14 +134,14 @@ QWidget* LevelChart(const std::vector<GameLine>& games, QWidget* parent) {
     chart->addAxis(levelAxis, Qt::AlignLeft);
     line->attachAxis(levelAxis);
 
-    return Beside(ChartView(chart, title, parent),
-                  NumbersTable(QStringLiteral("Spiele"),
-                               {QStringLiteral("Spiel"), QStringLiteral("begonnen"),
-                                QStringLiteral("höchste Stufe"), QStringLiteral("Aufgaben"),
-                                QStringLiteral("beim ersten Mal richtig"),
-                                QStringLiteral("geschafft")},
-                               rows, parent),
-                  parent);
+    return Paired(
+        ChartView(chart, title, parent),
+        NumbersTable(QStringLiteral("Spiele"),
+                     {QStringLiteral("Spiel"), QStringLiteral("begonnen"),
+                      QStringLiteral("höchste Stufe"), QStringLiteral("Aufgaben"),
+                      QStringLiteral("beim ersten Mal richtig"), QStringLiteral("geschafft")},
+                     rows, parent),
+        Qt::Horizontal, parent);
 }
 
 }  // namespace results

@@ -18,7 +18,10 @@ QWidget* NumbersTable(const QString& name, const QStringList& headers,
 
 // How often each kind of mistake was made, as bars beside a table of the
 // counts, for those who cannot see the chart.
-QWidget* MistakeChart(const MistakeCounts& counts, const QString& title, QWidget* parent);
+// The table stands beside the chart, or below it where the chart itself
+// stands beside something wide.
+QWidget* MistakeChart(const MistakeCounts& counts, const QString& title, Qt::Orientation pairing,
+                      QWidget* parent);
 
 // The level each game reached, game by game, as a line beside a table of the
 // games.

@@ -23,8 +23,7 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
     const CellKind kind = OverviewColumns()[column].Kind;
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::AccessibleTextRole:
-            return DisplayText(OverviewCell(pupil.Figures, column), kind);
+        case Qt::AccessibleTextRole: return DisplayText(OverviewCell(pupil.Figures, column), kind);
         case SortRole: return SortKey(OverviewCell(pupil.Figures, column));
         case PathRole:
         case Qt::ToolTipRole: return pupil.Path;

@@ -18,9 +18,9 @@ QString Field(QString text) {
     static const QString formulaStarts = QStringLiteral("=+-@\t\r");
     if (!text.isEmpty() && formulaStarts.contains(text.front())) text.prepend(QLatin1Char('\''));
     static const QString special = QStringLiteral(";\"\r\n");
-    const bool quote = std::any_of(text.cbegin(), text.cend(),
-                                   [](QChar c) { return special.contains(c); }) ||
-                       text != text.trimmed();
+    const bool quote =
+        std::any_of(text.cbegin(), text.cend(), [](QChar c) { return special.contains(c); }) ||
+        text != text.trimmed();
     if (!quote) return text;
     text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + text + QLatin1Char('"');

@@ -14,9 +14,9 @@
 namespace results {
 
 inline constexpr std::size_t KindCount = 3;
-inline constexpr std::array<drill::ProblemKind, KindCount> AllKinds{
-    drill::ProblemKind::Prozentsatz, drill::ProblemKind::Prozentwert,
-    drill::ProblemKind::Grundwert};
+inline constexpr std::array<drill::ProblemKind, KindCount> AllKinds{drill::ProblemKind::Prozentsatz,
+                                                                    drill::ProblemKind::Prozentwert,
+                                                                    drill::ProblemKind::Grundwert};
 
 // The record's and the teacher's word for what a task asked.
 std::string_view KindName(drill::ProblemKind kind);

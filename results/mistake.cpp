@@ -10,8 +10,7 @@ struct MistakeTexts {
 };
 
 constexpr std::array<MistakeTexts, MistakeCount> Texts{{
-    {"Faktor 100",
-     "Das Komma ist verrutscht: Dein Ergebnis war 100-mal zu groß oder zu klein.",
+    {"Faktor 100", "Das Komma ist verrutscht: Dein Ergebnis war 100-mal zu groß oder zu klein.",
      "Denk daran: 1 % ist ein Hundertstel. Prüfe am Schluss, ob das Ergebnis ungefähr passt."},
     {"gegebenen Wert übernommen",
      "Du hast eine Zahl aus der Aufgabe abgeschrieben, statt zu rechnen.",

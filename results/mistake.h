@@ -20,8 +20,8 @@ enum class Mistake {
 };
 inline constexpr std::size_t MistakeCount = 6;
 inline constexpr std::array<Mistake, MistakeCount> AllMistakes{
-    Mistake::FactorHundred, Mistake::GivenValueCopied, Mistake::WrongFormula,
-    Mistake::Rounded,       Mistake::Other,            Mistake::Unreadable,
+    Mistake::FactorHundred, Mistake::GivenValueCopied, Mistake::WrongFormula, Mistake::Rounded,
+    Mistake::Other,         Mistake::Unreadable,
 };
 
 // The record's word for a right answer; any other stored word that is not one

@@ -38,12 +38,13 @@ QString PupilTable(const ClassReading& reading) {
 
 QString MistakeTable(const ClassReading& reading) {
     const MistakeCounts counts = ClassMistakes(reading.Figures());
-    QString html = QStringLiteral("<h2>Fehlerarten der Klasse</h2>"
-                                  "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">") +
+    QString html = QStringLiteral(
+                       "<h2>Fehlerarten der Klasse</h2>"
+                       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">") +
                    Row({QStringLiteral("Fehlerart"), QStringLiteral("Anzahl")}, "th");
     for (const Mistake mistake : AllMistakes)
-        html += Row({ToQString(MistakeName(mistake)), QString::number(CountOf(counts, mistake))},
-                    "td");
+        html +=
+            Row({ToQString(MistakeName(mistake)), QString::number(CountOf(counts, mistake))}, "td");
     return html + QStringLiteral("</table>");
 }
 
@@ -52,7 +53,8 @@ QString NoteList(const ClassReading& reading) {
     QString html = QStringLiteral("<h2>Nicht oder mit Vorbehalt gezeigte Dateien</h2><ul>");
     for (const FileNote& note : reading.Notes)
         html += QStringLiteral("<li>%1: %2%3</li>")
-                    .arg(Escaped(note.Path), note.LeftOut ? QString() : QStringLiteral("gezeigt, aber "),
+                    .arg(Escaped(note.Path),
+                         note.LeftOut ? QString() : QStringLiteral("gezeigt, aber "),
                          Escaped(note.Reason));
     return html + QStringLiteral("</ul>");
 }

@@ -31,16 +31,20 @@ constexpr std::size_t MistakesTold = 3;
 std::vector<std::string> ProgressInWords(const PupilFigures& pupil) {
     if (pupil.Games == 0) return {"Hier steht noch nichts: Du hast noch kein Spiel gespielt."};
     std::vector<std::string> words{
-        "Du hast " + (pupil.Games == 1 ? std::string("ein Spiel") : std::to_string(pupil.Games) + " Spiele") +
-        " gespielt und " + std::to_string(pupil.Tasks) + " Aufgaben bekommen. Deine höchste Stufe war " +
-        std::to_string(pupil.HighestLevel) + "."};
+        "Du hast " +
+        (pupil.Games == 1 ? std::string("ein Spiel") : std::to_string(pupil.Games) + " Spiele") +
+        " gespielt und " + std::to_string(pupil.Tasks) +
+        " Aufgaben bekommen. Deine höchste Stufe war " + std::to_string(pupil.HighestLevel) + "."};
     if (const std::optional<double> rate = pupil.FirstTimeRate())
-        words.push_back("Beim ersten Versuch richtig: " + WholePercent(*rate) + " deiner Aufgaben.");
+        words.push_back("Beim ersten Versuch richtig: " + WholePercent(*rate) +
+                        " deiner Aufgaben.");
     std::string byKind;
     for (const drill::ProblemKind kind : AllKinds)
         if (const std::optional<double> rate = pupil.FirstTimeRate(kind))
-            byKind += (byKind.empty() ? "" : ", ") + std::string(KindName(kind)) + " " + WholePercent(*rate);
-    if (!byKind.empty()) words.push_back("Beim ersten Versuch richtig je Aufgabenart: " + byKind + ".");
+            byKind += (byKind.empty() ? "" : ", ") + std::string(KindName(kind)) + " " +
+                      WholePercent(*rate);
+    if (!byKind.empty())
+        words.push_back("Beim ersten Versuch richtig je Aufgabenart: " + byKind + ".");
     if (const std::optional<drill::ProblemKind> hardest = HardestKind(pupil))
         words.push_back("Am meisten üben solltest du: " + std::string(KindName(*hardest)) +
                         " ausrechnen.");
@@ -52,8 +56,8 @@ std::vector<std::string> ProgressInWords(const PupilFigures& pupil) {
     words.push_back("Diese Fehler kommen bei dir am häufigsten vor:");
     for (std::size_t i = 0; i < made.size() && i < MistakesTold; ++i)
         words.push_back(Times(CountOf(pupil.Mistakes, made[i])) + ": " +
-                        std::string(MistakeExplanation(made[i])) + " Tipp: " +
-                        std::string(MistakeAdvice(made[i])));
+                        std::string(MistakeExplanation(made[i])) +
+                        " Tipp: " + std::string(MistakeAdvice(made[i])));
     return words;
 }
 

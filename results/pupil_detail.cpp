@@ -13,7 +13,9 @@ std::string RateText(const TaskNumbers& task) { return drill::FormatMixed(task.P
 std::string ValueText(const TaskNumbers& task) {
     return WithUnit(drill::FormatMixed(task.W600, 600), task.Unit);
 }
-std::string BaseText(const TaskNumbers& task) { return WithUnit(std::to_string(task.G), task.Unit); }
+std::string BaseText(const TaskNumbers& task) {
+    return WithUnit(std::to_string(task.G), task.Unit);
+}
 
 }  // namespace
 

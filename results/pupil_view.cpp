@@ -19,7 +19,8 @@ QLabel* Words(const PupilFigures& pupil, QWidget* parent) {
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setFocusPolicy(Qt::StrongFocus);
-    label->setAccessibleName(QStringLiteral("Lernstand von %1").arg(QString::fromStdString(pupil.Login)));
+    label->setAccessibleName(
+        QStringLiteral("Lernstand von %1").arg(QString::fromStdString(pupil.Login)));
     label->setAccessibleDescription(lines.join(QLatin1Char(' ')));
     return label;
 }
@@ -32,11 +33,11 @@ QWidget* WrongAnswers(const std::vector<WrongAnswer>& answers, QWidget* parent) 
                             QString::fromStdString(answer.Typed),
                             QString::fromStdString(RightAnswerText(answer.Task)),
                             ToQString(MistakeName(answer.Kind))};
-    return NumbersTable(QStringLiteral("Falsche Antworten"),
-                        {QStringLiteral("Zeitpunkt"), QStringLiteral("Aufgabe"),
-                         QStringLiteral("eingegeben"), QStringLiteral("richtig wäre"),
-                         QStringLiteral("Fehlerart")},
-                        rows, parent);
+    return NumbersTable(
+        QStringLiteral("Falsche Antworten"),
+        {QStringLiteral("Zeitpunkt"), QStringLiteral("Aufgabe"), QStringLiteral("eingegeben"),
+         QStringLiteral("richtig wäre"), QStringLiteral("Fehlerart")},
+        rows, parent);
 }
 
 }  // namespace
@@ -47,9 +48,8 @@ QWidget* PupilView(const PupilFigures& pupil, const QString& path, QWidget* pare
     layout->addWidget(Words(pupil, view));
     const auto detail = ReadPupilDetail(path);
     if (const auto* problem = std::get_if<QString>(&detail)) {
-        layout->addWidget(new QLabel(QStringLiteral("Die Spiele und Antworten sind nicht lesbar: ") +
-                                         *problem,
-                                     view));
+        layout->addWidget(new QLabel(
+            QStringLiteral("Die Spiele und Antworten sind nicht lesbar: ") + *problem, view));
         layout->addStretch();
         return view;
     }
@@ -57,7 +57,8 @@ QWidget* PupilView(const PupilFigures& pupil, const QString& path, QWidget* pare
     auto* parts = new QSplitter(Qt::Vertical, view);
     auto* charts = new QSplitter(Qt::Horizontal, parts);
     charts->addWidget(LevelChart(read.Games, charts));
-    charts->addWidget(MistakeChart(pupil.Mistakes, QStringLiteral("Fehlerarten"), charts));
+    charts->addWidget(
+        MistakeChart(pupil.Mistakes, QStringLiteral("Fehlerarten"), Qt::Vertical, charts));
     parts->addWidget(charts);
     parts->addWidget(WrongAnswers(read.WrongAnswers, parts));
     layout->addWidget(parts, 1);

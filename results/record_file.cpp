@@ -67,7 +67,8 @@ bool CopyRegularFile(const QString& from, const QString& to) {
     QFile target(to);
     if (!target.open(QIODevice::WriteOnly)) return false;
     std::array<char, 1 << 16> buffer{};
-    while (const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), source.Handle.get()))
+    while (const std::size_t read =
+               std::fread(buffer.data(), 1, buffer.size(), source.Handle.get()))
         if (target.write(buffer.data(), static_cast<qint64>(read)) != static_cast<qint64>(read))
             return false;
     return !std::ferror(source.Handle.get());
@@ -103,8 +104,9 @@ RecordFile::~RecordFile() {
 bool RecordFile::Connect(const QString& path) {
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     if (!database.isValid()) {
-        Fail(QStringLiteral("nicht lesbar: Qt findet seinen SQLite-Treiber nicht "
-                            "(Paket libqt6sql6-sqlite)"));
+        Fail(
+            QStringLiteral("nicht lesbar: Qt findet seinen SQLite-Treiber nicht "
+                           "(Paket libqt6sql6-sqlite)"));
         return false;
     }
     QUrl uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
@@ -116,7 +118,8 @@ bool RecordFile::Connect(const QString& path) {
         const QString copy = copy_->filePath(QStringLiteral("record.sqlite"));
         if (!copy_->isValid() || !CopyRegularFile(path, copy) ||
             !CopyRegularFile(path + QStringLiteral("-wal"), copy + QStringLiteral("-wal"))) {
-            Fail(QStringLiteral("nicht lesbar: keine Kopie mit dem Änderungsprotokoll (-wal) möglich"));
+            Fail(QStringLiteral(
+                "nicht lesbar: keine Kopie mit dem Änderungsprotokoll (-wal) möglich"));
             return false;
         }
         uri = QUrl::fromLocalFile(copy);
@@ -134,8 +137,8 @@ bool RecordFile::Connect(const QString& path) {
     }
     // A crafted file's schema may hold views, triggers and functions: none of
     // them may run with the reader's trust, and nothing may write.
-    for (const char* pragma : {"PRAGMA trusted_schema = OFF", "PRAGMA query_only = ON",
-                               "PRAGMA cell_size_check = ON"}) {
+    for (const char* pragma :
+         {"PRAGMA trusted_schema = OFF", "PRAGMA query_only = ON", "PRAGMA cell_size_check = ON"}) {
         QSqlQuery query(database);
         if (!query.exec(QString::fromLatin1(pragma))) {
             Fail(SqliteProblem(query.lastError()));

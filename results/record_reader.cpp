@@ -31,9 +31,9 @@ bool ReadLogin(RecordFile& file, PupilFigures& figures) {
 
 bool ReadGameTotals(RecordFile& file, PupilFigures& figures) {
     // total() adds in floating point, so that a crafted sum cannot overflow.
-    std::optional<QSqlQuery> games = file.Select(QStringLiteral(
-        "SELECT count(*), total(attempts), total(successes), max(level_reached), "
-        "max(max(started), coalesce(max(ended), '')) FROM game"));
+    std::optional<QSqlQuery> games = file.Select(
+        QStringLiteral("SELECT count(*), total(attempts), total(successes), max(level_reached), "
+                       "max(max(started), coalesce(max(ended), '')) FROM game"));
     if (!games || !games->next()) return false;
     figures.Games = games->value(0).toLongLong();
     figures.Tasks = static_cast<int64_t>(games->value(1).toDouble());
@@ -63,8 +63,9 @@ QString Doubt(const PupilFigures& figures) {
     for (const KindTally& tally : figures.ByKind) rightFirstTime += tally.RightFirstTime;
     QStringList doubts;
     if (figures.ForeignChecks > 0)
-        doubts << QStringLiteral("%1 Antworten mit unbekannter Aufgabenart oder Fehlerart nicht "
-                                 "gezählt")
+        doubts << QStringLiteral(
+                      "%1 Antworten mit unbekannter Aufgabenart oder Fehlerart nicht "
+                      "gezählt")
                       .arg(figures.ForeignChecks);
     if (rightFirstTime != figures.Successes)
         doubts << QStringLiteral("die Spiele zählen %1 Erfolge, die Antworten %2")
@@ -112,13 +113,12 @@ std::variant<PupilDetail, QString> ReadPupilDetail(const QString& path) {
             wrong->value(7).toBool() ? Mistake::Unreadable : MistakeNamed(Utf8(wrong->value(8)));
         // Rows the figures leave out are left out here too.
         if (!kind || !mistake) continue;
-        detail.WrongAnswers.push_back(
-            {Utf8(wrong->value(0)),
-             {*kind, ToInt32(wrong->value(2)), ToInt32(wrong->value(3)), ToInt32(wrong->value(4)),
-              Utf8(wrong->value(5))},
-             Utf8(wrong->value(6)),
-             *mistake,
-             wrong->value(9).toBool()});
+        detail.WrongAnswers.push_back({Utf8(wrong->value(0)),
+                                       {*kind, ToInt32(wrong->value(2)), ToInt32(wrong->value(3)),
+                                        ToInt32(wrong->value(4)), Utf8(wrong->value(5))},
+                                       Utf8(wrong->value(6)),
+                                       *mistake,
+                                       wrong->value(9).toBool()});
     }
     if (file.Failed(*wrong)) return file.Problem();
     return detail;

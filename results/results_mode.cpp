@@ -36,9 +36,7 @@ bool Names(int argc, char* argv[], std::initializer_list<const char*> options) {
 
 bool IsSet(const char* name) { return !qEnvironmentVariableIsEmpty(name); }
 
-void Say(const QString& text) {
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-}
+void Say(const QString& text) { std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData()); }
 
 void ReportNotes(const ClassReading& reading) {
     for (const FileNote& note : reading.Notes)
@@ -68,9 +66,10 @@ int RunResultsMode(int argc, char* argv[]) {
     // Files are written without a window: no display is needed for them.
     if (writes && !platformGiven) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!writes && !platformGiven && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
-        std::fputs("talmiron: no display for the window 'Auswertung'; --csv FILE or --pdf FILE "
-                   "write the overview without one\n",
-                   stderr);
+        std::fputs(
+            "talmiron: no display for the window 'Auswertung'; --csv FILE or --pdf FILE "
+            "write the overview without one\n",
+            stderr);
         return WriteFailed;
     }
     QApplication application(argc, argv);
@@ -83,14 +82,16 @@ int RunResultsMode(int argc, char* argv[]) {
     parser.addOptions({results, csv, pdf});
     if (!parser.parse(QCoreApplication::arguments()) || !parser.isSet(results)) {
         Say(QStringLiteral("talmiron: %1 Try 'talmiron --help'.")
-                .arg(parser.errorText().isEmpty() ? QStringLiteral("--csv and --pdf need --results.")
-                                                  : parser.errorText()));
+                .arg(parser.errorText().isEmpty()
+                         ? QStringLiteral("--csv and --pdf need --results.")
+                         : parser.errorText()));
         return NothingRead;
     }
 
     const QStringList named = parser.positionalArguments();
     const bool own = named.isEmpty();
-    const ClassReading reading = ReadClass(own ? QStringList{OwnRecordPath()} : FindRecordFiles(named));
+    const ClassReading reading =
+        ReadClass(own ? QStringList{OwnRecordPath()} : FindRecordFiles(named));
     ReportNotes(reading);
     if (!own && reading.Pupils.empty() && reading.Notes.empty())
         Say(QStringLiteral("talmiron: keine Lernprotokolle (*.sqlite, *.sqlite3, *.db) in %1")
@@ -111,8 +112,8 @@ int RunResultsMode(int argc, char* argv[]) {
 
     window::SpeakGerman(application);
     window::IntroduceToDesktop(application);
-    ResultsWindow window(reading, own ? ResultsWindow::Audience::Pupil
-                                      : ResultsWindow::Audience::Teacher);
+    ResultsWindow window(reading,
+                         own ? ResultsWindow::Audience::Pupil : ResultsWindow::Audience::Teacher);
     window.show();
     application.exec();
     return status;

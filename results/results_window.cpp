@@ -1,5 +1,7 @@
 #include "results/results_window.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -76,9 +78,9 @@ QWidget* ResultsWindow::ClassPage() {
     connect(table, &QTableView::activated, this, &ResultsWindow::OpenPupil);
     page->addWidget(table);
     page->addWidget(MistakeChart(ClassMistakes(reading_.Figures()),
-                                 QStringLiteral("Fehlerarten der Klasse"), page));
+                                 QStringLiteral("Fehlerarten der Klasse"), Qt::Vertical, page));
     page->setStretchFactor(0, 3);
-    page->setStretchFactor(1, 2);
+    page->setStretchFactor(1, 1);
     return page;
 }
 
@@ -92,11 +94,15 @@ QWidget* ResultsWindow::NotesList(QWidget* parent) const {
     list->setAccessibleName(heading->text());
     heading->setBuddy(list);
     for (const FileNote& note : reading_.Notes)
-        list->addItem(QStringLiteral("%1: %2%3").arg(
-            QDir::toNativeSeparators(note.Path),
-            note.LeftOut ? QStringLiteral("weggelassen, ") : QStringLiteral("gezeigt, aber "),
-            note.Reason));
-    list->setMaximumHeight(120);
+        list->addItem(QStringLiteral("%1: %2%3")
+                          .arg(QDir::toNativeSeparators(note.Path),
+                               note.LeftOut ? QStringLiteral("weggelassen, ")
+                                            : QStringLiteral("gezeigt, aber "),
+                               note.Reason));
+    // Room for a few notes; more scroll.
+    constexpr int NotesInSight = 4;
+    list->setMaximumHeight(list->sizeHintForRow(0) * std::min(list->count(), NotesInSight) +
+                           2 * list->frameWidth() + 4);
     layout->addWidget(heading);
     layout->addWidget(list);
     return box;
@@ -131,9 +137,9 @@ void ResultsWindow::OpenPupil(const QModelIndex& index) {
 }
 
 void ResultsWindow::SaveCsv() {
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Als CSV speichern"), QStringLiteral("auswertung.csv"),
-        QStringLiteral("CSV-Dateien (*.csv)"));
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Als CSV speichern"),
+                                                      QStringLiteral("auswertung.csv"),
+                                                      QStringLiteral("CSV-Dateien (*.csv)"));
     if (path.isEmpty()) return;
     QString problem;
     if (!WriteOverviewCsv(path, reading_.Figures(), problem))
@@ -142,9 +148,9 @@ void ResultsWindow::SaveCsv() {
 }
 
 void ResultsWindow::SavePdf() {
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Als PDF speichern"), QStringLiteral("auswertung.pdf"),
-        QStringLiteral("PDF-Dateien (*.pdf)"));
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"),
+                                                      QStringLiteral("auswertung.pdf"),
+                                                      QStringLiteral("PDF-Dateien (*.pdf)"));
     if (path.isEmpty()) return;
     QString problem;
     if (!WriteOverviewPdf(path, reading_, problem))

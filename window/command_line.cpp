@@ -32,7 +32,8 @@ void AddResultsOptions(QCommandLineParser& parser) {
         {QStringLiteral("csv"),
          QStringLiteral("With --results: write the overview as CSV for a spreadsheet and exit."),
          QStringLiteral("FILE")},
-        {QStringLiteral("pdf"), QStringLiteral("With --results: write the overview as PDF and exit."),
+        {QStringLiteral("pdf"),
+         QStringLiteral("With --results: write the overview as PDF and exit."),
          QStringLiteral("FILE")},
     });
     parser.addPositionalArgument(QStringLiteral("FILE|FOLDER"),

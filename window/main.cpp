@@ -6,8 +6,8 @@
 
 #include "results/results_mode.h"
 #include "window/command_line.h"
-#include "window/german_texts.h"
 #include "window/desktop_identity.h"
+#include "window/german_texts.h"
 #include "window/style_cache.h"
 #include "window/talm_form.h"
 

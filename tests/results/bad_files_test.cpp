@@ -41,14 +41,15 @@ struct BadFile {
     const char* Name;
     // Makes the bad file at `path`; `good` is a sound record to spoil.
     std::function<void(const QString& path, const QString& good)> Make;
-    const char* Reason;     // a part of the note
-    bool LeftOut = true;    // or shown with a doubt
+    const char* Reason;   // a part of the note
+    bool LeftOut = true;  // or shown with a doubt
 };
 
 std::ostream& operator<<(std::ostream& out, const BadFile& file) { return out << file.Name; }
 
 const BadFile Cases[] = {
-    {"textFile", [](const QString& path, const QString&) { WriteBytes(path, "Hallo Frau Lehrerin\n"); },
+    {"textFile",
+     [](const QString& path, const QString&) { WriteBytes(path, "Hallo Frau Lehrerin\n"); },
      "keine SQLite-Datenbank"},
     {"empty", [](const QString& path, const QString&) { WriteBytes(path, {}); }, "leer"},
     {"onlyTheFirstBytes",
@@ -69,28 +70,31 @@ const BadFile Cases[] = {
      "beschädigt"},
     {"newerSchema",
      [](const QString& path, const QString&) {
-         WriteDatabase(path, RecordWith({"PRAGMA user_version = 2", AddedPupil()}));
+         ASSERT_EQ("", WriteDatabase(path, RecordWith({"PRAGMA user_version = 2", AddedPupil()})));
      },
      "neueren Programmversion"},
     {"otherDatabase",
      [](const QString& path, const QString&) {
-         WriteDatabase(path, {"CREATE TABLE kontakte (name TEXT)"});
+         ASSERT_EQ("", WriteDatabase(path, {"CREATE TABLE kontakte (name TEXT)"}));
      },
      "Schema-Version 0"},
     {"tableMissing",
      [](const QString& path, const QString&) {
-         WriteDatabase(path, RecordWith({"DROP TABLE answer"}));
+         ASSERT_EQ("", WriteDatabase(path, RecordWith({"DROP TABLE answer"})));
      },
      "Tabelle „answer“ fehlt"},
     {"columnMissing",
      [](const QString& path, const QString&) {
-         WriteDatabase(path, RecordWith({"ALTER TABLE answer DROP COLUMN mistake", AddedPupil()}));
+         ASSERT_EQ("", WriteDatabase(path, RecordWith({"ALTER TABLE answer DROP COLUMN mistake",
+                                                       AddedPupil()})));
      },
      "Spalte „answer.mistake“ fehlt"},
     {"viewInPlaceOfATable",
      [](const QString& path, const QString&) {
-         WriteDatabase(path, RecordWith({"DROP TABLE pupil",
-                                         "CREATE VIEW pupil AS SELECT 1 AS id, 'x' AS login"}));
+         ASSERT_EQ(
+             "", WriteDatabase(path,
+                               RecordWith({"DROP TABLE pupil",
+                                           "CREATE VIEW pupil AS SELECT 1 AS id, 'x' AS login"})));
      },
      "Tabelle „pupil“ fehlt"},
     {"noPupil", [](const QString& path, const QString&) { WriteDatabase(path, RecordSchema()); },
@@ -99,18 +103,20 @@ const BadFile Cases[] = {
      [](const QString& path, const QString&) {
          ScriptedPupil twin{"gut", 1, 5, 99};
          twin.FirstStart = 1'700'000'000;
-         WriteRecord(path, twin.Login, Play(twin));
+         ASSERT_EQ("", WriteRecord(path, twin.Login, Play(twin)));
      },
      "derselbe Schüler „gut“"},
     {"wordsTheRecordShouldNotHold",
      [](const QString& path, const QString&) {
-         WriteDatabase(path,
-                       RecordWith({AddedPupil(),
+         ASSERT_EQ(
+             "",
+             WriteDatabase(
+                 path, RecordWith({AddedPupil(),
                                    "INSERT INTO game VALUES (1, '2026-01-05T08:00:00Z', NULL, 1, "
                                    "0, 1, 0)",
                                    "INSERT INTO answer VALUES (1, 1, '2026-01-05T08:00:09Z', "
                                    "'Zinssatz', 6, 300, 1800, 'kg', 1, 1, '3 kg', NULL, 0, 1, "
-                                   "'geraten', 9.0)"}));
+                                   "'geraten', 9.0)"})));
      },
      "1 Antworten mit unbekannter Aufgabenart", false},
     // Opening a FIFO waits for a writer: the reader must not.
@@ -126,7 +132,7 @@ class BadFiles : public ::testing::TestWithParam<BadFile> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
-        WriteRecord(good_, "gut", Play({"gut", 2, 20, 5}));
+        ASSERT_EQ("", WriteRecord(good_, "gut", Play({"gut", 2, 20, 5})));
     }
     QTemporaryDir folder_;
     QString good_ = folder_.filePath("gut.sqlite");
@@ -158,7 +164,7 @@ TEST(UnreadableFile, isNotedAsUnreadable) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     QTemporaryDir folder;
     const QString path = folder.filePath("geheim.sqlite");
-    WriteRecord(path, "geheim", Play({"geheim", 1, 3, 3}));
+    ASSERT_EQ("", WriteRecord(path, "geheim", Play({"geheim", 1, 3, 3})));
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
     const ClassReading reading = ReadClass({path});
     ASSERT_EQ(reading.Notes.size(), 1u);

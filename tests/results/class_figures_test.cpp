@@ -41,8 +41,9 @@ protected:
             const std::vector<PlayedGame> games = Play(pupil);
             expected_.push_back(ExpectedFigures(pupil.Login, games));
             played_.push_back(games);
-            WriteRecord(folder_->filePath(QString::fromStdString(pupil.Login) + ".sqlite"),
-                        pupil.Login, games);
+            ASSERT_EQ(
+                "", WriteRecord(folder_->filePath(QString::fromStdString(pupil.Login) + ".sqlite"),
+                                pupil.Login, games));
         }
     }
     static void TearDownTestSuite() { folder_.reset(); }
@@ -122,8 +123,8 @@ TEST_F(ClassFigures, aPupilsDetailHoldsEveryGameAndEveryAnswerThatWasNotRight) {
             const PlayedCheck& check = *notRight[w];
             EXPECT_EQ(wrong.Typed, check.Typed);
             EXPECT_EQ(wrong.FirstTry, check.Outcome.FirstTry);
-            EXPECT_EQ(wrong.Kind, check.Outcome.Error ? Mistake::Unreadable
-                                                      : *MistakeNamed(check.Mistake));
+            EXPECT_EQ(wrong.Kind,
+                      check.Outcome.Error ? Mistake::Unreadable : *MistakeNamed(check.Mistake));
             EXPECT_EQ(RightAnswerText(wrong.Task), drill::test::RightAnswer(check.Task));
         }
     }

@@ -9,7 +9,8 @@ namespace results::test {
 
 FolderSnapshot SnapshotOf(const QString& folder) {
     FolderSnapshot snapshot;
-    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+    QDirIterator entries(folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                          QDirIterator::Subdirectories);
     while (entries.hasNext()) {
         entries.next();
@@ -18,7 +19,8 @@ FolderSnapshot SnapshotOf(const QString& folder) {
                            QByteArray::number(int(info.permissions()));
         QFile file(info.filePath());
         if (info.isFile() && !info.isSymLink() && file.open(QIODevice::ReadOnly))
-            state += ' ' + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+            state +=
+                ' ' + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
         snapshot.insert(info.filePath(), state);
     }
     return snapshot;

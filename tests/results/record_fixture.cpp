@@ -1,7 +1,5 @@
 #include "tests/results/record_fixture.h"
 
-#include <gtest/gtest.h>
-
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,7 +16,7 @@ public:
     explicit Connection(const QString& path) {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
         database.setDatabaseName(path);
-        EXPECT_TRUE(database.open()) << database.lastError().text().toStdString();
+        if (!database.open()) Note(database.lastError().text());
     }
     ~Connection() {
         QSqlDatabase::database(name_, false).close();
@@ -27,16 +25,21 @@ public:
     QSqlDatabase Database() const { return QSqlDatabase::database(name_, false); }
 
     void Run(QSqlQuery& query) {
-        EXPECT_TRUE(query.exec()) << query.lastQuery().toStdString() << ": "
-                                  << query.lastError().text().toStdString();
+        if (!query.exec()) Note(query.lastQuery() + ": " + query.lastError().text());
     }
     void Run(const QString& sql) {
         QSqlQuery query(Database());
-        EXPECT_TRUE(query.exec(sql)) << sql.toStdString() << ": "
-                                     << query.lastError().text().toStdString();
+        if (!query.exec(sql)) Note(sql + ": " + query.lastError().text());
     }
+    // The first thing that went wrong.
+    const std::string& Problem() const { return problem_; }
 
 private:
+    void Note(const QString& problem) {
+        if (problem_.empty()) problem_ = problem.toStdString();
+    }
+
+    std::string problem_;
     QString name_ = QStringLiteral("fixture");
 };
 
@@ -63,15 +66,16 @@ QStringList RecordSchema() {
     };
 }
 
-void WriteDatabase(const QString& path, const QStringList& statements) {
+std::string WriteDatabase(const QString& path, const QStringList& statements) {
     Connection connection(path);
     for (const QString& statement : statements) connection.Run(statement);
     connection.Run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    return connection.Problem();
 }
 
-void WriteRecord(const QString& path, const std::string& login,
-                 const std::vector<PlayedGame>& games) {
-    WriteDatabase(path, RecordSchema());
+std::string WriteRecord(const QString& path, const std::string& login,
+                        const std::vector<PlayedGame>& games) {
+    if (std::string problem = WriteDatabase(path, RecordSchema()); !problem.empty()) return problem;
     Connection connection(path);
     connection.Run(QStringLiteral("BEGIN"));
     QSqlQuery pupil(connection.Database());
@@ -80,8 +84,9 @@ void WriteRecord(const QString& path, const std::string& login,
     connection.Run(pupil);
     for (const PlayedGame& played : games) {
         QSqlQuery game(connection.Database());
-        game.prepare(QStringLiteral("INSERT INTO game (started, ended, level_reached, successes, "
-                                    "attempts, won) VALUES (?, ?, ?, ?, ?, ?)"));
+        game.prepare(
+            QStringLiteral("INSERT INTO game (started, ended, level_reached, successes, "
+                           "attempts, won) VALUES (?, ?, ?, ?, ?, ?)"));
         game.addBindValue(Q(IsoTime(played.StartedAt)));
         game.addBindValue(played.ClosedNormally ? QVariant(Q(IsoTime(played.EndedAt)))
                                                 : QVariant(QMetaType::fromType<QString>()));
@@ -120,6 +125,7 @@ void WriteRecord(const QString& path, const std::string& login,
     }
     connection.Run(QStringLiteral("COMMIT"));
     connection.Run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    return connection.Problem();
 }
 
 }  // namespace results::test

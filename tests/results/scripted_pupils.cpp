@@ -75,7 +75,10 @@ PlayedGame PlayOne(const ScriptedPupil& pupil, int64_t startedAt, std::mt19937& 
             const Reply reply = DrawReply(choices);
             const drill::Problem asked = game.State().Problem;
             display.Type(Typed(reply, asked, choices));
-            PlayedCheck done{asked, display.Text(drill::Element::LoesungE), game.CheckAnswer(), {},
+            PlayedCheck done{asked,
+                             display.Text(drill::Element::LoesungE),
+                             game.CheckAnswer(),
+                             {},
                              1.0 + static_cast<double>(choices() % 600) / 10.0};
             now += static_cast<int64_t>(done.Seconds) + 1;
             done.CheckedAt = now;
@@ -112,10 +115,10 @@ PupilFigures ExpectedFigures(const std::string& login, const std::vector<PlayedG
         expected.Tasks += game.Final.Attempts;
         expected.Successes += game.Final.Successes;
         expected.HighestLevel = std::max(expected.HighestLevel, game.LevelReached);
-        expected.LastPlayed = std::max(
-            expected.LastPlayed,
-            IsoTime(game.ClosedNormally || game.Checks.empty() ? game.EndedAt
-                                                                : game.Checks.back().CheckedAt));
+        expected.LastPlayed =
+            std::max(expected.LastPlayed, IsoTime(game.ClosedNormally || game.Checks.empty()
+                                                      ? game.EndedAt
+                                                      : game.Checks.back().CheckedAt));
         for (const PlayedCheck& check : game.Checks) {
             const drill::CheckOutcome& outcome = check.Outcome;
             if (outcome.Error) {

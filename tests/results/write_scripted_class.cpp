@@ -18,14 +18,19 @@ int main(int argc, char* argv[]) {
     }
     using namespace results::test;
     const std::vector<ScriptedPupil> pupils{
-        {"anna", 4, 30, 21}, {"ben", 3, 40, 22},     {"cem", 6, 25, 23},
+        {"anna", 4, 30, 21},   {"ben", 3, 40, 22},           {"cem", 6, 25, 23},
         {"dilara", 2, 60, 24}, {"jörg;\"=1+1\"", 1, 12, 25}, {"emil", 2, 300, 26},
     };
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     for (const ScriptedPupil& pupil : pupils) {
         const std::vector<PlayedGame> games = Play(pupil);
-        WriteRecord(folder.filePath(QStringLiteral("schueler-%1.sqlite").arg(pupil.Seed)), pupil.Login,
-                    games);
+        const std::string problem =
+            WriteRecord(folder.filePath(QStringLiteral("schueler-%1.sqlite").arg(pupil.Seed)),
+                        pupil.Login, games);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "write_scripted_class: %s\n", problem.c_str());
+            return 1;
+        }
         const results::PupilFigures figures = ExpectedFigures(pupil.Login, games);
         std::printf("%s\t%lld\t%lld\t%lld", figures.Login.c_str(), (long long)figures.Games,
                     (long long)figures.Tasks, (long long)figures.Successes);
