@@ -27,12 +27,12 @@ private slots:
     void initTestCase() {
         QVERIFY(folder_.isValid());
         for (const results::test::ScriptedPupil& pupil :
-             {results::test::ScriptedPupil{"zoe", 3, 30, 31}, {"anton", 5, 30, 32},
+             {results::test::ScriptedPupil{"zoe", 3, 30, 31},
+              {"anton", 5, 30, 32},
               {"mia", 2, 40, 33}}) {
-            const std::string problem =
-                results::test::WriteRecord(folder_.filePath(QString::fromStdString(pupil.Login) +
-                                                            ".sqlite"),
-                                           pupil.Login, results::test::Play(pupil));
+            const std::string problem = results::test::WriteRecord(
+                folder_.filePath(QString::fromStdString(pupil.Login) + ".sqlite"), pupil.Login,
+                results::test::Play(pupil));
             QVERIFY2(problem.empty(), problem.c_str());
         }
         reading_ = results::ReadClass(results::FindRecordFiles({folder_.path()}));
@@ -44,9 +44,10 @@ private slots:
         auto* table = window.findChild<QTableView*>(QStringLiteral("classTable"));
         QVERIFY(table);
         QCOMPARE(table->model()->rowCount(), 3);
-        const QStringList headings{"Schüler",     "Spiele",      "Aufgaben",  "beim ersten Mal richtig",
-                                   "Prozentsatz", "Prozentwert", "Grundwert", "höchste Stufe",
-                                   "zuletzt gespielt", "häufigster Fehler"};
+        const QStringList headings{
+            "Schüler",          "Spiele",           "Aufgaben",  "beim ersten Mal richtig",
+            "Prozentsatz",      "Prozentwert",      "Grundwert", "höchste Stufe",
+            "zuletzt gespielt", "häufigster Fehler"};
         QCOMPARE(table->model()->columnCount(), headings.size());
         for (int column = 0; column < headings.size(); ++column)
             QCOMPARE(table->model()->headerData(column, Qt::Horizontal).toString(),
@@ -61,7 +62,9 @@ private slots:
         table->sortByColumn(Tasks, Qt::DescendingOrder);
         QAbstractItemModel* model = table->model();
         for (int row = 1; row < model->rowCount(); ++row)
-            QVERIFY(model->index(row - 1, Tasks).data(results::ClassTableModel::SortRole).toLongLong() >=
+            QVERIFY(model->index(row - 1, Tasks)
+                        .data(results::ClassTableModel::SortRole)
+                        .toLongLong() >=
                     model->index(row, Tasks).data(results::ClassTableModel::SortRole).toLongLong());
         QCOMPARE(model->index(0, Tasks).data().toString(), QStringLiteral("150"));
     }
@@ -82,8 +85,8 @@ private slots:
         QCOMPARE(tabs->currentWidget()->accessibleName(), QStringLiteral("Schüler mia"));
         window.OpenPupil(mia);
         QCOMPARE(tabs->count(), 2);
-        auto* wrong = tabs->currentWidget()->findChild<QTableWidget*>(QStringLiteral("Falsche Antworten"),
-                                                                      Qt::FindChildrenRecursively);
+        auto* wrong = tabs->currentWidget()->findChild<QTableWidget*>(
+            QStringLiteral("Falsche Antworten"), Qt::FindChildrenRecursively);
         Q_UNUSED(wrong);
         window.grab().save(QStringLiteral("results-pupil-page.png"));
         tabs->setCurrentIndex(0);
@@ -123,8 +126,8 @@ private slots:
 
     void filesLeftOutAreListedWithTheirReason() {
         ClassReading reading = reading_;
-        reading.Notes.push_back({QStringLiteral("/schule/abgabe/kaputt.sqlite"),
-                                 QStringLiteral("leer"), true});
+        reading.Notes.push_back(
+            {QStringLiteral("/schule/abgabe/kaputt.sqlite"), QStringLiteral("leer"), true});
         ResultsWindow window(reading, ResultsWindow::Audience::Teacher);
         QListWidget* notes = nullptr;
         for (QListWidget* list : window.findChildren<QListWidget*>()) notes = list;
