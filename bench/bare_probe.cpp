@@ -11,6 +11,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    bench::QuitAtFirstFrame();
     QWidget bare;
     bare.resize(window::ClientWidth, window::ClientHeight);
 #ifdef TALMIRON_PROBE_WITH_LABEL
@@ -20,7 +21,6 @@ int main(int argc, char* argv[]) {
     QLabel label(QStringLiteral("neue Aufgabe"), &bare);
     label.move(20, 20);
 #endif
-    bench::QuitAtFirstFrame(bare);
     bare.show();
     return application.exec();
 }

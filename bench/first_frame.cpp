@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QWidget>
 
 #include <cstdio>
 #include <ctime>
@@ -12,10 +11,11 @@ namespace bench {
 namespace {
 
 // Watches the whole application, since Qt leaves out the paint event of a
-// widget its opaque children cover, as the game's scroll area covers its window.
+// widget its opaque children cover, as the game's scroll area covers its window;
+// the probes show one window, so the first widget painted is in it.
 class FirstFrameWatch final : public QObject {
 public:
-    explicit FirstFrameWatch(QWidget& window) : QObject(&window), window_(window) {
+    FirstFrameWatch() : QObject(QCoreApplication::instance()) {
         QCoreApplication::instance()->installEventFilter(this);
     }
 
@@ -23,8 +23,7 @@ protected:
     // A frame is painted and flushed in one pass of the event loop, so a call
     // queued at its first paint event runs once the frame is out.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == &window_) {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             QCoreApplication::instance()->removeEventFilter(this);
             QMetaObject::invokeMethod(this, &FirstFrameWatch::Report, Qt::QueuedConnection);
         }
@@ -41,14 +40,12 @@ private:
         std::fflush(stdout);
         QCoreApplication::quit();
     }
-
-    QWidget& window_;
 };
 
 }  // namespace
 
-void QuitAtFirstFrame(QWidget& window) {
-    new FirstFrameWatch(window);  // owned by the window
+void QuitAtFirstFrame() {
+    new FirstFrameWatch;  // owned by the application
 }
 
 }  // namespace bench

@@ -1,12 +1,10 @@
 #pragma once
 
-class QWidget;
-
 namespace bench {
 
-// Once the first frame of `window` has been painted and handed to the display
-// server, prints "frame-ns <CLOCK_MONOTONIC in ns>" to stdout and quits the
-// application.
-void QuitAtFirstFrame(QWidget& window);
+// Once the application's first frame has been painted and handed to the
+// display server, prints "frame-ns <CLOCK_MONOTONIC in ns>" to stdout and
+// quits the application. After the application is made, before its window is.
+void QuitAtFirstFrame();
 
 }  // namespace bench

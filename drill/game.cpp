@@ -138,9 +138,7 @@ void Game::ReportInputError(InputError error, CheckOutcome& outcome) {
     UpdateLevel(outcome);
 }
 
-void Game::CoverATile(CheckOutcome& outcome) {
-    outcome.CoveredTile = mosaic_.ChangeTile(cover);
-}
+void Game::CoverATile(CheckOutcome& outcome) { outcome.CoveredTile = mosaic_.ChangeTile(cover); }
 
 void Game::UpdateLevel(CheckOutcome& outcome) {
     // Successes minus failures, in a width that cannot overflow for any int

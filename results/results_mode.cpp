@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 
+#include "product/facts.h"
 #include "results/class_reading.h"
 #include "results/csv_export.h"
 #include "results/overview_report.h"
@@ -67,7 +68,7 @@ int RunResultsMode(int argc, char* argv[]) {
     if (writes && !platformGiven) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!writes && !platformGiven && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
         std::fputs(
-            "talmiron: no display for the window 'Auswertung'; --csv FILE or --pdf FILE "
+            PRODUCT_PROGRAM ": no display for the window 'Auswertung'; --csv FILE or --pdf FILE "
             "write the overview without one\n",
             stderr);
         return WriteFailed;
@@ -81,7 +82,7 @@ int RunResultsMode(int argc, char* argv[]) {
     const QCommandLineOption pdf(QStringLiteral("pdf"), {}, QStringLiteral("FILE"));
     parser.addOptions({results, csv, pdf});
     if (!parser.parse(QCoreApplication::arguments()) || !parser.isSet(results)) {
-        Say(QStringLiteral("talmiron: %1 Try 'talmiron --help'.")
+        Say(QStringLiteral(PRODUCT_PROGRAM ": %1 Try '" PRODUCT_PROGRAM " --help'.")
                 .arg(parser.errorText().isEmpty()
                          ? QStringLiteral("--csv and --pdf need --results.")
                          : parser.errorText()));
@@ -94,7 +95,7 @@ int RunResultsMode(int argc, char* argv[]) {
         ReadClass(own ? QStringList{OwnRecordPath()} : FindRecordFiles(named));
     ReportNotes(reading);
     if (!own && reading.Pupils.empty() && reading.Notes.empty())
-        Say(QStringLiteral("talmiron: keine Lernprotokolle (*.sqlite, *.sqlite3, *.db) in %1")
+        Say(QStringLiteral(PRODUCT_PROGRAM ": keine Lernprotokolle (*.sqlite, *.sqlite3, *.db) in %1")
                 .arg(named.join(QStringLiteral(", "))));
     const int status = reading.Pupils.empty() ? NothingRead : Read;
 

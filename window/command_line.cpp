@@ -17,7 +17,8 @@ constexpr const char* Description = PRODUCT_NAME ", a " PRODUCT_DESCRIPTION
                                                  "Without options it opens the game window.";
 
 int Refuse(const QString& reason) {
-    std::fprintf(stderr, "talmiron: %s Try 'talmiron --help'.\n", reason.toLocal8Bit().constData());
+    std::fprintf(stderr, PRODUCT_PROGRAM ": %s Try '" PRODUCT_PROGRAM " --help'.\n",
+                 reason.toLocal8Bit().constData());
     return UsageError;
 }
 
@@ -64,7 +65,7 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments) {
         return 0;
     }
     if (parser.isSet(version)) {
-        std::puts("talmiron " PRODUCT_VERSION);
+        std::puts(PRODUCT_PROGRAM " " PRODUCT_VERSION);
         return 0;
     }
     return std::nullopt;

@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "product/facts.h"
+
 namespace window {
 namespace {
 
@@ -22,10 +24,10 @@ void SpeakGerman(QCoreApplication& application) {
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(QtGermanTextsFile()) ||
         !QCoreApplication::installTranslator(translator.get())) {
-        std::fprintf(
-            stderr,
-            "talmiron: Qt's German texts (%s) could not be loaded; Qt's own texts stay English\n",
-            QtGermanTextsFile().toLocal8Bit().constData());
+        std::fprintf(stderr,
+                     PRODUCT_PROGRAM
+                     ": Qt's German texts (%s) could not be loaded; Qt's own texts stay English\n",
+                     QtGermanTextsFile().toLocal8Bit().constData());
         return;
     }
     // The application owns it from here; a translator removes itself when it goes.

@@ -126,8 +126,9 @@ const std::vector<ElementLayout>& LayoutTable() {
 
 std::string DesignedText(Element element) {
     const auto& table = LayoutTable();
-    const auto row = std::find_if(table.begin(), table.end(),
-                                  [element](const ElementLayout& layout) { return layout.Name == element; });
+    const auto row =
+        std::find_if(table.begin(), table.end(),
+                     [element](const ElementLayout& layout) { return layout.Name == element; });
     return row == table.end() ? std::string() : row->Text;
 }
 

@@ -4,12 +4,11 @@
 
 #include <QApplication>
 
+#include "product/facts.h"
+
 #include "results/results_mode.h"
 #include "window/command_line.h"
-#include "window/desktop_identity.h"
-#include "window/german_texts.h"
-#include "window/style_cache.h"
-#include "window/talm_form.h"
+#include "window/game_entry.h"
 
 namespace {
 
@@ -42,22 +41,13 @@ int main(int argc, char* argv[]) {
         QCoreApplication application(argc, argv);
         if (const auto status = window::AnswerCommandLine(QCoreApplication::arguments()))
             return *status;
-        std::fputs(
-            "talmiron: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-            "to run it without a desktop, use: xvfb-run -a talmiron\n",
-            stderr);
+        std::fputs(PRODUCT_PROGRAM
+                   ": no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                   "to run it without a desktop, use: xvfb-run -a " PRODUCT_PROGRAM "\n",
+                   stderr);
         return 1;
     }
     // Qt takes its own options (-platform, -display, ...) out of the arguments.
     QApplication application(argc, argv);
-    if (const auto status = window::AnswerCommandLine(QCoreApplication::arguments()))
-        return *status;
-    // Only now: the help and Qt's word on a wrong option stay English, as the
-    // manual page has it.
-    window::SpeakGerman(application);
-    window::IntroduceToDesktop(application);
-    window::BoundStyleCache();
-    window::TTalmF talmF;
-    talmF.show();
-    return application.exec();
+    return window::RunGame(application);
 }

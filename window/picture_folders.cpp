@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "product/facts.h"
+
 namespace window {
 
 using picture_io::Picture;
@@ -13,9 +15,10 @@ using picture_io::PictureStatus;
 
 namespace {
 
-// Set by the build from its install layout, e.g. "../share/talmiron".
+// Set by the build from its install layout, e.g. "../share/<program>".
 const QString InstalledFromExecutable = QStringLiteral(TALMIRON_PICTURES_FROM_EXECUTABLE);
-const QString GameFolderName = QStringLiteral("talmiron");
+// The game's folder among the XDG data folders.
+const QString GameFolderName = QStringLiteral(PRODUCT_PROGRAM);
 
 }  // namespace
 

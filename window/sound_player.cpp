@@ -30,7 +30,7 @@ SystemSoundPlayer::SystemSoundPlayer() {
     if (ca_context_create(&context) != CA_SUCCESS) return;
     context_.reset(context);
     if (ca_context_change_props(context, CA_PROP_APPLICATION_NAME, PRODUCT_NAME,
-                                CA_PROP_APPLICATION_ID, PRODUCT_PROGRAM, nullptr) != CA_SUCCESS)
+                                CA_PROP_APPLICATION_ID, PRODUCT_APP_ID, nullptr) != CA_SUCCESS)
         context_.reset();
 }
 
