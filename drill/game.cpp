@@ -75,7 +75,8 @@ CheckOutcome Game::CheckAnswer() {
     display_.SetVisible(Element::EingabeL, false);
     display_.SetEnabled(Element::CheckB, false);
 
-    const auto read = ReadAnswer(display_.Text(Element::LoesungE));
+    outcome.Typed = display_.Text(Element::LoesungE);
+    const auto read = ReadAnswer(outcome.Typed);
     Problem& problem = state_.Problem;
     problem.ExpectedUnit = TrimUnit(problem.ExpectedUnit);
     if (const auto* error = std::get_if<InputError>(&read)) {
@@ -83,7 +84,8 @@ CheckOutcome Game::CheckAnswer() {
         return outcome;
     }
 
-    const Verdict verdict = Judge(problem, std::get<Answer>(read));
+    outcome.Reading = std::get<Answer>(read);
+    const Verdict verdict = Judge(problem, *outcome.Reading);
     if (verdict.Error) {
         ReportInputError(*verdict.Error, outcome);
         return outcome;

@@ -32,6 +32,8 @@ struct TaskSet {
 
 // What one check found, so that nobody has to read it off the window.
 struct CheckOutcome {
+    std::string Typed;                // the answer box's text, as typed
+    std::optional<Answer> Reading;    // the typed text as read, unless unreadable
     std::optional<InputError> Error;  // the answer could not be judged
     bool Correct = false;             // the answer equals the result
     bool FirstTry = false;            // the task's first check

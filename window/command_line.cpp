@@ -1,11 +1,14 @@
 #include "window/command_line.h"
 
 #include <cstdio>
+#include <iostream>
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
 #include "product/facts.h"
+#include "record/forget.h"
+#include "record/places.h"
 
 namespace window {
 namespace {
@@ -43,7 +46,7 @@ void AddResultsOptions(QCommandLineParser& parser) {
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(const QStringList& arguments) {
+std::variant<int, GameRequest> AnswerCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // "-bogus" is one unknown option, not five unknown letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -52,8 +55,21 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments) {
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
+    const QCommandLineOption recordOn(
+        QStringLiteral("record"),
+        QStringLiteral("Keep a learning record of this game in the user's data folder."));
+    const QCommandLineOption recordOff(
+        QStringLiteral("no-record"),
+        QStringLiteral("Keep no learning record, whatever the configuration files say."));
+    const QCommandLineOption forget(
+        QStringLiteral("forget"),
+        QStringLiteral(
+            "Delete the user's learning record, after a yes on the terminal, and exit."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(recordOn);
+    parser.addOption(recordOff);
+    parser.addOption(forget);
     AddResultsOptions(parser);
 
     if (!parser.parse(arguments)) return Refuse(parser.errorText());
@@ -68,7 +84,10 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments) {
         std::puts(PRODUCT_PROGRAM " " PRODUCT_VERSION);
         return 0;
     }
-    return std::nullopt;
+    if (parser.isSet(forget)) return record::Forget(record::RecordFilePath(), std::cin, std::cout);
+    if (parser.isSet(recordOff)) return GameRequest{record::RecordFlag::NoRecord};
+    if (parser.isSet(recordOn)) return GameRequest{record::RecordFlag::Record};
+    return GameRequest{};
 }
 
 }  // namespace window

@@ -6,9 +6,9 @@ namespace window {
 
 // The game's start from a made application to the end of its event loop:
 // answers the command line, takes German for Qt's texts, names the game to the
-// desktop, bounds the style cache, shows the window and runs it until it
-// closes. Returns the exit status. The program and the start-up benchmark both
-// enter here, so that what is measured is what ships.
+// desktop, bounds the style cache, keeps a learning record where one is
+// switched on, shows the window and runs it until it closes. Returns the exit status. The program
+// and the start-up benchmark both enter here, so that what is measured is what ships.
 int RunGame(QApplication& application);
 
 }  // namespace window

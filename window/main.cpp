@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <variant>
 
 #include <QApplication>
 
@@ -37,10 +38,11 @@ bool HasDisplay(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     if (results::AsksForResults(argc, argv)) return results::RunResultsMode(argc, argv);
     if (!HasDisplay(argc, argv)) {
-        // Help and version need no display: an admin may ask over a remote shell.
+        // Help, version and deleting the record need no display: an admin may ask
+        // over a remote shell.
         QCoreApplication application(argc, argv);
-        if (const auto status = window::AnswerCommandLine(QCoreApplication::arguments()))
-            return *status;
+        const auto answer = window::AnswerCommandLine(QCoreApplication::arguments());
+        if (const auto* status = std::get_if<int>(&answer)) return *status;
         std::fputs(PRODUCT_PROGRAM
                    ": no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                    "to run it without a desktop, use: xvfb-run -a " PRODUCT_PROGRAM "\n",

@@ -5,8 +5,10 @@
 #include <QVBoxLayout>
 
 #include "product/facts.h"
+#include "record/recorder.h"
 
 #include "window/accessibility.h"
+#include "window/after_first_frame.h"
 #include "window/picture_folders.h"
 #include "window/sound_player.h"
 #include "window/standard_keys.h"
@@ -83,6 +85,11 @@ TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringLis
 
 TTalmF::~TTalmF() = default;
 
+void TTalmF::KeepRecord() {
+    recordWanted_ = true;
+    setWindowTitle(QString::fromUtf8(PRODUCT_NAME " – Lernprotokoll"));
+}
+
 QWidget& TTalmF::Widget(Element element) const {
     return *elements_.at(static_cast<std::size_t>(element));
 }
@@ -139,6 +146,22 @@ void TTalmF::FormActivate() {
     As<PictureView>(Element::jpg).SetImage(pictures_.Photo());
     tiles_.Create(Widget(Element::GrafikP), game_->Tiles(), pictures_.Vesk(), pictures_.Veskx());
     accessibility_->TilesChanged(game_->Tiles());
+    if (recordWanted_) BeginRecord();
+}
+
+// The game begins now; the file is opened only after the first frame, and
+// never on this thread. Should the record stop, the title says so.
+void TTalmF::BeginRecord() {
+    recorder_ = record::Recorder::ForUser([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowTitle(QStringLiteral(PRODUCT_NAME)); }, Qt::QueuedConnection);
+    });
+    AfterFirstFrame(*this, [this] { recorder_->Start(); });
+}
+
+void TTalmF::closeEvent(QCloseEvent* event) {
+    if (recorder_) recorder_->Close();
+    QWidget::closeEvent(event);
 }
 
 void TTalmF::SetText(Element element, const std::string& text) {
@@ -183,9 +206,16 @@ void TTalmF::TileChanged(int index) {
     }
 }
 
-void TTalmF::newBClick() { game_->NewTask(); }
+void TTalmF::newBClick() {
+    game_->NewTask();
+    if (recorder_) recorder_->TaskSet();
+}
 
-void TTalmF::CheckBClick() { accessibility_->Announce(game_->CheckAnswer()); }
+void TTalmF::CheckBClick() {
+    const drill::CheckOutcome outcome = game_->CheckAnswer();
+    if (recorder_) recorder_->Checked(game_->State(), outcome);
+    accessibility_->Announce(outcome);
+}
 
 void TTalmF::LoesungEKeyDown(int key) {
     if (IsEnterKey(key)) CheckBClick();

@@ -16,6 +16,10 @@
 
 class QTimer;
 
+namespace record {
+class Recorder;
+}
+
 namespace window {
 
 class SoundPlayer;
@@ -38,6 +42,10 @@ public:
 
     drill::Game& Drill() { return *game_; }
 
+    // Keeps a learning record of this game from its activation on, and says
+    // so in the title; call before the window is first shown.
+    void KeepRecord();
+
     void SetText(drill::Element element, const std::string& text) override;
     std::string Text(drill::Element element) const override;
     void SetVisible(drill::Element element, bool visible) override;
@@ -49,6 +57,9 @@ public:
     void TileChanged(int index) override;
 
     void setVisible(bool visible) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 public slots:
     void newBClick();
@@ -72,6 +83,7 @@ private:
 
     void FormCreate();
     void FormActivate();
+    void BeginRecord();
     void ConnectHandlers();
 
     std::unique_ptr<SystemServices> ownedServices_;
@@ -85,6 +97,8 @@ private:
     bool activated_ = false;
     TileBoard tiles_;
     std::optional<EndSequence> endSequence_;
+    bool recordWanted_ = false;
+    std::unique_ptr<record::Recorder> recorder_;
 };
 
 }  // namespace window

@@ -12,11 +12,24 @@ struct Run {
     QString Out, Err;
 };
 
-Run Start(const QStringList& arguments, bool display) {
+// The data folder of a user of the test's own, so that no option touches the
+// real user's learning record.
+struct DataHome {
+    QTemporaryDir folder;
+    // Where the program keeps the learning record, named as the program is.
+    QString Record() const {
+        return folder.filePath(QFileInfo(QStringLiteral(TALMIRON_PROGRAM)).fileName() +
+                               QStringLiteral("/lernprotokoll.sqlite"));
+    }
+};
+
+Run Start(const QStringList& arguments, bool display, const DataHome& dataHome = DataHome(),
+          const QByteArray& input = QByteArray()) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // Without it Qt warns on standard error, which is the program's to check.
     const QTemporaryDir runtimeFolder;
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.folder.path());
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
     if (display) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -24,6 +37,8 @@ Run Start(const QStringList& arguments, bool display) {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TALMIRON_PROGRAM), arguments);
+    process.write(input);
+    process.closeWriteChannel();
     // A program that took an option for "start the game" would not end.
     if (!process.waitForFinished(30000)) {
         process.kill();
@@ -42,6 +57,8 @@ class CommandLineTest : public QObject {
 private slots:
     void optionsAreAnswered_data();
     void optionsAreAnswered();
+    void forgetAsksBeforeDeleting_data();
+    void forgetAsksBeforeDeleting();
 };
 
 void CommandLineTest::optionsAreAnswered_data() {
@@ -54,7 +71,11 @@ void CommandLineTest::optionsAreAnswered_data() {
     const QString help = QStringLiteral(
         "Usage: \\S+ \\[options\\]\n(.+\n)+\nOptions:\n"
         "  -h, --help +Show this help and exit\\.\n"
-        "  -v, --version +Show the version and exit\\.\n");
+        "  -v, --version +Show the version and exit\\.\n"
+        "  --record +Keep a learning record of this game in the user's data folder\\.\n"
+        "  --no-record +Keep no learning record, whatever the configuration files say\\.\n"
+        "  --forget +Delete the user's learning record, after a yes on the\n"
+        " +terminal, and exit\\.\n");
     const auto refusal = [](const QString& reason) {
         return QStringLiteral("talmiron: ") + QRegularExpression::escape(reason) +
                QStringLiteral(" Try 'talmiron --help'\\.\n");
@@ -63,7 +84,7 @@ void CommandLineTest::optionsAreAnswered_data() {
     QTest::newRow("--version") << QStringList{"--version"} << 0
                                << QRegularExpression::escape(version) << "";
     QTest::newRow("-v") << QStringList{"-v"} << 0 << QRegularExpression::escape(version) << "";
-    QTest::newRow("--help: the two options and nothing else")
+    QTest::newRow("--help: the five options and nothing else")
         << QStringList{"--help"} << 0 << help << "";
     QTest::newRow("-h") << QStringList{"-h"} << 0 << help << "";
     QTest::newRow("--bogus") << QStringList{"--bogus"} << 2 << ""
@@ -102,6 +123,34 @@ void CommandLineTest::optionsAreAnswered() {
         const QRegularExpression errPattern(QRegularExpression::anchoredPattern(err));
         QVERIFY2(errPattern.match(run.Err).hasMatch(),
                  qPrintable(where + QStringLiteral(": stderr ") + run.Err));
+    }
+}
+
+void CommandLineTest::forgetAsksBeforeDeleting_data() {
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("ja") << QByteArray("ja\n") << true;
+    QTest::newRow("j") << QByteArray("j\n") << true;
+    QTest::newRow("n") << QByteArray("n\n") << false;
+    QTest::newRow("no answer, as from a script") << QByteArray() << false;
+}
+
+// Help, version and deleting the record answer without a display too.
+void CommandLineTest::forgetAsksBeforeDeleting() {
+    QFETCH(QByteArray, input);
+    QFETCH(bool, deleted);
+    for (const bool display : {true, false}) {
+        const DataHome dataHome;
+        QVERIFY(QDir().mkpath(QFileInfo(dataHome.Record()).absolutePath()));
+        QFile record(dataHome.Record());
+        QVERIFY(record.open(QIODevice::WriteOnly));
+        record.close();
+
+        const Run run = Start({QStringLiteral("--forget")}, display, dataHome, input);
+        QCOMPARE(run.ExitCode, 0);
+        QVERIFY2(run.Out.contains(dataHome.Record()), qPrintable(run.Out));
+        QVERIFY2(run.Out.contains(QStringLiteral("[j/N]")), qPrintable(run.Out));
+        QCOMPARE(QFileInfo::exists(dataHome.Record()), !deleted);
     }
 }
 

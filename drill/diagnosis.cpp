@@ -1,0 +1,99 @@
+#include "drill/diagnosis.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+namespace drill {
+namespace {
+
+// Every product below stays under 2^104: numerators under 2^63, denominators
+// under 2^42. 64 bits would not hold the cross-multiplied comparisons.
+__extension__ using Wide = __int128;
+
+// A value as a fraction with a positive denominator.
+struct Fraction {
+    Wide num;
+    Wide den;
+};
+
+bool operator==(const Fraction& a, const Fraction& b) { return a.num * b.den == b.num * a.den; }
+
+Fraction Times(const Fraction& a, const Fraction& b) { return {a.num * b.num, a.den * b.den}; }
+
+// Nothing when the divisor is zero: a task without numbers has no quotient.
+std::optional<Fraction> Over(const Fraction& a, const Fraction& b) {
+    if (b.num == 0) return std::nullopt;
+    const Wide sign = b.num < 0 ? -1 : 1;
+    return Fraction{sign * a.num * b.den, sign * a.den * b.num};
+}
+
+Wide Magnitude(Wide value) { return value < 0 ? -value : value; }
+
+constexpr Fraction Hundred{100, 1};
+
+// The asked quantity first, then the two given ones, in the units of the
+// question: a rate in per cent, values in the task's unit.
+std::array<Fraction, 3> Quantities(const Problem& problem) {
+    const Fraction rate{problem.P6, 6};
+    const Fraction value{problem.W600, 600};
+    const Fraction base{problem.G, 1};
+    switch (problem.Kind) {
+        case ProblemKind::Prozentsatz: return {rate, value, base};
+        case ProblemKind::Prozentwert: return {value, base, rate};
+        case ProblemKind::Grundwert: break;
+    }
+    return {base, value, rate};
+}
+
+bool FactorHundredOff(const Fraction& given, const Fraction& right) {
+    return given == Times(right, Hundred) || Times(given, Hundred) == right;
+}
+
+// The right formula is one of these; its value was caught as right before.
+bool AnotherFormula(const Fraction& given, const Fraction& a, const Fraction& b) {
+    const std::array<std::optional<Fraction>, 6> combined{
+        Over(Times(a, b), Hundred),
+        Over(Times(a, Hundred), b),
+        Over(Times(b, Hundred), a),
+        Times(a, b),
+        Over(a, b),
+        Over(b, a),
+    };
+    for (const auto& formula : combined) {
+        if (formula && given == *formula) return true;
+    }
+    return false;
+}
+
+// |given - right| <= |right| / 100, cross-multiplied.
+bool WithinOnePercent(const Fraction& given, const Fraction& right) {
+    const Wide difference = given.num * right.den - right.num * given.den;
+    return Magnitude(difference) * 100 <= Magnitude(right.num) * given.den;
+}
+
+constexpr std::array<std::string_view, 6> MistakeNames{
+    "richtig",        "Faktor 100", "gegebenen Wert übernommen",
+    "falsche Formel", "gerundet",   "anderer Fehler",
+};
+
+}  // namespace
+
+std::string_view MistakeName(Mistake mistake) {
+    return MistakeNames[static_cast<std::size_t>(mistake)];
+}
+
+Mistake Diagnose(const Problem& problem, const Answer& answer) {
+    // The reader never gives a zero denominator; anything that does is no value.
+    if (answer.Den == 0) return Mistake::Other;
+    const Fraction given{Wide{answer.Whole} * answer.Den + answer.Num, answer.Den};
+    const auto [right, a, b] = Quantities(problem);
+    if (given == right) return Mistake::Right;
+    if (FactorHundredOff(given, right)) return Mistake::FactorHundred;
+    if (given == a || given == b) return Mistake::GivenValue;
+    if (AnotherFormula(given, a, b)) return Mistake::WrongFormula;
+    if (WithinOnePercent(given, right)) return Mistake::Rounded;
+    return Mistake::Other;
+}
+
+}  // namespace drill

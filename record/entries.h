@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "drill/problem.h"
+
+namespace record {
+
+// What the record holds, one entry per event of a game, each with its time as
+// UTC text in ISO 8601 ("2026-12-16T18:04:05Z").
+
+// The window became active: a game begins.
+struct GameStart {
+    std::string Started;
+};
+
+// One check, with the game's counters after it.
+struct CheckEntry {
+    std::string CheckedAt;
+    drill::ProblemKind Kind = drill::ProblemKind::Prozentsatz;
+    int32_t P6 = 0;
+    int32_t G = 0;
+    int32_t W600 = 0;
+    std::string Unit;
+    int LevelBefore = 1;
+    int LevelAfter = 1;
+    std::string Typed;
+    std::optional<int> InputError;
+    bool Correct = false;
+    bool FirstTry = false;
+    std::optional<std::string> Mistake;  // none for an input error
+    double Seconds = 0;                  // from the task being set
+    int LevelReached = 1;
+    int Successes = 0;
+    int Attempts = 0;
+    bool Won = false;
+};
+
+// The window closed normally.
+struct GameEnd {
+    std::string Ended;
+};
+
+using Entry = std::variant<GameStart, CheckEntry, GameEnd>;
+
+}  // namespace record

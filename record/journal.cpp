@@ -1,0 +1,274 @@
+#include "record/journal.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <utility>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "record/report.h"
+#include "record/schema.h"
+
+namespace record {
+namespace {
+
+// SQLite's primary result codes that this file's handling tells apart.
+constexpr int SqliteBusy = 5;
+constexpr int SqliteLocked = 6;
+constexpr int SqliteReadOnly = 8;
+constexpr int SqliteIoError = 10;
+constexpr int SqliteCorrupt = 11;
+constexpr int SqliteFull = 13;
+constexpr int SqliteCantOpen = 14;
+constexpr int SqliteNotADatabase = 26;
+
+// Writers of two games at once wait for each other this long at most; each
+// holds the file for a few milliseconds per check.
+constexpr int BusyTimeoutMs = 3000;
+
+constexpr QFile::Permissions PrivateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFile::Permissions PrivateFile = QFile::ReadOwner | QFile::WriteOwner;
+
+constexpr std::array<const char*, 3> KindNames{"Prozentsatz", "Prozentwert", "Grundwert"};
+
+int PrimaryCode(const QSqlError& error) { return error.nativeErrorCode().toInt() & 0xff; }
+
+std::string Explain(const QSqlError& error) {
+    const std::string detail = error.text().toStdString();
+    switch (PrimaryCode(error)) {
+        case SqliteBusy:
+        case SqliteLocked:
+            return "die Datei ist von einem anderen Programm gesperrt (" + detail + ")";
+        case SqliteReadOnly: return "die Datei ist nur lesbar (" + detail + ")";
+        case SqliteFull: return "der Datenträger ist voll (" + detail + ")";
+        case SqliteCantOpen: return "die Datei lässt sich nicht öffnen (" + detail + ")";
+        case SqliteIoError: return "Lese- oder Schreibfehler (" + detail + ")";
+        default: return detail;
+    }
+}
+
+bool IsDamage(const QSqlError& error) {
+    const int code = PrimaryCode(error);
+    return code == SqliteCorrupt || code == SqliteNotADatabase;
+}
+
+// SQLite's own quick check of the whole file.
+bool Damaged(const QSqlDatabase& database) {
+    QSqlQuery check(database);
+    if (!check.exec(QStringLiteral("PRAGMA quick_check"))) return IsDamage(check.lastError());
+    return !(check.next() && check.value(0).toString() == u"ok");
+}
+
+// Each Journal its own connection, as Qt wants one per thread.
+QString NewConnectionName() {
+    static std::atomic<int> made{0};
+    return QStringLiteral("record-%1").arg(++made);
+}
+
+// The file, its write-ahead log and its shared-memory index, which belong
+// together.
+constexpr std::array<const char*, 3> Companions{"", "-wal", "-shm"};
+
+// Moves a damaged file and its companions aside under a name with the date,
+// and says so; never overwrites one.
+std::optional<std::string> MoveAside(const QString& path) {
+    const QString stamp =
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHHmmssZ"));
+    const QString suffix = QStringLiteral(".sqlite");
+    const QString stem = path.endsWith(suffix) ? path.chopped(suffix.size()) : path;
+    QString aside = stem + QStringLiteral("-beschaedigt-") + stamp + suffix;
+    for (int attempt = 2; QFileInfo::exists(aside); ++attempt)
+        aside = stem + QStringLiteral("-beschaedigt-%1-%2").arg(stamp).arg(attempt) + suffix;
+    for (const char* companion : Companions) {
+        const QString from = path + QLatin1String(companion);
+        if (QFileInfo::exists(from) && !QFile::rename(from, aside + QLatin1String(companion)))
+            return "die beschädigte Datei lässt sich nicht beiseitelegen";
+    }
+    Say(path, "war beschädigt und liegt jetzt unter " + aside.toStdString() +
+                  "; ein neues wird begonnen.");
+    return std::nullopt;
+}
+
+// Takes away what group and others may do; what the owner may do stays, so
+// that a folder or file made read-only stays so.
+bool MakeOwnersOnly(const QString& path) {
+    constexpr QFile::Permissions OwnerOnly = QFile::ReadOwner | QFile::WriteOwner |
+                                             QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser |
+                                             QFile::ExeUser;
+    const QFile::Permissions now = QFile::permissions(path);
+    return (now & ~OwnerOnly) == 0 || QFile::setPermissions(path, now & OwnerOnly);
+}
+
+// The game's folder and the file, private to the user before SQLite opens it.
+std::optional<std::string> MakePrivatePlace(const QString& path) {
+    const QFileInfo file(path);
+    const QString folder = file.absolutePath();
+    if (!QFileInfo::exists(folder) && !QDir().mkpath(folder))
+        return "der Ordner lässt sich nicht anlegen";
+    if (!MakeOwnersOnly(folder)) return "der Ordner lässt sich nicht auf den Besitzer beschränken";
+    if (file.exists() && !file.isFile()) return "unter diesem Namen liegt keine Datei";
+    if (!file.exists()) {
+        QFile created(path);
+        if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly, PrivateFile))
+            return "die Datei lässt sich nicht anlegen (" + created.errorString().toStdString() +
+                   ")";
+    } else if (!MakeOwnersOnly(path)) {
+        return "die Datei lässt sich nicht auf den Besitzer beschränken";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string LoginName() {
+    if (const passwd* user = getpwuid(getuid())) return user->pw_name;
+    return std::to_string(getuid());
+}
+
+Journal::Journal(QString path, std::string login)
+    : path_(std::move(path)), connection_(NewConnectionName()), login_(std::move(login)) {}
+
+Journal::~Journal() { Disconnect(); }
+
+std::optional<std::string> Journal::Open() {
+    if (auto failure = MakePrivatePlace(path_)) return failure;
+    if (auto failure = Connect()) return failure;
+    if (Damaged(QSqlDatabase::database(connection_, false))) {
+        Disconnect();
+        if (auto failure = MoveAside(path_)) return failure;
+        if (auto failure = MakePrivatePlace(path_)) return failure;
+        if (auto failure = Connect()) return failure;
+    }
+    return Prepare();
+}
+
+std::optional<std::string> Journal::Connect() {
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    database.setDatabaseName(path_);
+    database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    if (!database.open()) return Explain(database.lastError());
+    return std::nullopt;
+}
+
+void Journal::Disconnect() {
+    if (!QSqlDatabase::contains(connection_)) return;
+    QSqlDatabase::database(connection_, false).close();
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+// Write-ahead logging, so that a killed game leaves a whole file; the schema
+// and the pupil in one transaction taken for writing at once, so that two
+// games starting together wait for each other rather than fail.
+std::optional<std::string> Journal::Prepare() {
+    QSqlDatabase database = QSqlDatabase::database(connection_, false);
+    // A newer file is left exactly as it is, its journal mode too.
+    if (auto newer = RefuseNewer(database)) return newer;
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) ||
+        !query.exec(QStringLiteral("PRAGMA synchronous = FULL")) ||
+        !query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return Explain(query.lastError());
+    if (auto failure = MigrateToCurrent(database)) {
+        query.exec(QStringLiteral("ROLLBACK"));
+        return failure;
+    }
+    query.prepare(QStringLiteral("INSERT OR IGNORE INTO pupil (id, login) VALUES (1, ?)"));
+    query.addBindValue(QString::fromStdString(login_));
+    if (!query.exec() || !query.exec(QStringLiteral("COMMIT"))) {
+        const std::string failure = Explain(query.lastError());
+        query.exec(QStringLiteral("ROLLBACK"));
+        return failure;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Journal::Write(const Entry& entry) {
+    return std::visit([this](const auto& event) { return Insert(event); }, entry);
+}
+
+std::optional<std::string> Journal::Insert(const GameStart& start) {
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.prepare(
+        QStringLiteral("INSERT INTO game (started, level_reached, successes, attempts, won) "
+                       "VALUES (?, 1, 0, 0, 0)"));
+    query.addBindValue(QString::fromStdString(start.Started));
+    if (!query.exec()) return Explain(query.lastError());
+    gameId_ = query.lastInsertId().toLongLong();
+    return std::nullopt;
+}
+
+// The answer and the game's counters together, or neither.
+std::optional<std::string> Journal::Insert(const CheckEntry& check) {
+    if (gameId_ == 0) return "eine Prüfung ohne Spiel";
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) return Explain(query.lastError());
+    query.prepare(QStringLiteral(
+        "INSERT INTO answer (game_id, checked_at, kind, p6, g, w600, unit, level_before, "
+        "level_after, typed, input_error, correct, first_try, mistake, seconds) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    query.addBindValue(gameId_);
+    query.addBindValue(QString::fromStdString(check.CheckedAt));
+    query.addBindValue(QString::fromLatin1(KindNames.at(static_cast<std::size_t>(check.Kind))));
+    query.addBindValue(check.P6);
+    query.addBindValue(check.G);
+    query.addBindValue(check.W600);
+    query.addBindValue(QString::fromStdString(check.Unit));
+    query.addBindValue(check.LevelBefore);
+    query.addBindValue(check.LevelAfter);
+    query.addBindValue(QString::fromStdString(check.Typed));
+    query.addBindValue(check.InputError ? QVariant(*check.InputError) : QVariant());
+    query.addBindValue(check.Correct ? 1 : 0);
+    query.addBindValue(check.FirstTry ? 1 : 0);
+    query.addBindValue(check.Mistake ? QVariant(QString::fromStdString(*check.Mistake))
+                                     : QVariant());
+    query.addBindValue(check.Seconds);
+    bool written = query.exec();
+    if (written) {
+        query.prepare(QStringLiteral(
+            "UPDATE game SET level_reached = ?, successes = ?, attempts = ?, won = ? "
+            "WHERE id = ?"));
+        query.addBindValue(check.LevelReached);
+        query.addBindValue(check.Successes);
+        query.addBindValue(check.Attempts);
+        query.addBindValue(check.Won ? 1 : 0);
+        query.addBindValue(gameId_);
+        written = query.exec() && query.exec(QStringLiteral("COMMIT"));
+    }
+    if (!written) {
+        const std::string failure = Explain(query.lastError());
+        query.exec(QStringLiteral("ROLLBACK"));
+        return failure;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Journal::Insert(const GameEnd& end) {
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.prepare(QStringLiteral("UPDATE game SET ended = ? WHERE id = ?"));
+    query.addBindValue(QString::fromStdString(end.Ended));
+    query.addBindValue(gameId_);
+    if (!query.exec()) return Explain(query.lastError());
+    return std::nullopt;
+}
+
+// The log folded into the file, so that the one .sqlite file is whole by
+// itself: a pupil hands in that file.
+void Journal::Close() {
+    if (!QSqlDatabase::contains(connection_)) return;
+    {
+        QSqlQuery query(QSqlDatabase::database(connection_, false));
+        query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    Disconnect();
+}
+
+}  // namespace record

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <QString>
+
+#include "record/sink.h"
+
+namespace record {
+
+// The record in its SQLite file, one game of it per Journal: the folder made
+// private (0700), the file too (0600), write-ahead logging, the schema brought
+// up to date, one transaction per entry. A file that is no SQLite database or
+// fails its check is moved aside under a name with the date, and a new one is
+// started.
+class Journal final : public Sink {
+public:
+    // `login` is the only thing the record holds about the person.
+    Journal(QString path, std::string login);
+    ~Journal() override;
+
+    std::optional<std::string> Open() override;
+    std::optional<std::string> Write(const Entry& entry) override;
+    void Close() override;
+
+private:
+    std::optional<std::string> Connect();
+    void Disconnect();
+    std::optional<std::string> Prepare();
+    std::optional<std::string> Insert(const GameStart& start);
+    std::optional<std::string> Insert(const CheckEntry& check);
+    std::optional<std::string> Insert(const GameEnd& end);
+
+    QString path_;
+    QString connection_;
+    std::string login_;
+    qint64 gameId_ = 0;
+};
+
+// The login name of the user running the program.
+std::string LoginName();
+
+}  // namespace record

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace record {
+
+// The user's record: lernprotokoll.sqlite in the game's folder under
+// $XDG_DATA_HOME, or ~/.local/share when that is unset or not absolute.
+QString RecordFilePath();
+
+// The configuration files that may switch the record on, the weakest first:
+// the admin's in $XDG_CONFIG_DIRS (default /etc/xdg), the first of those
+// strongest, then the user's in $XDG_CONFIG_HOME (default ~/.config).
+QStringList ConfigFiles();
+
+}  // namespace record

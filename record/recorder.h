@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include "drill/game.h"
+#include "record/sink.h"
+#include "record/writer.h"
+
+namespace record {
+
+// The game's side of the record: it turns what the game did into entries and
+// hands them to the writer, and never waits for the disk while the game runs.
+// Made when the game begins; nothing is opened before Start.
+class Recorder {
+public:
+    // A disk that has not finished an entry in this time counts as stalled.
+    static constexpr std::chrono::milliseconds StallLimit{5000};
+
+    Recorder(std::unique_ptr<Sink> sink, QString path, Writer::Stopped stopped,
+             std::chrono::milliseconds stallLimit = StallLimit);
+    // The user's own record file, in their data folder.
+    static std::unique_ptr<Recorder> ForUser(Writer::Stopped stopped);
+
+    // Opens the record and writes from now on, off the caller's thread.
+    void Start();
+    void TaskSet();
+    void Checked(const drill::DrillState& after, const drill::CheckOutcome& outcome);
+    // The normal close: the game's end noted, the queue written out.
+    void Close();
+
+    bool Recording() const { return writer_.Writing(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Writer writer_;
+    const std::chrono::milliseconds stallLimit_;
+    Clock::time_point taskSet_ = Clock::now();
+    int levelReached_ = drill::LowestLevel;
+    bool closed_ = false;
+};
+
+}  // namespace record

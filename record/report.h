@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+#include <QString>
+
+namespace record {
+
+// One line on standard error about the record at `path`.
+void Say(const QString& path, std::string_view what);
+
+}  // namespace record
