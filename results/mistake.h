@@ -24,15 +24,12 @@ inline constexpr std::array<Mistake, MistakeCount> AllMistakes{
     Mistake::Other,         Mistake::Unreadable,
 };
 
-// The record's word for a right answer; any other stored word that is not one
-// of the kinds above is not trusted.
-inline constexpr std::string_view RightWord = "richtig";
-
 // The kind a record's mistake column names; nothing for "richtig" and for any
 // word the record should not hold.
 std::optional<Mistake> MistakeNamed(std::string_view recordWord);
 
-// The German name, as the record spells it, for headings a teacher reads.
+// The German name, as the record spells it (the drill's diagnosis names
+// them), for headings a teacher reads.
 std::string_view MistakeName(Mistake mistake);
 
 // What the mistake is, said to the pupil who made it.

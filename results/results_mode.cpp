@@ -67,10 +67,10 @@ int RunResultsMode(int argc, char* argv[]) {
     // Files are written without a window: no display is needed for them.
     if (writes && !platformGiven) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!writes && !platformGiven && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
-        std::fputs(
-            PRODUCT_PROGRAM ": no display for the window 'Auswertung'; --csv FILE or --pdf FILE "
-            "write the overview without one\n",
-            stderr);
+        std::fputs(PRODUCT_PROGRAM
+                   ": no display for the window 'Auswertung'; --csv FILE or --pdf FILE "
+                   "write the overview without one\n",
+                   stderr);
         return WriteFailed;
     }
     QApplication application(argc, argv);
@@ -95,7 +95,8 @@ int RunResultsMode(int argc, char* argv[]) {
         ReadClass(own ? QStringList{OwnRecordPath()} : FindRecordFiles(named));
     ReportNotes(reading);
     if (!own && reading.Pupils.empty() && reading.Notes.empty())
-        Say(QStringLiteral(PRODUCT_PROGRAM ": keine Lernprotokolle (*.sqlite, *.sqlite3, *.db) in %1")
+        Say(QStringLiteral(PRODUCT_PROGRAM
+                           ": keine Lernprotokolle (*.sqlite, *.sqlite3, *.db) in %1")
                 .arg(named.join(QStringLiteral(", "))));
     const int status = reading.Pupils.empty() ? NothingRead : Read;
 
@@ -112,7 +113,7 @@ int RunResultsMode(int argc, char* argv[]) {
     }
 
     window::SpeakGerman(application);
-    window::IntroduceToDesktop(application);
+    window::IntroduceToDesktop();
     ResultsWindow window(reading,
                          own ? ResultsWindow::Audience::Pupil : ResultsWindow::Audience::Teacher);
     window.show();

@@ -13,7 +13,7 @@
 #include "results/class_reading.h"
 #include "tests/results/folder_snapshot.h"
 #include "tests/results/record_fixture.h"
-#include "tests/results/scripted_pupils.h"
+#include "tests/results/recorded_pupils.h"
 
 namespace results::test {
 namespace {
@@ -30,11 +30,10 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-// A record of version 1 but for the statements that replace its tables.
-QStringList RecordWith(const QStringList& changes) { return RecordSchema() + changes; }
-
-QString AddedPupil(const char* login = "gast") {
-    return QStringLiteral("INSERT INTO pupil VALUES (1, '%1')").arg(QLatin1String(login));
+// A copy of a real record, spoiled by SQL statements.
+void Spoil(const QString& path, const QString& good, const QStringList& statements) {
+    ASSERT_TRUE(QFile::copy(good, path));
+    ASSERT_EQ("", RunSql(path, statements));
 }
 
 struct BadFile {
@@ -69,56 +68,48 @@ const BadFile Cases[] = {
      },
      "beschädigt"},
     {"newerSchema",
-     [](const QString& path, const QString&) {
-         ASSERT_EQ("", WriteDatabase(path, RecordWith({"PRAGMA user_version = 2", AddedPupil()})));
+     [](const QString& path, const QString& good) {
+         Spoil(path, good, {"PRAGMA user_version = 2", "UPDATE pupil SET login = 'gast'"});
      },
      "neueren Programmversion"},
     {"otherDatabase",
      [](const QString& path, const QString&) {
-         ASSERT_EQ("", WriteDatabase(path, {"CREATE TABLE kontakte (name TEXT)"}));
+         ASSERT_EQ("", RunSql(path, {"CREATE TABLE kontakte (name TEXT)"}));
      },
      "Schema-Version 0"},
     {"tableMissing",
-     [](const QString& path, const QString&) {
-         ASSERT_EQ("", WriteDatabase(path, RecordWith({"DROP TABLE answer"})));
-     },
+     [](const QString& path, const QString& good) { Spoil(path, good, {"DROP TABLE answer"}); },
      "Tabelle „answer“ fehlt"},
     {"columnMissing",
-     [](const QString& path, const QString&) {
-         ASSERT_EQ("", WriteDatabase(path, RecordWith({"ALTER TABLE answer DROP COLUMN mistake",
-                                                       AddedPupil()})));
+     [](const QString& path, const QString& good) {
+         Spoil(path, good, {"ALTER TABLE answer DROP COLUMN mistake"});
      },
      "Spalte „answer.mistake“ fehlt"},
     {"viewInPlaceOfATable",
-     [](const QString& path, const QString&) {
-         ASSERT_EQ(
-             "", WriteDatabase(path,
-                               RecordWith({"DROP TABLE pupil",
-                                           "CREATE VIEW pupil AS SELECT 1 AS id, 'x' AS login"})));
+     [](const QString& path, const QString& good) {
+         Spoil(path, good,
+               {"DROP TABLE pupil", "CREATE VIEW pupil AS SELECT 1 AS id, 'x' AS login"});
      },
      "Tabelle „pupil“ fehlt"},
-    {"noPupil", [](const QString& path, const QString&) { WriteDatabase(path, RecordSchema()); },
+    {"noPupil",
+     [](const QString& path, const QString& good) { Spoil(path, good, {"DELETE FROM pupil"}); },
      "kein Schüler"},
     {"sameLoginAgainPlayedEarlier",
      [](const QString& path, const QString&) {
          ScriptedPupil twin{"gut", 1, 5, 99};
          twin.FirstStart = 1'700'000'000;
-         ASSERT_EQ("", WriteRecord(path, twin.Login, Play(twin)));
+         ASSERT_EQ("", PlayAndRecord(twin, path).Problem);
      },
      "derselbe Schüler „gut“"},
     {"wordsTheRecordShouldNotHold",
-     [](const QString& path, const QString&) {
-         ASSERT_EQ(
-             "",
-             WriteDatabase(
-                 path, RecordWith({AddedPupil(),
-                                   "INSERT INTO game VALUES (1, '2026-01-05T08:00:00Z', NULL, 1, "
-                                   "0, 1, 0)",
-                                   "INSERT INTO answer VALUES (1, 1, '2026-01-05T08:00:09Z', "
-                                   "'Zinssatz', 6, 300, 1800, 'kg', 1, 1, '3 kg', NULL, 0, 1, "
-                                   "'geraten', 9.0)"})));
+     [](const QString& path, const QString& good) {
+         Spoil(
+             path, good,
+             {"UPDATE pupil SET login = 'gast'", "UPDATE answer SET kind = 'Zinssatz' WHERE id = 1",
+              "UPDATE answer SET mistake = 'geraten' WHERE id = (SELECT min(id) FROM answer "
+              "WHERE correct = 0 AND mistake IS NOT NULL AND id > 1)"});
      },
-     "1 Antworten mit unbekannter Aufgabenart", false},
+     "2 Antworten mit unbekannter Aufgabenart", false},
     // Opening a FIFO waits for a writer: the reader must not.
     {"fifo",
      [](const QString& path, const QString&) {
@@ -132,7 +123,7 @@ class BadFiles : public ::testing::TestWithParam<BadFile> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
-        ASSERT_EQ("", WriteRecord(good_, "gut", Play({"gut", 2, 20, 5})));
+        ASSERT_EQ("", PlayAndRecord({"gut", 2, 20, 5}, good_).Problem);
     }
     QTemporaryDir folder_;
     QString good_ = folder_.filePath("gut.sqlite");
@@ -164,7 +155,7 @@ TEST(UnreadableFile, isNotedAsUnreadable) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     QTemporaryDir folder;
     const QString path = folder.filePath("geheim.sqlite");
-    ASSERT_EQ("", WriteRecord(path, "geheim", Play({"geheim", 1, 3, 3})));
+    ASSERT_EQ("", PlayAndRecord({"geheim", 1, 3, 3}, path).Problem);
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
     const ClassReading reading = ReadClass({path});
     ASSERT_EQ(reading.Notes.size(), 1u);

@@ -7,8 +7,7 @@
 #include "results/class_reading.h"
 #include "results/record_reader.h"
 #include "tests/results/folder_snapshot.h"
-#include "tests/results/record_fixture.h"
-#include "tests/results/scripted_pupils.h"
+#include "tests/results/recorded_pupils.h"
 #include "tests/support/typed_answer.h"
 
 namespace results {
@@ -29,6 +28,8 @@ const std::vector<ScriptedPupil>& Class() {
         {"dilara", 8, 40, 14},
         // Long enough games that some end with the congratulation.
         {"emil", 2, 400, 15},
+        // The window of the last game did not close normally.
+        {"frieda", 3, 20, 16, 1'765'000'000, true},
     };
     return pupils;
 }
@@ -37,13 +38,11 @@ class ClassFigures : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         folder_ = std::make_unique<QTemporaryDir>();
-        for (const ScriptedPupil& pupil : Class()) {
-            const std::vector<PlayedGame> games = Play(pupil);
-            expected_.push_back(ExpectedFigures(pupil.Login, games));
-            played_.push_back(games);
-            ASSERT_EQ(
-                "", WriteRecord(folder_->filePath(QString::fromStdString(pupil.Login) + ".sqlite"),
-                                pupil.Login, games));
+        for (std::size_t i = 0; i < Class().size(); ++i) {
+            RecordedPupil recorded = PlayAndRecord(Class()[i], FileOf(i));
+            ASSERT_EQ(recorded.Problem, "");
+            expected_.push_back(std::move(recorded.Expected));
+            played_.push_back(std::move(recorded.Games));
         }
     }
     static void TearDownTestSuite() { folder_.reset(); }
@@ -55,7 +54,7 @@ protected:
 
     static inline std::unique_ptr<QTemporaryDir> folder_;
     static inline std::vector<PupilFigures> expected_;
-    static inline std::vector<std::vector<PlayedGame>> played_;
+    static inline std::vector<std::vector<GameSeen>> played_;
 };
 
 TEST_F(ClassFigures, everyPupilsFiguresAreTheGamesOwnCounters) {
@@ -88,7 +87,7 @@ TEST_F(ClassFigures, scriptedPlayCoversWhatTheFiguresDistinguish) {
     // always zero.
     bool someGameWon = false;
     for (const auto& games : played_)
-        for (const PlayedGame& game : games) someGameWon |= game.Final.Ended;
+        for (const GameSeen& game : games) someGameWon |= game.Checks.back().After.Ended;
     EXPECT_TRUE(someGameWon);
     for (const PupilFigures& pupil : expected_) {
         for (const KindTally& tally : pupil.ByKind) {
@@ -106,14 +105,16 @@ TEST_F(ClassFigures, aPupilsDetailHoldsEveryGameAndEveryAnswerThatWasNotRight) {
         const auto read = ReadPupilDetail(FileOf(i));
         ASSERT_TRUE(std::holds_alternative<PupilDetail>(read));
         const PupilDetail& detail = std::get<PupilDetail>(read);
-        const std::vector<PlayedGame>& games = played_[i];
+        const std::vector<GameSeen>& games = played_[i];
         ASSERT_EQ(detail.Games.size(), games.size());
         std::vector<const PlayedCheck*> notRight;
         for (std::size_t g = 0; g < games.size(); ++g) {
-            EXPECT_EQ(detail.Games[g].Attempts, games[g].Final.Attempts);
-            EXPECT_EQ(detail.Games[g].Successes, games[g].Final.Successes);
-            EXPECT_EQ(detail.Games[g].LevelReached, games[g].LevelReached);
-            EXPECT_EQ(detail.Games[g].Won, games[g].Final.Ended);
+            const PlayedCheck& last = games[g].Checks.back();
+            EXPECT_EQ(detail.Games[g].Attempts, last.After.Attempts);
+            EXPECT_EQ(detail.Games[g].Successes, last.After.Successes);
+            EXPECT_EQ(detail.Games[g].LevelReached, last.LevelReached);
+            EXPECT_EQ(detail.Games[g].Won, last.After.Ended);
+            EXPECT_EQ(detail.Games[g].Ended.empty(), !games[g].ClosedNormally);
             for (const PlayedCheck& check : games[g].Checks)
                 if (!check.Outcome.Correct) notRight.push_back(&check);
         }
@@ -123,9 +124,8 @@ TEST_F(ClassFigures, aPupilsDetailHoldsEveryGameAndEveryAnswerThatWasNotRight) {
             const PlayedCheck& check = *notRight[w];
             EXPECT_EQ(wrong.Typed, check.Typed);
             EXPECT_EQ(wrong.FirstTry, check.Outcome.FirstTry);
-            EXPECT_EQ(wrong.Kind,
-                      check.Outcome.Error ? Mistake::Unreadable : *MistakeNamed(check.Mistake));
-            EXPECT_EQ(RightAnswerText(wrong.Task), drill::test::RightAnswer(check.Task));
+            EXPECT_EQ(wrong.Kind, RecordedMistake(check));
+            EXPECT_EQ(RightAnswerText(wrong.Task), drill::test::RightAnswer(check.After.Problem));
         }
     }
 }

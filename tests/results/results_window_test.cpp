@@ -14,8 +14,7 @@
 #include "results/class_reading.h"
 #include "results/class_table_model.h"
 #include "results/results_window.h"
-#include "tests/results/record_fixture.h"
-#include "tests/results/scripted_pupils.h"
+#include "tests/results/recorded_pupils.h"
 
 using results::ClassReading;
 using results::ResultsWindow;
@@ -30,9 +29,10 @@ private slots:
              {results::test::ScriptedPupil{"zoe", 3, 30, 31},
               {"anton", 5, 30, 32},
               {"mia", 2, 40, 33}}) {
-            const std::string problem = results::test::WriteRecord(
-                folder_.filePath(QString::fromStdString(pupil.Login) + ".sqlite"), pupil.Login,
-                results::test::Play(pupil));
+            const std::string problem =
+                results::test::PlayAndRecord(
+                    pupil, folder_.filePath(QString::fromStdString(pupil.Login) + ".sqlite"), false)
+                    .Problem;
             QVERIFY2(problem.empty(), problem.c_str());
         }
         reading_ = results::ReadClass(results::FindRecordFiles({folder_.path()}));

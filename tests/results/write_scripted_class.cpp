@@ -7,8 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "tests/results/record_fixture.h"
-#include "tests/results/scripted_pupils.h"
+#include "tests/results/recorded_pupils.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
@@ -23,15 +22,13 @@ int main(int argc, char* argv[]) {
     };
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     for (const ScriptedPupil& pupil : pupils) {
-        const std::vector<PlayedGame> games = Play(pupil);
-        const std::string problem =
-            WriteRecord(folder.filePath(QStringLiteral("schueler-%1.sqlite").arg(pupil.Seed)),
-                        pupil.Login, games);
-        if (!problem.empty()) {
-            std::fprintf(stderr, "write_scripted_class: %s\n", problem.c_str());
+        const RecordedPupil recorded = PlayAndRecord(
+            pupil, folder.filePath(QStringLiteral("schueler-%1.sqlite").arg(pupil.Seed)), false);
+        if (!recorded.Problem.empty()) {
+            std::fprintf(stderr, "write_scripted_class: %s\n", recorded.Problem.c_str());
             return 1;
         }
-        const results::PupilFigures figures = ExpectedFigures(pupil.Login, games);
+        const results::PupilFigures& figures = recorded.Expected;
         std::printf("%s\t%lld\t%lld\t%lld", figures.Login.c_str(), (long long)figures.Games,
                     (long long)figures.Tasks, (long long)figures.Successes);
         for (const results::KindTally& tally : figures.ByKind)
