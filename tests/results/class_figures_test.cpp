@@ -2,8 +2,10 @@
 // counters and reports, per pupil and per kind.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "record/journal.h"
 #include "results/class_reading.h"
 #include "results/record_reader.h"
 #include "tests/results/folder_snapshot.h"
@@ -145,6 +147,26 @@ TEST_F(ClassFigures, aFileNamedTwiceOrThroughALinkIsReadOnce) {
     QFile::remove(link);
     EXPECT_EQ(files.size(), static_cast<qsizetype>(Class().size()));
     EXPECT_EQ(files.front(), FileOf(0));
+}
+
+// A game still running keeps its newest rows in the write-ahead log beside
+// the file; they count, and reading them changes neither file.
+TEST(RunningGame, itsLoggedChecksAreReadWithoutTouchingTheFiles) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("lernprotokoll.sqlite");
+    ASSERT_EQ(PlayAndRecord({"paula", 1, 10, 41}, path).Problem, "");
+    record::Journal running(path, "paula");
+    ASSERT_EQ(running.Open(), std::nullopt);
+    ASSERT_EQ(running.Write(record::GameStart{"2030-01-01T10:00:00Z"}), std::nullopt);
+    ASSERT_GT(QFileInfo(path + "-wal").size(), 0) << "the game's start is not in the log";
+
+    const FolderSnapshot before = SnapshotOf(folder.path());
+    const RecordSummary summary = SummariseRecord(path);
+    EXPECT_EQ(SnapshotOf(folder.path()), before);
+    ASSERT_TRUE(summary.Figures) << summary.Problem.toStdString();
+    EXPECT_EQ(summary.Figures->Games, 2);
+    EXPECT_EQ(summary.Figures->LastPlayed, "2030-01-01T10:00:00Z");
+    running.Close();
 }
 
 }  // namespace
