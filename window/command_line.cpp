@@ -31,8 +31,8 @@ void AddResultsOptions(QCommandLineParser& parser) {
     parser.addOptions({
         {QStringLiteral("results"),
          QStringLiteral("Open the evaluation 'Auswertung' instead of the game: of the user's own "
-                        "learning record, or, with record files or folders of them as arguments, "
-                        "a class overview.")},
+                        "learning record, or, with record files or folders of them as the "
+                        "arguments that follow, a class overview.")},
         {QStringLiteral("csv"),
          QStringLiteral("With --results: write the overview as CSV for a spreadsheet and exit."),
          QStringLiteral("FILE")},
@@ -40,8 +40,6 @@ void AddResultsOptions(QCommandLineParser& parser) {
          QStringLiteral("With --results: write the overview as PDF and exit."),
          QStringLiteral("FILE")},
     });
-    parser.addPositionalArgument(QStringLiteral("FILE|FOLDER"),
-                                 QStringLiteral("With --results: the records to evaluate."));
 }
 
 }  // namespace

@@ -75,7 +75,10 @@ void CommandLineTest::optionsAreAnswered_data() {
         "  --record +Keep a learning record of this game in the user's data folder\\.\n"
         "  --no-record +Keep no learning record, whatever the configuration files say\\.\n"
         "  --forget +Delete the user's learning record, after a yes on the\n"
-        " +terminal, and exit\\.\n");
+        " +terminal, and exit\\.\n"
+        "  --results +Open the evaluation 'Auswertung' instead of the game: (.+\n)+"
+        "  --csv <FILE> +With --results: write the overview as CSV (.+\n)+"
+        "  --pdf <FILE> +With --results: write the overview as PDF and exit\\.\n");
     const auto refusal = [](const QString& reason) {
         return QStringLiteral("talmiron: ") + QRegularExpression::escape(reason) +
                QStringLiteral(" Try 'talmiron --help'\\.\n");
@@ -84,7 +87,7 @@ void CommandLineTest::optionsAreAnswered_data() {
     QTest::newRow("--version") << QStringList{"--version"} << 0
                                << QRegularExpression::escape(version) << "";
     QTest::newRow("-v") << QStringList{"-v"} << 0 << QRegularExpression::escape(version) << "";
-    QTest::newRow("--help: the five options and nothing else")
+    QTest::newRow("--help: the eight options and nothing else")
         << QStringList{"--help"} << 0 << help << "";
     QTest::newRow("-h") << QStringList{"-h"} << 0 << help << "";
     QTest::newRow("--bogus") << QStringList{"--bogus"} << 2 << ""
