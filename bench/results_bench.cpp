@@ -1,9 +1,11 @@
 // Opening a class's records and summing them up, as the overview does: 30
-// pupils of 50 games with about 40 checks each, and with
-// TALMIRON_BENCH_SCHOOL=1 a whole school of 1,000 such pupils. The records
-// are written once, by the real recorder from games played through the real
-// drill, into a temporary folder (in memory where /dev/shm is there, since the
-// recorder waits for the disk at every check); only the reading is timed.
+// pupils of 50 games with about 40 checks each, written once by the real
+// recorder from games played through the real drill, into a temporary folder
+// (in memory where /dev/shm is there, since the recorder waits for the disk at
+// every check); only the reading is timed. A school's 1,000 records are the
+// class's copied over and over: writing 2 million checks through the recorder
+// takes longer than a benchmark should, and the reader opens and sums up every
+// file all the same before it finds the logins it has seen.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "results/class_reading.h"
@@ -27,6 +30,11 @@ struct WrittenClass {
     std::unique_ptr<QTemporaryDir> Folder;
     int64_t Checks = 0;
 };
+
+QString TemporaryBase() {
+    return QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
+                                                     : QDir::tempPath();
+}
 
 int64_t ChecksIn(const QString& path) {
     results::RecordFile file(path);
@@ -59,15 +67,33 @@ WrittenClass WriteClass(int pupils) {
     return written;
 }
 
+WrittenClass CopySchool(const WrittenClass& schoolClass, int records) {
+    WrittenClass school{
+        std::make_unique<QTemporaryDir>(TemporaryBase() + QStringLiteral("/results-bench-XXXXXX"))};
+    const QStringList originals = QDir(schoolClass.Folder->path()).entryList(QDir::Files);
+    for (int record = 0; record < records; ++record) {
+        const QString original = originals[record % originals.size()];
+        if (!QFile::copy(
+                schoolClass.Folder->filePath(original),
+                school.Folder->filePath(QStringLiteral("%1-%2").arg(record).arg(original)))) {
+            std::fputs("results_bench: cannot copy a record\n", stderr);
+            std::exit(1);
+        }
+        school.Checks +=
+            ChecksIn(school.Folder->filePath(QStringLiteral("%1-%2").arg(record).arg(original)));
+    }
+    return school;
+}
+
 void OpenAndSumUp(benchmark::State& state, const WrittenClass* written) {
-    std::size_t pupils = 0;
+    std::size_t records = 0;
     for (auto _ : state) {
         const results::ClassReading reading =
             results::ReadClass(results::FindRecordFiles({written->Folder->path()}));
-        pupils = reading.Pupils.size();
+        records = reading.Pupils.size() + reading.Notes.size();
         benchmark::DoNotOptimize(reading.Pupils.data());
     }
-    state.counters["pupils"] = static_cast<double>(pupils);
+    state.counters["records"] = static_cast<double>(records);
     state.counters["checks"] = static_cast<double>(written->Checks);
 }
 
@@ -80,14 +106,11 @@ int main(int argc, char* argv[]) {
     benchmark::RegisterBenchmark("open a class, 30 pupils", OpenAndSumUp, &schoolClass)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    WrittenClass school;
-    if (qEnvironmentVariableIntValue("TALMIRON_BENCH_SCHOOL") == 1) {
-        school = WriteClass(1000);
-        benchmark::RegisterBenchmark("open a school, 1000 pupils", OpenAndSumUp, &school)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(3);
-    }
+    const WrittenClass school = CopySchool(schoolClass, 1000);
+    benchmark::RegisterBenchmark("open a school, 1000 records", OpenAndSumUp, &school)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
