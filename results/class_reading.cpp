@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include "results/record_reader.h"
 
@@ -63,10 +64,15 @@ QStringList FindRecordFiles(const QStringList& filesAndFolders) {
 }
 
 ClassReading ReadClass(const QStringList& files) {
+    // Each record is read on a thread of the pool, with a connection of its
+    // own; the results keep the files' order.
+    std::vector<RecordSummary> summaries =
+        QtConcurrent::blockingMapped<std::vector<RecordSummary>>(files, SummariseRecord);
     ClassReading reading;
     QHash<QString, std::size_t> byLogin;
-    for (const QString& path : files) {
-        RecordSummary summary = SummariseRecord(path);
+    for (qsizetype file = 0; file < files.size(); ++file) {
+        const QString& path = files[file];
+        RecordSummary& summary = summaries[static_cast<std::size_t>(file)];
         if (!summary.Figures) {
             reading.Notes.push_back({path, summary.Problem, true});
             continue;

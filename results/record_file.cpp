@@ -40,7 +40,7 @@ const std::array<Table, 3>& RecordTables() {
 
 QString NextConnectionName() {
     static QAtomicInteger<quint64> counter;
-    return QStringLiteral("record-%1").arg(counter.fetchAndAddRelaxed(1));
+    return QStringLiteral("results-reader-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
 // Reads the first bytes through a check that never waits on a FIFO or reads
