@@ -1,7 +1,8 @@
 """The window "Auswertung" over the real accessibility bus, as a screen reader
 meets it: the class table with its headings and one row per pupil, the table
 of numbers beside the chart, and a pupil opened by keys whose page speaks.
-Usage: results_a11y_test.py PROGRAM WRITE_SCRIPTED_CLASS WORK_DIR"""
+The screen is saved as overview.png and pupil.png in WORK_DIR to look at.
+Usage: results_a11y_test.py PROGRAM WRITE_SCRIPTED_CLASS SCREEN_GRAB WORK_DIR"""
 
 import os
 import subprocess
@@ -23,7 +24,10 @@ def check(condition, message):
 
 
 def main():
-    program, write_class, work = sys.argv[1:4]
+    program, write_class, screen_grab, work = sys.argv[1:5]
+
+    def save_screen(name):
+        subprocess.run([screen_grab, os.path.join(work, name)], check=True)
     folder = os.path.join(work, "klasse")
     os.makedirs(folder, exist_ok=True)
     for name in os.listdir(folder):
@@ -56,6 +60,9 @@ def main():
         check(numbers is not None, "no table of numbers beside the chart of mistakes")
         check(numbers.queryTable().nRows == 6, "the table of mistakes lacks kinds")
 
+        a11y.settle()
+        save_screen("overview.png")
+
         # By keys: into the table, to the first row, and open it.
         a11y.wait_for("the window to become active",
                       lambda: frame.getState().contains(pyatspi.STATE_ACTIVE))
@@ -80,6 +87,8 @@ def main():
         check("Du hast" in words.description, f"progress words {words.description!r}")
         wrong = a11y.find(frame, pyatspi.ROLE_TABLE, "Falsche Antworten")
         check(wrong is not None and wrong.queryTable().nColumns == 5, "no table of wrong answers")
+        a11y.settle()
+        save_screen("pupil.png")
         print(f"class table: {cells.nRows} rows, headings {headings}; page of {first} opened")
     finally:
         window.terminate()
