@@ -10,10 +10,10 @@
 #include <QDir>
 
 #include "product/facts.h"
+#include "record/places.h"
 #include "results/class_reading.h"
 #include "results/csv_export.h"
 #include "results/overview_report.h"
-#include "results/own_record.h"
 #include "results/results_window.h"
 #include "window/desktop_identity.h"
 #include "window/german_texts.h"
@@ -92,7 +92,7 @@ int RunResultsMode(int argc, char* argv[]) {
     const QStringList named = parser.positionalArguments();
     const bool own = named.isEmpty();
     const ClassReading reading =
-        ReadClass(own ? QStringList{OwnRecordPath()} : FindRecordFiles(named));
+        ReadClass(own ? QStringList{record::RecordFilePath()} : FindRecordFiles(named));
     ReportNotes(reading);
     if (!own && reading.Pupils.empty() && reading.Notes.empty())
         Say(QStringLiteral(PRODUCT_PROGRAM
