@@ -12,6 +12,7 @@
 #include "bench/first_frame.h"
 #include "picture_io/picture_loader.h"
 #include "pictures/picture_names.h"
+#include "window/fonts.h"
 #include "window/layout.h"
 #include "window/texts.h"
 
@@ -19,14 +20,6 @@ namespace {
 
 using drill::Element;
 using window::ElementKind;
-
-QFont FontOf(const window::FontStyle& style) {
-    QFont font(QString::fromUtf8(style.Family.data(), static_cast<int>(style.Family.size())));
-    font.setPixelSize(style.PixelSize);
-    font.setBold(style.Bold);
-    font.setItalic(style.Italic);
-    return font;
-}
 
 // The text an element shows in the game's first frame.
 std::string FirstFrameText(const window::ElementLayout& element) {
@@ -40,7 +33,7 @@ int main(int argc, char* argv[]) {
     bench::QuitAtFirstFrame();
     QWidget floor;
     floor.resize(window::ClientWidth, window::ClientHeight);
-    floor.setFont(FontOf(window::FontStyle{}));
+    floor.setFont(window::WindowFont());
 
     // Parents come before their children in the table; each child's place is
     // its parent's plus its own, and it takes its parent's font unless it has one.
@@ -48,7 +41,7 @@ int main(int argc, char* argv[]) {
     std::map<Element, QFont> fonts{{Element::TalmF, floor.font()}};
     for (const window::ElementLayout& element : window::LayoutTable()) {
         const QPoint origin = origins.at(element.Parent) + QPoint(element.Left, element.Top);
-        const QFont font = element.Font ? FontOf(*element.Font) : fonts.at(element.Parent);
+        const QFont font = element.Font ? window::ToQFont(*element.Font) : fonts.at(element.Parent);
         origins[element.Name] = origin;
         fonts[element.Name] = font;
         const std::string text = FirstFrameText(element);

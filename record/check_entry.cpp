@@ -8,10 +8,10 @@
 namespace record {
 
 CheckEntry DescribeCheck(const drill::DrillState& after, const drill::CheckOutcome& outcome,
-                         int levelReached, double seconds, std::string checkedAt) {
+                         int levelReached, double seconds, Time checkedAt) {
     const drill::Problem& task = after.Problem;
     CheckEntry entry;
-    entry.CheckedAt = std::move(checkedAt);
+    entry.CheckedAt = checkedAt;
     entry.Kind = task.Kind;
     entry.P6 = task.P6;
     entry.G = task.G;

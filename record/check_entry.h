@@ -10,6 +10,6 @@ namespace record {
 // The record of one check from the game's state after it and what the check
 // found; the diagnosis of the answer is made here, for the record only.
 CheckEntry DescribeCheck(const drill::DrillState& after, const drill::CheckOutcome& outcome,
-                         int levelReached, double seconds, std::string checkedAt);
+                         int levelReached, double seconds, Time checkedAt);
 
 }  // namespace record

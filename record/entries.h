@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,17 +10,19 @@
 
 namespace record {
 
-// What the record holds, one entry per event of a game, each with its time as
-// UTC text in ISO 8601 ("2026-12-16T18:04:05Z").
+// What the record holds, one entry per event of a game, each with its time;
+// the record keeps times as UTC text in ISO 8601 ("2026-12-16T18:04:05Z"),
+// written out by the writer, off the game's thread.
+using Time = std::chrono::system_clock::time_point;
 
 // The window became active: a game begins.
 struct GameStart {
-    std::string Started;
+    Time Started;
 };
 
 // One check, with the game's counters after it.
 struct CheckEntry {
-    std::string CheckedAt;
+    Time CheckedAt;
     drill::ProblemKind Kind = drill::ProblemKind::Prozentsatz;
     int32_t P6 = 0;
     int32_t G = 0;
@@ -41,7 +44,7 @@ struct CheckEntry {
 
 // The window closed normally.
 struct GameEnd {
-    std::string Ended;
+    Time Ended;
 };
 
 using Entry = std::variant<GameStart, CheckEntry, GameEnd>;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <utility>
 
 #include <QDateTime>
@@ -59,6 +60,13 @@ std::string Explain(const QSqlError& error) {
 bool IsDamage(const QSqlError& error) {
     const int code = PrimaryCode(error);
     return code == SqliteCorrupt || code == SqliteNotADatabase;
+}
+
+// "2026-12-16T18:04:05Z"
+QString UtcText(Time time) {
+    const auto sinceEpoch =
+        std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch());
+    return QDateTime::fromMSecsSinceEpoch(sinceEpoch.count(), Qt::UTC).toString(Qt::ISODate);
 }
 
 // SQLite's own quick check of the whole file.
@@ -127,14 +135,15 @@ std::optional<std::string> MakePrivatePlace(const QString& path) {
     return std::nullopt;
 }
 
-}  // namespace
-
+// The login name of the user running the program.
 std::string LoginName() {
     if (const passwd* user = getpwuid(getuid())) return user->pw_name;
     return std::to_string(getuid());
 }
 
-Journal::Journal(QString path, std::string login)
+}  // namespace
+
+Journal::Journal(QString path, std::optional<std::string> login)
     : path_(std::move(path)), connection_(NewConnectionName()), login_(std::move(login)) {}
 
 Journal::~Journal() { Disconnect(); }
@@ -182,7 +191,7 @@ std::optional<std::string> Journal::Prepare() {
         return failure;
     }
     query.prepare(QStringLiteral("INSERT OR IGNORE INTO pupil (id, login) VALUES (1, ?)"));
-    query.addBindValue(QString::fromStdString(login_));
+    query.addBindValue(QString::fromStdString(login_ ? *login_ : LoginName()));
     if (!query.exec() || !query.exec(QStringLiteral("COMMIT"))) {
         const std::string failure = Explain(query.lastError());
         query.exec(QStringLiteral("ROLLBACK"));
@@ -200,7 +209,7 @@ std::optional<std::string> Journal::Insert(const GameStart& start) {
     query.prepare(
         QStringLiteral("INSERT INTO game (started, level_reached, successes, attempts, won) "
                        "VALUES (?, 1, 0, 0, 0)"));
-    query.addBindValue(QString::fromStdString(start.Started));
+    query.addBindValue(UtcText(start.Started));
     if (!query.exec()) return Explain(query.lastError());
     gameId_ = query.lastInsertId().toLongLong();
     return std::nullopt;
@@ -216,7 +225,7 @@ std::optional<std::string> Journal::Insert(const CheckEntry& check) {
         "level_after, typed, input_error, correct, first_try, mistake, seconds) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     query.addBindValue(gameId_);
-    query.addBindValue(QString::fromStdString(check.CheckedAt));
+    query.addBindValue(UtcText(check.CheckedAt));
     query.addBindValue(QString::fromLatin1(KindNames.at(static_cast<std::size_t>(check.Kind))));
     query.addBindValue(check.P6);
     query.addBindValue(check.G);
@@ -254,7 +263,7 @@ std::optional<std::string> Journal::Insert(const CheckEntry& check) {
 std::optional<std::string> Journal::Insert(const GameEnd& end) {
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.prepare(QStringLiteral("UPDATE game SET ended = ? WHERE id = ?"));
-    query.addBindValue(QString::fromStdString(end.Ended));
+    query.addBindValue(UtcText(end.Ended));
     query.addBindValue(gameId_);
     if (!query.exec()) return Explain(query.lastError());
     return std::nullopt;

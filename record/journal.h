@@ -16,8 +16,10 @@ namespace record {
 // started.
 class Journal final : public Sink {
 public:
-    // `login` is the only thing the record holds about the person.
-    Journal(QString path, std::string login);
+    // The login name is the only thing the record holds about the person:
+    // the user's own (looked up when the file is opened, off the game's
+    // thread), unless one is given.
+    explicit Journal(QString path, std::optional<std::string> login = std::nullopt);
     ~Journal() override;
 
     std::optional<std::string> Open() override;
@@ -34,11 +36,8 @@ private:
 
     QString path_;
     QString connection_;
-    std::string login_;
+    std::optional<std::string> login_;
     qint64 gameId_ = 0;
 };
-
-// The login name of the user running the program.
-std::string LoginName();
 
 }  // namespace record

@@ -4,16 +4,14 @@
 #include <string>
 #include <utility>
 
-#include <QDateTime>
-
 #include "record/check_entry.h"
-#include "record/journal.h"
+#include "record/journal_module.h"
 #include "record/places.h"
 
 namespace record {
 namespace {
 
-std::string UtcNow() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString(); }
+Time Now() { return std::chrono::system_clock::now(); }
 
 }  // namespace
 
@@ -21,12 +19,13 @@ Recorder::Recorder(std::unique_ptr<Sink> sink, QString path, Writer::Stopped sto
                    std::chrono::milliseconds stallLimit)
     : writer_(std::move(sink), std::move(path), stallLimit, std::move(stopped)),
       stallLimit_(stallLimit) {
-    writer_.Post(GameStart{UtcNow()});
+    writer_.Post(GameStart{Now()});
 }
 
-std::unique_ptr<Recorder> Recorder::ForUser(Writer::Stopped stopped) {
+std::unique_ptr<Recorder> Recorder::ForUser(const QStringList& journalModules,
+                                            Writer::Stopped stopped) {
     const QString path = RecordFilePath();
-    return std::make_unique<Recorder>(std::make_unique<Journal>(path, LoginName()), path,
+    return std::make_unique<Recorder>(LoadedJournal(path, journalModules), path,
                                       std::move(stopped));
 }
 
@@ -38,13 +37,13 @@ void Recorder::Checked(const drill::DrillState& after, const drill::CheckOutcome
     // A check before the first task counts from the start of the game.
     const std::chrono::duration<double> seconds = Clock::now() - taskSet_;
     levelReached_ = std::max(levelReached_, outcome.LevelAfter);
-    writer_.Post(DescribeCheck(after, outcome, levelReached_, seconds.count(), UtcNow()));
+    writer_.Post(DescribeCheck(after, outcome, levelReached_, seconds.count(), Now()));
 }
 
 void Recorder::Close() {
     if (closed_) return;
     closed_ = true;
-    writer_.Post(GameEnd{UtcNow()});
+    writer_.Post(GameEnd{Now()});
     // Closed before the first frame: the game that was begun is written all the same.
     writer_.Start();
     writer_.Finish(stallLimit_);

@@ -4,7 +4,9 @@
 #include <memory>
 #include <optional>
 
+#include <QStringList>
 #include "drill/game.h"
+
 #include "record/sink.h"
 #include "record/writer.h"
 
@@ -20,8 +22,10 @@ public:
 
     Recorder(std::unique_ptr<Sink> sink, QString path, Writer::Stopped stopped,
              std::chrono::milliseconds stallLimit = StallLimit);
-    // The user's own record file, in their data folder.
-    static std::unique_ptr<Recorder> ForUser(Writer::Stopped stopped);
+    // The user's own record file, in their data folder, written by the journal
+    // of the first of `journalModules` that has it (record/journal_module.h).
+    static std::unique_ptr<Recorder> ForUser(const QStringList& journalModules,
+                                             Writer::Stopped stopped);
 
     // Opens the record and writes from now on, off the caller's thread.
     void Start();

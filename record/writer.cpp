@@ -63,8 +63,10 @@ void Writer::Post(Entry entry) {
         shared_->StopLocked("der Datenträger antwortet nicht");
         return;
     }
+    // The writer waits only on an empty queue; waking it costs a system call.
+    const bool writerMayWait = shared_->queue.empty();
     shared_->queue.push_back(std::move(entry));
-    shared_->changed.notify_all();
+    if (writerMayWait) shared_->changed.notify_all();
 }
 
 bool Writer::Writing() const {

@@ -1,8 +1,6 @@
 #include "results/results_mode.h"
 
 #include <cstdio>
-#include <cstring>
-#include <initializer_list>
 
 #include <QApplication>
 #include <QCommandLineOption>
@@ -14,9 +12,8 @@
 #include "results/class_reading.h"
 #include "results/csv_export.h"
 #include "results/overview_report.h"
+#include "results/results_request.h"
 #include "results/results_window.h"
-#include "window/desktop_identity.h"
-#include "window/german_texts.h"
 
 namespace results {
 namespace {
@@ -24,18 +21,6 @@ namespace {
 constexpr int Read = 0;
 constexpr int WriteFailed = 1;
 constexpr int NothingRead = 2;
-
-bool Names(int argc, char* argv[], std::initializer_list<const char*> options) {
-    for (int i = 1; i < argc; ++i)
-        for (const char* option : options)
-            if (std::strcmp(argv[i], option) == 0 ||
-                (std::strncmp(argv[i], option, std::strlen(option)) == 0 &&
-                 argv[i][std::strlen(option)] == '='))
-                return true;
-    return false;
-}
-
-bool IsSet(const char* name) { return !qEnvironmentVariableIsEmpty(name); }
 
 void Say(const QString& text) { std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData()); }
 
@@ -53,20 +38,16 @@ bool Written(bool written, const QString& path, const QString& problem) {
 }
 
 }  // namespace
+}  // namespace results
 
-bool AsksForResults(int argc, char* argv[]) {
-    // Help and version are the game's to answer, with or without the others.
-    return Names(argc, argv, {"--results", "--csv", "--pdf"}) &&
-           !Names(argc, argv, {"-h", "--help", "-help", "-v", "--version", "-version"});
-}
-
-int RunResultsMode(int argc, char* argv[]) {
-    const bool writes = Names(argc, argv, {"--csv", "--pdf"});
-    const bool platformGiven =
-        IsSet("QT_QPA_PLATFORM") || Names(argc, argv, {"-platform", "--platform"});
+int RunMode(int& argc, char* argv[], bool hasDisplay, window::DressWindows dressWindows) {
+    using namespace results;
+    const bool writes = NamesOption(argc, argv, {"--csv", "--pdf"});
     // Files are written without a window: no display is needed for them.
-    if (writes && !platformGiven) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!writes && !platformGiven && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+    if (writes && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !NamesOption(argc, argv, {"-platform", "--platform"}))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!writes && !hasDisplay) {
         std::fputs(PRODUCT_PROGRAM
                    ": no display for the window 'Auswertung'; --csv FILE or --pdf FILE "
                    "write the overview without one\n",
@@ -112,13 +93,10 @@ int RunResultsMode(int argc, char* argv[]) {
         return written ? status : WriteFailed;
     }
 
-    window::SpeakGerman(application);
-    window::IntroduceToDesktop();
+    dressWindows(application);
     ResultsWindow window(reading,
                          own ? ResultsWindow::Audience::Pupil : ResultsWindow::Audience::Teacher);
     window.show();
     application.exec();
     return status;
 }
-
-}  // namespace results

@@ -1,16 +1,14 @@
 #pragma once
 
-namespace results {
+#include <QtGlobal>
 
-// Whether the command line asks for the evaluation rather than the game:
-// --results, --csv or --pdf among the arguments.
-bool AsksForResults(int argc, char* argv[]);
+#include "window/mode_module.h"
 
-// The evaluation as a program of its own: reads the records named after
-// --results (the user's own without a name), then writes --csv and --pdf and
-// exits, or, without either, opens the window "Auswertung". Returns the exit
-// status: 0 when a record was read, 2 when none was or the options are wrong,
-// 1 when a file could not be written.
-int RunResultsMode(int argc, char* argv[]);
-
-}  // namespace results
+// The evaluation as a mode of the program, in a module of its own: reads the
+// records named after --results (the user's own without a name), then writes
+// --csv and --pdf and exits, or, without either, opens the window
+// "Auswertung". Returns the exit status: 0 when a record was read, 2 when none
+// was or the options are wrong, 1 when a file could not be written or there
+// is no display for the window.
+extern "C" Q_DECL_EXPORT int RunMode(int& argc, char* argv[], bool hasDisplay,
+                                     window::DressWindows dressWindows);

@@ -2,13 +2,14 @@
 
 #include <QFrame>
 
+#include "window/fonts.h"
 #include "window/widgets.h"
 
 namespace window {
 
 namespace {
 
-constexpr const char* ElementTag = "talmironElement";
+constexpr const char* ElementTag = "drillElement";
 
 QWidget* CreateWidget(ElementKind kind, QWidget* parent) {
     switch (kind) {
@@ -33,14 +34,6 @@ Qt::Alignment HorizontalAlignment(TextAlign align) {
         case TextAlign::Right: return Qt::AlignRight;
     }
     return Qt::AlignLeft;
-}
-
-QFont ToQFont(const FontStyle& style) {
-    QFont font(QString::fromUtf8(style.Family));
-    font.setPixelSize(style.PixelSize);
-    font.setBold(style.Bold);
-    font.setItalic(style.Italic);
-    return font;
 }
 
 void ApplyText(QWidget& widget, const ElementLayout& layout) {

@@ -4,12 +4,15 @@
 
 #include <QApplication>
 
+#include "record/journal_module.h"
 #include "record/places.h"
 #include "record/switch.h"
 
 #include "window/command_line.h"
 #include "window/desktop_identity.h"
+#include "window/fonts.h"
 #include "window/german_texts.h"
+#include "window/mode_loader.h"
 #include "window/style_cache.h"
 #include "window/talm_form.h"
 
@@ -20,15 +23,26 @@ int RunGame(QApplication& application) {
     if (const auto* status = std::get_if<int>(&answer)) return *status;
     // Only now: the help and Qt's word on a wrong option stay English, as the
     // manual page has it.
-    SpeakGerman(application);
-    IntroduceToDesktop();
+    DressAsTheGame(application);
     BoundStyleCache();
+    // The answer box lays its empty text out in the application's font while it
+    // is made, before it takes the window's; with the window's font as the
+    // application's for that moment, the start loads no font the window never
+    // shows. Qt's own dialogs and menus keep the desktop's font.
+    const QFont desktopFont = QApplication::font();
+    QApplication::setFont(WindowFont());
     TTalmF talmF;
+    QApplication::setFont(desktopFont);
     // Read only now: with the record off, the game reads and writes nothing of it.
     if (record::RecordingSwitchedOn(std::get<GameRequest>(answer).Record, record::ConfigFiles()))
-        talmF.KeepRecord();
+        talmF.KeepRecord(ModuleFiles(QString::fromLatin1(record::JournalModuleName)));
     talmF.show();
     return QApplication::exec();
+}
+
+void DressAsTheGame(QApplication& application) {
+    SpeakGerman(application);
+    IntroduceToDesktop();
 }
 
 }  // namespace window

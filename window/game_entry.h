@@ -11,4 +11,8 @@ namespace window {
 // and the start-up benchmark both enter here, so that what is measured is what ships.
 int RunGame(QApplication& application);
 
+// Prepares an application to show windows as the game does: Qt's texts in
+// German and the game's desktop identity. Before its first window.
+void DressAsTheGame(QApplication& application);
+
 }  // namespace window

@@ -7,9 +7,10 @@
 
 #include "product/facts.h"
 
-#include "results/results_mode.h"
+#include "results/results_request.h"
 #include "window/command_line.h"
 #include "window/game_entry.h"
+#include "window/mode_loader.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ bool HasDisplay(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (results::AsksForResults(argc, argv)) return results::RunResultsMode(argc, argv);
+    if (results::AsksForResults(argc, argv))
+        return window::RunModeModule(QStringLiteral("results"), argc, argv, HasDisplay(argc, argv));
     if (!HasDisplay(argc, argv)) {
         // Help, version and deleting the record need no display: an admin may ask
         // over a remote shell.

@@ -4,8 +4,6 @@
 
 #include "drill/display.h"
 
-struct ca_context;
-
 namespace window {
 
 class SoundPlayer {
@@ -20,14 +18,16 @@ public:
 class SystemSoundPlayer final : public SoundPlayer {
 public:
     SystemSoundPlayer();
+    ~SystemSoundPlayer() override;
     void Play(drill::Sound sound) override;
 
 private:
-    struct ContextDeleter {
-        void operator()(ca_context* context) const;
-    };
-    // Null once libcanberra has failed: from then on only the bell rings.
-    std::unique_ptr<ca_context, ContextDeleter> context_;
+    class Canberra;
+    // Loaded at the first sound: start-up need not load a sound library and
+    // its codecs, nor open a driver, for sounds that may never come.
+    std::unique_ptr<Canberra> canberra_;
+    // Set once libcanberra has failed: from then on only the bell rings.
+    bool failed_ = false;
 };
 
 }  // namespace window

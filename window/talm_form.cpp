@@ -9,6 +9,7 @@
 
 #include "window/accessibility.h"
 #include "window/after_first_frame.h"
+#include "window/fonts.h"
 #include "window/picture_folders.h"
 #include "window/sound_player.h"
 #include "window/standard_keys.h"
@@ -41,9 +42,7 @@ TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringLis
     InstallAccessibleRoles();
     setObjectName(QStringLiteral("TalmF"));
     setWindowTitle(QStringLiteral(PRODUCT_NAME));
-    QFont windowFont(QString::fromUtf8(WindowFontFamily));
-    windowFont.setPixelSize(WindowFontPixels);
-    setFont(windowFont);
+    setFont(WindowFont());
     SetBackground(*this, ToQColor(drill::Colour::Navy));
     SetForeground(*this, ToQColor(drill::Colour::Black));
 
@@ -85,8 +84,8 @@ TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringLis
 
 TTalmF::~TTalmF() = default;
 
-void TTalmF::KeepRecord() {
-    recordWanted_ = true;
+void TTalmF::KeepRecord(const QStringList& journalModules) {
+    journalModules_ = journalModules;
     setWindowTitle(QString::fromUtf8(PRODUCT_NAME " – Lernprotokoll"));
 }
 
@@ -146,13 +145,13 @@ void TTalmF::FormActivate() {
     As<PictureView>(Element::jpg).SetImage(pictures_.Photo());
     tiles_.Create(Widget(Element::GrafikP), game_->Tiles(), pictures_.Vesk(), pictures_.Veskx());
     accessibility_->TilesChanged(game_->Tiles());
-    if (recordWanted_) BeginRecord();
+    if (journalModules_) BeginRecord();
 }
 
 // The game begins now; the file is opened only after the first frame, and
 // never on this thread. Should the record stop, the title says so.
 void TTalmF::BeginRecord() {
-    recorder_ = record::Recorder::ForUser([this] {
+    recorder_ = record::Recorder::ForUser(*journalModules_, [this] {
         QMetaObject::invokeMethod(
             this, [this] { setWindowTitle(QStringLiteral(PRODUCT_NAME)); }, Qt::QueuedConnection);
     });

@@ -42,9 +42,10 @@ public:
 
     drill::Game& Drill() { return *game_; }
 
-    // Keeps a learning record of this game from its activation on, and says
-    // so in the title; call before the window is first shown.
-    void KeepRecord();
+    // Keeps a learning record of this game from its activation on, written by
+    // the journal of the first of `journalModules` that has it, and says so in
+    // the title; call before the window is first shown.
+    void KeepRecord(const QStringList& journalModules);
 
     void SetText(drill::Element element, const std::string& text) override;
     std::string Text(drill::Element element) const override;
@@ -97,7 +98,7 @@ private:
     bool activated_ = false;
     TileBoard tiles_;
     std::optional<EndSequence> endSequence_;
-    bool recordWanted_ = false;
+    std::optional<QStringList> journalModules_;  // a record is kept
     std::unique_ptr<record::Recorder> recorder_;
 };
 

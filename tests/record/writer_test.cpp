@@ -69,13 +69,13 @@ TEST(WriterTest, StalledDiskStopsTheRecordAndHoldsNothingUp) {
         Writer writer(std::make_unique<StalledSink>(gate), "stalled.sqlite", StallLimit,
                       [&] { ++stopped; });
         writer.Start();
-        writer.Post(GameStart{"2026-12-16T18:04:05Z"});
+        writer.Post(GameStart{});
         gate->AwaitReached();
         std::this_thread::sleep_for(2 * StallLimit);
         EXPECT_TRUE(writer.Writing()) << "stalled, but nobody has asked it to write since";
-        writer.Post(GameEnd{"2026-12-16T18:05:00Z"});
+        writer.Post(GameEnd{});
         EXPECT_FALSE(writer.Writing());
-        writer.Post(GameEnd{"2026-12-16T18:05:01Z"});
+        writer.Post(GameEnd{});
         EXPECT_FALSE(writer.Finish(StallLimit)) << "the stalled entry is not written";
     }
     const std::string said = testing::internal::GetCapturedStderr();
