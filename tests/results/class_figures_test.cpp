@@ -2,6 +2,8 @@
 // counters and reports, per pupil and per kind.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -157,7 +159,8 @@ TEST(RunningGame, itsLoggedChecksAreReadWithoutTouchingTheFiles) {
     ASSERT_EQ(PlayAndRecord({"paula", 1, 10, 41}, path).Problem, "");
     record::Journal running(path, "paula");
     ASSERT_EQ(running.Open(), std::nullopt);
-    ASSERT_EQ(running.Write(record::GameStart{"2030-01-01T10:00:00Z"}), std::nullopt);
+    ASSERT_EQ(running.Write(record::GameStart{record::Time{std::chrono::seconds{1'893'492'000}}}),
+              std::nullopt);
     ASSERT_GT(QFileInfo(path + "-wal").size(), 0) << "the game's start is not in the log";
 
     const FolderSnapshot before = SnapshotOf(folder.path());

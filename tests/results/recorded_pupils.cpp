@@ -1,6 +1,7 @@
 #include "tests/results/recorded_pupils.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "record/check_entry.h"
@@ -9,9 +10,13 @@
 namespace results::test {
 namespace {
 
+record::Time At(int64_t secondsSinceEpoch) {
+    return record::Time{std::chrono::seconds{secondsSinceEpoch}};
+}
+
 record::CheckEntry Entry(const PlayedCheck& check) {
     return record::DescribeCheck(check.After, check.Outcome, check.LevelReached, check.Seconds,
-                                 IsoTime(check.CheckedAt));
+                                 At(check.CheckedAt));
 }
 
 // Writes each game through a journal of its own, as the game does.
@@ -24,11 +29,11 @@ public:
     void GameStarted(int64_t at) override {
         journal_ = std::make_unique<record::Journal>(path_, login_);
         Note(journal_->Open());
-        Note(journal_->Write(record::GameStart{IsoTime(at)}));
+        Note(journal_->Write(record::GameStart{At(at)}));
     }
     void Checked(const PlayedCheck& check) override { Note(journal_->Write(Entry(check))); }
     void GameEnded(const PlayedCheck*, std::optional<int64_t> endedAt) override {
-        if (endedAt) Note(journal_->Write(record::GameEnd{IsoTime(*endedAt)}));
+        if (endedAt) Note(journal_->Write(record::GameEnd{At(*endedAt)}));
         journal_->Close();
         journal_.reset();
     }
