@@ -26,6 +26,23 @@ int Refuse(const QString& reason) {
     return UsageError;
 }
 
+// The evaluation answers these itself, before the game's command line is read;
+// they are here for the help text.
+void AddResultsOptions(QCommandLineParser& parser) {
+    parser.addOptions({
+        {QStringLiteral("results"),
+         QStringLiteral("Open the evaluation 'Auswertung' instead of the game: of the user's own "
+                        "learning record, or, with record files or folders of them as the "
+                        "arguments that follow, a class overview.")},
+        {QStringLiteral("csv"),
+         QStringLiteral("With --results: write the overview as CSV for a spreadsheet and exit."),
+         QStringLiteral("FILE")},
+        {QStringLiteral("pdf"),
+         QStringLiteral("With --results: write the overview as PDF and exit."),
+         QStringLiteral("FILE")},
+    });
+}
+
 }  // namespace
 
 std::variant<int, GameRequest> AnswerCommandLine(const QStringList& arguments) {
@@ -54,6 +71,7 @@ std::variant<int, GameRequest> AnswerCommandLine(const QStringList& arguments) {
     parser.addOption(forget);
     const worksheet::SheetOptions sheet;
     sheet.AddTo(parser);
+    AddResultsOptions(parser);
 
     if (!parser.parse(arguments)) return Refuse(parser.errorText());
     if (!parser.positionalArguments().isEmpty())

@@ -7,6 +7,7 @@
 
 #include "product/facts.h"
 
+#include "results/results_request.h"
 #include "window/command_line.h"
 #include "window/game_entry.h"
 #include "window/mode_loader.h"
@@ -39,6 +40,8 @@ int main(int argc, char* argv[]) {
     if (window::AsksForMode(argc, argv, "worksheet"))
         return window::RunModeModule(QStringLiteral("worksheet"), argc, argv,
                                      HasDisplay(argc, argv));
+    if (results::AsksForResults(argc, argv))
+        return window::RunModeModule(QStringLiteral("results"), argc, argv, HasDisplay(argc, argv));
     if (!HasDisplay(argc, argv)) {
         // Help, version and deleting the record need no display: an admin may ask
         // over a remote shell.

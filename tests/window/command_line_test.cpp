@@ -82,6 +82,9 @@ void CommandLineTest::optionsAreAnswered_data() {
         "  --kinds <LIST> +.+\n( {4,}.+\n)*"
         "  --seed <S> +.+\n( {4,}.+\n)*"
         "  --no-solutions +.+\n( {4,}.+\n)*"
+        "  --results +Open the evaluation 'Auswertung' instead of the game: (.+\n)+"
+        "  --csv <FILE> +With --results: write the overview as CSV (.+\n)+"
+        "  --pdf <FILE> +With --results: write the overview as PDF and exit\\.\n"
         "\nArguments:\n"
         "  FILE\\.pdf +With --worksheet: the PDF file to write\\.\n");
     const auto refusal = [](const QString& reason) {
@@ -92,7 +95,9 @@ void CommandLineTest::optionsAreAnswered_data() {
     QTest::newRow("--version") << QStringList{"--version"} << 0
                                << QRegularExpression::escape(version) << "";
     QTest::newRow("-v") << QStringList{"-v"} << 0 << QRegularExpression::escape(version) << "";
-    QTest::newRow("--help: help, version, the record's and the worksheet's options, nothing else")
+    QTest::newRow(
+        "--help: help, version, the record's, the worksheet's and the evaluation's options, "
+        "nothing else")
         << QStringList{"--help"} << 0 << help << "";
     QTest::newRow("-h") << QStringList{"-h"} << 0 << help << "";
     QTest::newRow("--bogus") << QStringList{"--bogus"} << 2 << ""

@@ -1,0 +1,100 @@
+#include "results/class_reading.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QHash>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include "results/record_reader.h"
+
+namespace results {
+namespace {
+
+bool LooksLikeRecord(const QFileInfo& file) {
+    static const QStringList suffixes{QStringLiteral("sqlite"), QStringLiteral("sqlite3"),
+                                      QStringLiteral("db")};
+    return suffixes.contains(file.suffix(), Qt::CaseInsensitive);
+}
+
+QStringList RecordFilesIn(const QString& folder) {
+    QStringList found;
+    // Links are not followed, so that a link to a folder above cannot loop.
+    QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        entries.next();
+        if (LooksLikeRecord(entries.fileInfo())) found << entries.filePath();
+    }
+    found.sort();
+    return found;
+}
+
+// The name under which two spellings of one file meet.
+QString Identity(const QString& path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
+}
+
+}  // namespace
+
+std::vector<PupilFigures> ClassReading::Figures() const {
+    std::vector<PupilFigures> figures;
+    figures.reserve(Pupils.size());
+    for (const PupilEntry& pupil : Pupils) figures.push_back(pupil.Figures);
+    return figures;
+}
+
+QStringList FindRecordFiles(const QStringList& filesAndFolders) {
+    QStringList files;
+    QStringList identities;
+    const auto add = [&](const QString& file) {
+        const QString identity = Identity(file);
+        if (identities.contains(identity)) return;
+        identities << identity;
+        files << file;
+    };
+    for (const QString& given : filesAndFolders) {
+        if (QFileInfo(given).isDir())
+            for (const QString& file : RecordFilesIn(given)) add(file);
+        else
+            add(given);
+    }
+    return files;
+}
+
+ClassReading ReadClass(const QStringList& files) {
+    // Each record is read on a thread of the pool, with a connection of its
+    // own; the results keep the files' order.
+    std::vector<RecordSummary> summaries =
+        QtConcurrent::blockingMapped<std::vector<RecordSummary>>(files, SummariseRecord);
+    ClassReading reading;
+    QHash<QString, std::size_t> byLogin;
+    for (qsizetype file = 0; file < files.size(); ++file) {
+        const QString& path = files[file];
+        RecordSummary& summary = summaries[static_cast<std::size_t>(file)];
+        if (!summary.Figures) {
+            reading.Notes.push_back({path, summary.Problem, true});
+            continue;
+        }
+        if (!summary.Problem.isEmpty()) reading.Notes.push_back({path, summary.Problem, false});
+        const QString login = QString::fromStdString(summary.Figures->Login);
+        const auto seen = byLogin.constFind(login);
+        if (seen == byLogin.constEnd()) {
+            byLogin.insert(login, reading.Pupils.size());
+            reading.Pupils.push_back({std::move(*summary.Figures), path});
+            continue;
+        }
+        PupilEntry& shown = reading.Pupils[*seen];
+        PupilEntry candidate{std::move(*summary.Figures), path};
+        if (candidate.Figures.LastPlayed > shown.Figures.LastPlayed) std::swap(shown, candidate);
+        reading.Notes.push_back(
+            {candidate.Path,
+             QStringLiteral("derselbe Schüler „%1“ wie in %2, das zuletzt gespielt wurde")
+                 .arg(login, shown.Path),
+             true});
+    }
+    return reading;
+}
+
+}  // namespace results

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "results/figures.h"
+
+namespace results {
+
+// A pupil's figures and the file they come from.
+struct PupilEntry {
+    PupilFigures Figures;
+    QString Path;
+};
+
+// A file the overview left out, or shows with a doubt.
+struct FileNote {
+    QString Path;
+    QString Reason;
+    bool LeftOut = true;
+};
+
+// What a set of files and folders gave: one entry per pupil, in the order the
+// files were found, and a note for every file that was left out or doubted.
+struct ClassReading {
+    std::vector<PupilEntry> Pupils;
+    std::vector<FileNote> Notes;
+
+    std::vector<PupilFigures> Figures() const;
+};
+
+// The files a teacher named and, inside each folder named and its
+// subfolders, those whose names end in .sqlite, .sqlite3 or .db; sorted by
+// name per folder, each file once. A name that does not exist is kept, so
+// that it gets its note.
+QStringList FindRecordFiles(const QStringList& filesAndFolders);
+
+// Reads every record; of two records of one login the one played last is
+// shown and the other left out with a note.
+ClassReading ReadClass(const QStringList& files);
+
+}  // namespace results

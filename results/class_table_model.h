@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include <QAbstractTableModel>
+
+#include "results/class_reading.h"
+
+namespace results {
+
+// The class overview as a table: one row per pupil, the overview's columns.
+// Sorting goes by SortRole, so that numbers sort as numbers and a rate
+// without tasks below every rate.
+class ClassTableModel final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int SortRole = Qt::UserRole;
+    static constexpr int PathRole = Qt::UserRole + 1;
+
+    explicit ClassTableModel(std::vector<PupilEntry> pupils, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    const PupilEntry& Pupil(int row) const { return pupils_.at(static_cast<std::size_t>(row)); }
+
+private:
+    std::vector<PupilEntry> pupils_;
+};
+
+}  // namespace results

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+
+#include "results/figures.h"
+
+namespace results {
+
+// The class overview as a file a German spreadsheet opens directly: UTF-8
+// with a byte order mark, semicolons, decimal commas, fields quoted as RFC
+// 4180 has it, lines ended by CR LF. One row per pupil: the overview's columns,
+// then one column per kind of mistake with its count.
+QByteArray OverviewCsv(const std::vector<PupilFigures>& pupils);
+
+// Writes it to a file, whole or not at all; on failure says why.
+bool WriteOverviewCsv(const QString& path, const std::vector<PupilFigures>& pupils,
+                      QString& problem);
+
+}  // namespace results

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drill/problem.h"
+#include "results/mistake.h"
+
+namespace results {
+
+inline constexpr std::size_t KindCount = 3;
+inline constexpr std::array<drill::ProblemKind, KindCount> AllKinds{drill::ProblemKind::Prozentsatz,
+                                                                    drill::ProblemKind::Prozentwert,
+                                                                    drill::ProblemKind::Grundwert};
+
+// The record's and the teacher's word for what a task asked.
+std::string_view KindName(drill::ProblemKind kind);
+std::optional<drill::ProblemKind> KindNamed(std::string_view recordWord);
+
+// part of whole in per cent; nothing when there is no whole to take it of.
+std::optional<double> Percent(int64_t part, int64_t whole);
+
+// Tasks of one kind that were judged, and how many of them were right at the
+// first check.
+struct KindTally {
+    int64_t Tasks = 0;
+    int64_t RightFirstTime = 0;
+};
+
+// Checks of one record that agree in everything the figures ask of them, as
+// the record's own words and flags.
+struct CheckGroup {
+    std::string Kind;
+    bool FirstTry = false;
+    bool Correct = false;
+    bool Unreadable = false;  // an input error: the answer was not judged
+    std::string MistakeWord;
+    int64_t Count = 0;
+};
+
+// What one pupil's record says, summed up.
+struct PupilFigures {
+    std::string Login;
+    int64_t Games = 0;
+    // The games' own counters: tasks started and tasks right at the first
+    // check, as the pupil saw them.
+    int64_t Tasks = 0;
+    int64_t Successes = 0;
+    std::array<KindTally, KindCount> ByKind{};
+    int HighestLevel = 0;    // 0 before the first game
+    std::string LastPlayed;  // UTC, ISO 8601; empty before the first game
+    MistakeCounts Mistakes{};
+    // Checks whose kind or mistake the record names in words it should not
+    // hold: left out of the figures, and worth a doubt.
+    int64_t ForeignChecks = 0;
+
+    std::optional<double> FirstTimeRate() const { return Percent(Successes, Tasks); }
+    std::optional<double> FirstTimeRate(drill::ProblemKind kind) const;
+    // The mistake made most often; the first of AllMistakes among equals;
+    // nothing without a mistake.
+    std::optional<Mistake> MostFrequentMistake() const;
+    // The mistakes made, most frequent first.
+    std::vector<Mistake> MistakesByFrequency() const;
+};
+
+void AddChecks(PupilFigures& figures, const CheckGroup& group);
+
+// Every pupil's mistakes added up.
+MistakeCounts ClassMistakes(const std::vector<PupilFigures>& pupils);
+
+}  // namespace results

@@ -1,0 +1,63 @@
+#include "results/overview_columns.h"
+
+#include <functional>
+#include <optional>
+
+namespace results {
+namespace {
+
+CellValue Maybe(const std::optional<double>& rate) {
+    if (rate) return *rate;
+    return {};
+}
+
+struct ColumnDefinition {
+    OverviewColumn Column;
+    std::function<CellValue(const PupilFigures&)> Value;
+};
+
+const std::vector<ColumnDefinition>& Definitions() {
+    using drill::ProblemKind;
+    const auto kindRate = [](ProblemKind kind) {
+        return ColumnDefinition{{KindName(kind), CellKind::Percent}, [kind](const PupilFigures& p) {
+                                    return Maybe(p.FirstTimeRate(kind));
+                                }};
+    };
+    static const std::vector<ColumnDefinition> definitions{
+        {{"Schüler", CellKind::Text}, [](const PupilFigures& p) { return CellValue{p.Login}; }},
+        {{"Spiele", CellKind::Count}, [](const PupilFigures& p) { return CellValue{p.Games}; }},
+        {{"Aufgaben", CellKind::Count}, [](const PupilFigures& p) { return CellValue{p.Tasks}; }},
+        {{"beim ersten Mal richtig", CellKind::Percent},
+         [](const PupilFigures& p) { return Maybe(p.FirstTimeRate()); }},
+        kindRate(ProblemKind::Prozentsatz),
+        kindRate(ProblemKind::Prozentwert),
+        kindRate(ProblemKind::Grundwert),
+        {{"höchste Stufe", CellKind::Count},
+         [](const PupilFigures& p) { return CellValue{int64_t{p.HighestLevel}}; }},
+        {{"zuletzt gespielt", CellKind::Time},
+         [](const PupilFigures& p) { return CellValue{p.LastPlayed}; }},
+        {{"häufigster Fehler", CellKind::Text},
+         [](const PupilFigures& p) {
+             const std::optional<Mistake> mistake = p.MostFrequentMistake();
+             return mistake ? CellValue{std::string(MistakeName(*mistake))} : CellValue{};
+         }},
+    };
+    return definitions;
+}
+
+}  // namespace
+
+const std::vector<OverviewColumn>& OverviewColumns() {
+    static const std::vector<OverviewColumn> columns = [] {
+        std::vector<OverviewColumn> list;
+        for (const ColumnDefinition& definition : Definitions()) list.push_back(definition.Column);
+        return list;
+    }();
+    return columns;
+}
+
+CellValue OverviewCell(const PupilFigures& pupil, std::size_t column) {
+    return Definitions().at(column).Value(pupil);
+}
+
+}  // namespace results

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drill/problem.h"
+#include "results/mistake.h"
+
+namespace results {
+
+// One game as the record keeps it.
+struct GameLine {
+    std::string Started;  // UTC, ISO 8601
+    std::string Ended;    // empty when the window did not close normally
+    int LevelReached = 0;
+    int64_t Successes = 0;
+    int64_t Attempts = 0;
+    bool Won = false;
+};
+
+// A task's numbers as the game holds them (see drill::Problem).
+struct TaskNumbers {
+    drill::ProblemKind Kind = drill::ProblemKind::Prozentsatz;
+    int32_t P6 = 0;
+    int32_t G = 0;
+    int32_t W600 = 0;
+    std::string Unit;  // trimmed: "kg", "€"
+};
+
+// A check that was not right: judged wrong, or not readable.
+struct WrongAnswer {
+    std::string CheckedAt;  // UTC, ISO 8601
+    TaskNumbers Task;
+    std::string Typed;
+    Mistake Kind = Mistake::Other;
+    bool FirstTry = false;
+};
+
+// All a teacher sees of one pupil beside the figures.
+struct PupilDetail {
+    std::vector<GameLine> Games;  // oldest first
+    std::vector<WrongAnswer> WrongAnswers;
+};
+
+// The task as a question a pupil reads: "Wie viel sind 10 % von 930 kg?"
+std::string QuestionText(const TaskNumbers& task);
+// What the right answer was, with its unit or %: "93 kg", "33 1/3 %".
+std::string RightAnswerText(const TaskNumbers& task);
+
+}  // namespace results

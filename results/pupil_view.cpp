@@ -1,0 +1,68 @@
+#include "results/pupil_view.h"
+
+#include <QLabel>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "results/cell_text.h"
+#include "results/charts.h"
+#include "results/progress_words.h"
+#include "results/record_reader.h"
+
+namespace results {
+namespace {
+
+QLabel* Words(const PupilFigures& pupil, QWidget* parent) {
+    QStringList lines;
+    for (const std::string& line : ProgressInWords(pupil)) lines << QString::fromStdString(line);
+    auto* label = new QLabel(lines.join(QLatin1Char('\n')), parent);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::StrongFocus);
+    label->setAccessibleName(
+        QStringLiteral("Lernstand von %1").arg(QString::fromStdString(pupil.Login)));
+    label->setAccessibleDescription(lines.join(QLatin1Char(' ')));
+    return label;
+}
+
+QWidget* WrongAnswers(const std::vector<WrongAnswer>& answers, QWidget* parent) {
+    QList<QStringList> rows;
+    for (const WrongAnswer& answer : answers)
+        rows << QStringList{LocalTimeText(answer.CheckedAt),
+                            QString::fromStdString(QuestionText(answer.Task)),
+                            QString::fromStdString(answer.Typed),
+                            QString::fromStdString(RightAnswerText(answer.Task)),
+                            ToQString(MistakeName(answer.Kind))};
+    return NumbersTable(
+        QStringLiteral("Falsche Antworten"),
+        {QStringLiteral("Zeitpunkt"), QStringLiteral("Aufgabe"), QStringLiteral("eingegeben"),
+         QStringLiteral("richtig wäre"), QStringLiteral("Fehlerart")},
+        rows, parent);
+}
+
+}  // namespace
+
+QWidget* PupilView(const PupilFigures& pupil, const QString& path, QWidget* parent) {
+    auto* view = new QWidget(parent);
+    auto* layout = new QVBoxLayout(view);
+    layout->addWidget(Words(pupil, view));
+    const auto detail = ReadPupilDetail(path);
+    if (const auto* problem = std::get_if<QString>(&detail)) {
+        layout->addWidget(new QLabel(
+            QStringLiteral("Die Spiele und Antworten sind nicht lesbar: ") + *problem, view));
+        layout->addStretch();
+        return view;
+    }
+    const PupilDetail& read = std::get<PupilDetail>(detail);
+    auto* parts = new QSplitter(Qt::Vertical, view);
+    auto* charts = new QSplitter(Qt::Horizontal, parts);
+    charts->addWidget(LevelChart(read.Games, charts));
+    charts->addWidget(
+        MistakeChart(pupil.Mistakes, QStringLiteral("Fehlerarten"), Qt::Vertical, charts));
+    parts->addWidget(charts);
+    parts->addWidget(WrongAnswers(read.WrongAnswers, parts));
+    layout->addWidget(parts, 1);
+    return view;
+}
+
+}  // namespace results

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "results/figures.h"
+
+namespace results {
+
+// One pupil on screen: their progress in words, the level game by game, and
+// every answer that was not right with the task, what was typed, the right
+// answer and the kind of mistake. Reads the games and answers from the
+// record at `path`.
+QWidget* PupilView(const PupilFigures& pupil, const QString& path, QWidget* parent);
+
+}  // namespace results

@@ -1,0 +1,213 @@
+#include "results/record_file.h"
+
+#include <QAtomicInteger>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <array>
+#include <cstring>
+#include <utility>
+
+#include "picture_io/regular_file.h"
+
+namespace results {
+namespace {
+
+constexpr int SchemaVersion = 1;
+constexpr std::size_t HeaderSize = 100;
+constexpr char Magic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+
+struct Table {
+    const char* Name;
+    QStringList Columns;
+};
+
+const std::array<Table, 3>& RecordTables() {
+    static const std::array<Table, 3> tables{{
+        {"pupil", {"id", "login"}},
+        {"game", {"id", "started", "ended", "level_reached", "successes", "attempts", "won"}},
+        {"answer",
+         {"id", "game_id", "checked_at", "kind", "p6", "g", "w600", "unit", "level_before",
+          "level_after", "typed", "input_error", "correct", "first_try", "mistake", "seconds"}},
+    }};
+    return tables;
+}
+
+QString NextConnectionName() {
+    static QAtomicInteger<quint64> counter;
+    return QStringLiteral("results-reader-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+// Reads the first bytes through a check that never waits on a FIFO or reads
+// a device; says what is wrong with the file, or nothing.
+QString ProblemWithHeader(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return QStringLiteral("nicht vorhanden");
+    if (!info.isFile()) return QStringLiteral("keine gewöhnliche Datei");
+    const picture_io::RegularFile file = picture_io::OpenRegularFile(path);
+    if (!file.Handle) return QStringLiteral("nicht lesbar (keine Leserechte?)");
+    if (file.Size == 0) return QStringLiteral("leer");
+    std::array<char, HeaderSize> header{};
+    const std::size_t read = std::fread(header.data(), 1, header.size(), file.Handle.get());
+    if (std::memcmp(header.data(), Magic, std::min(read, sizeof Magic)) != 0)
+        return QStringLiteral("kein Lernprotokoll (keine SQLite-Datenbank)");
+    if (read < header.size()) return QStringLiteral("abgeschnitten (unvollständige Datei)");
+    return {};
+}
+
+// Copies a regular file without following it into a FIFO or a device.
+bool CopyRegularFile(const QString& from, const QString& to) {
+    const picture_io::RegularFile source = picture_io::OpenRegularFile(from);
+    if (!source.Handle) return false;
+    QFile target(to);
+    if (!target.open(QIODevice::WriteOnly)) return false;
+    std::array<char, 1 << 16> buffer{};
+    while (const std::size_t read =
+               std::fread(buffer.data(), 1, buffer.size(), source.Handle.get()))
+        if (target.write(buffer.data(), static_cast<qint64>(read)) != static_cast<qint64>(read))
+            return false;
+    return !std::ferror(source.Handle.get());
+}
+
+bool HasWriteAheadLog(const QString& path) {
+    const QFileInfo log(path + QStringLiteral("-wal"));
+    return log.isFile() && log.size() > 0;
+}
+
+QString SqliteProblem(const QSqlError& error) {
+    return QStringLiteral("beschädigt oder unvollständig (SQLite: %1)").arg(error.databaseText());
+}
+
+}  // namespace
+
+RecordFile::RecordFile(const QString& path) : connection_(NextConnectionName()) {
+    if (const QString problem = ProblemWithHeader(path); !problem.isEmpty()) {
+        Fail(problem);
+        return;
+    }
+    if (Connect(path)) CheckSchema();
+}
+
+RecordFile::~RecordFile() {
+    {
+        QSqlDatabase database = QSqlDatabase::database(connection_, false);
+        if (database.isValid()) database.close();
+    }
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+bool RecordFile::Connect(const QString& path) {
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    if (!database.isValid()) {
+        Fail(
+            QStringLiteral("nicht lesbar: Qt findet seinen SQLite-Treiber nicht "
+                           "(Paket libqt6sql6-sqlite)"));
+        return false;
+    }
+    QUrl uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    if (HasWriteAheadLog(path)) {
+        // The log holds checks the file does not have yet. Reading it in
+        // place would create and change files beside the record, so the
+        // record and its log are read from a copy of our own.
+        copy_ = std::make_unique<QTemporaryDir>();
+        const QString copy = copy_->filePath(QStringLiteral("record.sqlite"));
+        if (!copy_->isValid() || !CopyRegularFile(path, copy) ||
+            !CopyRegularFile(path + QStringLiteral("-wal"), copy + QStringLiteral("-wal"))) {
+            Fail(QStringLiteral(
+                "nicht lesbar: keine Kopie mit dem Änderungsprotokoll (-wal) möglich"));
+            return false;
+        }
+        uri = QUrl::fromLocalFile(copy);
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+    } else {
+        // Immutable: no lock, no journal, no -shm or -wal file, even in a
+        // folder the reader may write to.
+        uri.setQuery(QStringLiteral("mode=ro&immutable=1"));
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+    }
+    database.setDatabaseName(uri.toString(QUrl::FullyEncoded));
+    if (!database.open()) {
+        Fail(SqliteProblem(database.lastError()));
+        return false;
+    }
+    // A crafted file's schema may hold views, triggers and functions: none of
+    // them may run with the reader's trust, and nothing may write.
+    for (const char* pragma :
+         {"PRAGMA trusted_schema = OFF", "PRAGMA query_only = ON", "PRAGMA cell_size_check = ON"}) {
+        QSqlQuery query(database);
+        if (!query.exec(QString::fromLatin1(pragma))) {
+            Fail(SqliteProblem(query.lastError()));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool RecordFile::CheckSchema() {
+    std::optional<QSqlQuery> version = Select(QStringLiteral("PRAGMA user_version"));
+    if (!version || !version->next()) {
+        if (version) Failed(*version);
+        Fail(QStringLiteral("kein Lernprotokoll (keine Schema-Version)"));
+        return false;
+    }
+    const qint64 schema = version->value(0).toLongLong();
+    if (schema > SchemaVersion) {
+        Fail(QStringLiteral("von einer neueren Programmversion geschrieben (Schema %1, gelesen "
+                            "wird %2): bitte das Programm aktualisieren")
+                 .arg(schema)
+                 .arg(SchemaVersion));
+        return false;
+    }
+    if (schema < SchemaVersion) {
+        Fail(QStringLiteral("kein Lernprotokoll (Schema-Version %1)").arg(schema));
+        return false;
+    }
+    for (const Table& table : RecordTables()) {
+        const QString name = QString::fromLatin1(table.Name);
+        std::optional<QSqlQuery> kind =
+            Select(QStringLiteral("SELECT type FROM sqlite_schema WHERE name = '%1'").arg(name));
+        if (!kind) return false;
+        // A view of that name could compute anything; only a table is data.
+        if (!kind->next() || kind->value(0).toString() != QStringLiteral("table")) {
+            Failed(*kind);
+            Fail(QStringLiteral("kein Lernprotokoll (Tabelle „%1“ fehlt)").arg(name));
+            return false;
+        }
+        std::optional<QSqlQuery> columns =
+            Select(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(name));
+        if (!columns) return false;
+        QStringList present;
+        while (columns->next()) present << columns->value(0).toString();
+        if (Failed(*columns)) return false;
+        for (const QString& column : table.Columns)
+            if (!present.contains(column)) {
+                Fail(QStringLiteral("kein Lernprotokoll (Spalte „%1.%2“ fehlt)").arg(name, column));
+                return false;
+            }
+    }
+    return true;
+}
+
+std::optional<QSqlQuery> RecordFile::Select(const QString& sql) {
+    if (!IsOpen()) return std::nullopt;
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.setForwardOnly(true);
+    if (!query.exec(sql)) {
+        Fail(SqliteProblem(query.lastError()));
+        return std::nullopt;
+    }
+    return query;
+}
+
+bool RecordFile::Failed(const QSqlQuery& query) {
+    if (query.lastError().type() == QSqlError::NoError) return false;
+    Fail(SqliteProblem(query.lastError()));
+    return true;
+}
+
+}  // namespace results

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace results {
+
+// One record file opened for reading only, as untrusted input: a pupil hands
+// it in. Nothing is ever written to it or created beside it: the file is
+// opened as immutable, and a record with a write-ahead log beside it (a game
+// that did not close normally, or one still running) is read from a private
+// copy of both. Only a file that is an SQLite database of the record's schema
+// version 1 with the record's tables and columns counts as open.
+class RecordFile {
+public:
+    explicit RecordFile(const QString& path);
+    ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    bool IsOpen() const { return problem_.isEmpty(); }
+    // Why the file is not open, in words for a teacher.
+    const QString& Problem() const { return problem_; }
+
+    // Runs a query that only reads; on failure, Problem() says why and the
+    // file no longer counts as open.
+    std::optional<QSqlQuery> Select(const QString& sql);
+    // Notes a failure found while stepping through a query's rows.
+    bool Failed(const QSqlQuery& query);
+
+private:
+    bool Connect(const QString& path);
+    bool CheckSchema();
+    void Fail(const QString& problem) {
+        if (problem_.isEmpty()) problem_ = problem;
+    }
+
+    QString connection_;
+    std::unique_ptr<QTemporaryDir> copy_;
+    QString problem_;
+};
+
+}  // namespace results

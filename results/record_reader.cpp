@@ -1,0 +1,127 @@
+#include "results/record_reader.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <QVariant>
+
+#include "results/record_file.h"
+
+namespace results {
+namespace {
+
+int32_t ToInt32(const QVariant& value) {
+    return static_cast<int32_t>(std::clamp<qint64>(value.toLongLong(),
+                                                   std::numeric_limits<int32_t>::min(),
+                                                   std::numeric_limits<int32_t>::max()));
+}
+
+std::string Utf8(const QVariant& value) { return value.toString().toStdString(); }
+
+bool ReadLogin(RecordFile& file, PupilFigures& figures) {
+    std::optional<QSqlQuery> pupil = file.Select(QStringLiteral("SELECT login FROM pupil LIMIT 2"));
+    if (!pupil) return false;
+    int rows = 0;
+    while (pupil->next()) {
+        ++rows;
+        figures.Login = Utf8(pupil->value(0));
+    }
+    return !file.Failed(*pupil) && rows == 1 && !figures.Login.empty();
+}
+
+bool ReadGameTotals(RecordFile& file, PupilFigures& figures) {
+    // total() adds in floating point, so that a crafted sum cannot overflow.
+    std::optional<QSqlQuery> games = file.Select(
+        QStringLiteral("SELECT count(*), total(attempts), total(successes), max(level_reached), "
+                       "max(max(started), coalesce(max(ended), '')) FROM game"));
+    if (!games || !games->next()) return false;
+    figures.Games = games->value(0).toLongLong();
+    figures.Tasks = static_cast<int64_t>(games->value(1).toDouble());
+    figures.Successes = static_cast<int64_t>(games->value(2).toDouble());
+    figures.HighestLevel = std::clamp(ToInt32(games->value(3)), 0, drill::TopLevel);
+    figures.LastPlayed = Utf8(games->value(4));
+    return !file.Failed(*games);
+}
+
+bool ReadChecks(RecordFile& file, PupilFigures& figures) {
+    std::optional<QSqlQuery> groups = file.Select(QStringLiteral(
+        "SELECT kind, first_try = 1, correct = 1, input_error IS NOT NULL, "
+        "coalesce(mistake, ''), count(*), max(checked_at) FROM answer GROUP BY 1, 2, 3, 4, 5"));
+    if (!groups) return false;
+    while (groups->next()) {
+        AddChecks(figures, {Utf8(groups->value(0)), groups->value(1).toBool(),
+                            groups->value(2).toBool(), groups->value(3).toBool(),
+                            Utf8(groups->value(4)), groups->value(5).toLongLong()});
+        // A game that did not close has checks later than its start.
+        figures.LastPlayed = std::max(figures.LastPlayed, Utf8(groups->value(6)));
+    }
+    return !file.Failed(*groups);
+}
+
+QString Doubt(const PupilFigures& figures) {
+    int64_t rightFirstTime = 0;
+    for (const KindTally& tally : figures.ByKind) rightFirstTime += tally.RightFirstTime;
+    QStringList doubts;
+    if (figures.ForeignChecks > 0)
+        doubts << QStringLiteral(
+                      "%1 Antworten mit unbekannter Aufgabenart oder Fehlerart nicht "
+                      "gezählt")
+                      .arg(figures.ForeignChecks);
+    if (rightFirstTime != figures.Successes)
+        doubts << QStringLiteral("die Spiele zählen %1 Erfolge, die Antworten %2")
+                      .arg(figures.Successes)
+                      .arg(rightFirstTime);
+    return doubts.join(QStringLiteral("; "));
+}
+
+}  // namespace
+
+RecordSummary SummariseRecord(const QString& path) {
+    RecordFile file(path);
+    PupilFigures figures;
+    if (!file.IsOpen()) return {std::nullopt, file.Problem()};
+    if (!ReadLogin(file, figures))
+        return {std::nullopt, file.IsOpen() ? QStringLiteral("kein Lernprotokoll (kein Schüler)")
+                                            : file.Problem()};
+    if (!ReadGameTotals(file, figures) || !ReadChecks(file, figures))
+        return {std::nullopt, file.Problem()};
+    const QString doubt = Doubt(figures);
+    return {std::move(figures), doubt};
+}
+
+std::variant<PupilDetail, QString> ReadPupilDetail(const QString& path) {
+    RecordFile file(path);
+    PupilDetail detail;
+    std::optional<QSqlQuery> games = file.Select(QStringLiteral(
+        "SELECT started, coalesce(ended, ''), level_reached, successes, attempts, won "
+        "FROM game ORDER BY started, id"));
+    if (!games) return file.Problem();
+    while (games->next())
+        detail.Games.push_back({Utf8(games->value(0)), Utf8(games->value(1)),
+                                std::clamp(ToInt32(games->value(2)), 0, drill::TopLevel),
+                                games->value(3).toLongLong(), games->value(4).toLongLong(),
+                                games->value(5).toLongLong() == 1});
+    if (file.Failed(*games)) return file.Problem();
+
+    std::optional<QSqlQuery> wrong = file.Select(QStringLiteral(
+        "SELECT checked_at, kind, p6, g, w600, unit, typed, input_error IS NOT NULL, "
+        "coalesce(mistake, ''), first_try = 1 FROM answer WHERE correct IS NOT 1 ORDER BY id"));
+    if (!wrong) return file.Problem();
+    while (wrong->next()) {
+        const std::optional<drill::ProblemKind> kind = KindNamed(Utf8(wrong->value(1)));
+        const std::optional<Mistake> mistake =
+            wrong->value(7).toBool() ? Mistake::Unreadable : MistakeNamed(Utf8(wrong->value(8)));
+        // Rows the figures leave out are left out here too.
+        if (!kind || !mistake) continue;
+        detail.WrongAnswers.push_back({Utf8(wrong->value(0)),
+                                       {*kind, ToInt32(wrong->value(2)), ToInt32(wrong->value(3)),
+                                        ToInt32(wrong->value(4)), Utf8(wrong->value(5))},
+                                       Utf8(wrong->value(6)),
+                                       *mistake,
+                                       wrong->value(9).toBool()});
+    }
+    if (file.Failed(*wrong)) return file.Problem();
+    return detail;
+}
+
+}  // namespace results

@@ -1,0 +1,102 @@
+#include "results/results_mode.h"
+
+#include <cstdio>
+
+#include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QDir>
+
+#include "product/facts.h"
+#include "record/places.h"
+#include "results/class_reading.h"
+#include "results/csv_export.h"
+#include "results/overview_report.h"
+#include "results/results_request.h"
+#include "results/results_window.h"
+
+namespace results {
+namespace {
+
+constexpr int Read = 0;
+constexpr int WriteFailed = 1;
+constexpr int NothingRead = 2;
+
+void Say(const QString& text) { std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData()); }
+
+void ReportNotes(const ClassReading& reading) {
+    for (const FileNote& note : reading.Notes)
+        Say(QStringLiteral("%1: %2: %3")
+                .arg(QDir::toNativeSeparators(note.Path),
+                     note.LeftOut ? QStringLiteral("weggelassen") : QStringLiteral("Vorbehalt"),
+                     note.Reason));
+}
+
+bool Written(bool written, const QString& path, const QString& problem) {
+    if (!written) Say(QStringLiteral("%1 ließ sich nicht schreiben: %2").arg(path, problem));
+    return written;
+}
+
+}  // namespace
+}  // namespace results
+
+int RunMode(int& argc, char* argv[], bool hasDisplay, window::DressWindows dressWindows) {
+    using namespace results;
+    const bool writes = NamesOption(argc, argv, {"--csv", "--pdf"});
+    // Files are written without a window: no display is needed for them.
+    if (writes && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !NamesOption(argc, argv, {"-platform", "--platform"}))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!writes && !hasDisplay) {
+        std::fputs(PRODUCT_PROGRAM
+                   ": no display for the window 'Auswertung'; --csv FILE or --pdf FILE "
+                   "write the overview without one\n",
+                   stderr);
+        return WriteFailed;
+    }
+    QApplication application(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption results(QStringLiteral("results"));
+    const QCommandLineOption csv(QStringLiteral("csv"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption pdf(QStringLiteral("pdf"), {}, QStringLiteral("FILE"));
+    parser.addOptions({results, csv, pdf});
+    if (!parser.parse(QCoreApplication::arguments()) || !parser.isSet(results)) {
+        Say(QStringLiteral(PRODUCT_PROGRAM ": %1 Try '" PRODUCT_PROGRAM " --help'.")
+                .arg(parser.errorText().isEmpty()
+                         ? QStringLiteral("--csv and --pdf need --results.")
+                         : parser.errorText()));
+        return NothingRead;
+    }
+
+    const QStringList named = parser.positionalArguments();
+    const bool own = named.isEmpty();
+    const ClassReading reading =
+        ReadClass(own ? QStringList{record::RecordFilePath()} : FindRecordFiles(named));
+    ReportNotes(reading);
+    if (!own && reading.Pupils.empty() && reading.Notes.empty())
+        Say(QStringLiteral(PRODUCT_PROGRAM
+                           ": keine Lernprotokolle (*.sqlite, *.sqlite3, *.db) in %1")
+                .arg(named.join(QStringLiteral(", "))));
+    const int status = reading.Pupils.empty() ? NothingRead : Read;
+
+    if (writes) {
+        QString problem;
+        bool written = true;
+        if (parser.isSet(csv))
+            written &= Written(WriteOverviewCsv(parser.value(csv), reading.Figures(), problem),
+                               parser.value(csv), problem);
+        if (parser.isSet(pdf))
+            written &= Written(WriteOverviewPdf(parser.value(pdf), reading, problem),
+                               parser.value(pdf), problem);
+        return written ? status : WriteFailed;
+    }
+
+    dressWindows(application);
+    ResultsWindow window(reading,
+                         own ? ResultsWindow::Audience::Pupil : ResultsWindow::Audience::Teacher);
+    window.show();
+    application.exec();
+    return status;
+}

@@ -1,0 +1,93 @@
+// The CSV's quoting of logins a record may hold, and a pupil's progress in
+// words.
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include "results/csv_export.h"
+#include "results/progress_words.h"
+
+namespace results {
+namespace {
+
+struct LoginCase {
+    const char* Name;
+    const char* Login;
+    const char* Field;  // as the CSV's row starts
+};
+
+std::ostream& operator<<(std::ostream& out, const LoginCase& login) { return out << login.Name; }
+
+const LoginCase Logins[] = {
+    {"plain", "anna", "anna;"},
+    {"umlautStaysUtf8", "jörg", "jörg;"},
+    {"semicolonIsQuoted", "a;b", "\"a;b\";"},
+    {"quoteIsDoubled", "sa\"m", "\"sa\"\"m\";"},
+    {"lineBreakIsQuoted", "a\nb", "\"a\nb\";"},
+    {"blankAtTheEdgeIsQuoted", " anna", "\" anna\";"},
+    {"formulaIsText", "=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\";"},
+    {"plusIsText", "+49", "'+49;"},
+    {"atIsText", "@SUM(A1)", "'@SUM(A1);"},
+};
+
+class CsvLogin : public ::testing::TestWithParam<LoginCase> {};
+
+TEST_P(CsvLogin, isOneFieldASpreadsheetTakesAsText) {
+    PupilFigures pupil;
+    pupil.Login = GetParam().Login;
+    const QByteArray csv = OverviewCsv({pupil});
+    const qsizetype row = csv.indexOf("\r\n") + 2;
+    EXPECT_TRUE(csv.mid(row).startsWith(GetParam().Field)) << csv.mid(row).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Logins, CsvLogin, ::testing::ValuesIn(Logins),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(CsvRow, ratesHaveADecimalCommaAndNoTasksNoRate) {
+    PupilFigures pupil;
+    pupil.Login = "anna";
+    pupil.Games = 2;
+    pupil.Tasks = 3;
+    pupil.Successes = 2;
+    pupil.ByKind[0] = {3, 2};
+    pupil.HighestLevel = 4;
+    CountOf(pupil.Mistakes, Mistake::Rounded) = 5;
+    const QByteArray csv = OverviewCsv({pupil});
+    EXPECT_TRUE(csv.endsWith("anna;2;3;66,7;66,7;;;4;;gerundet;0;0;0;5;0;0\r\n"))
+        << csv.toStdString();
+}
+
+TEST(ProgressWords, aPupilWithoutGamesIsToldSo) {
+    const std::vector<std::string> words = ProgressInWords({});
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_NE(words.front().find("noch kein Spiel"), std::string::npos);
+}
+
+TEST(ProgressWords, theHardestKindAndTheCommonestMistakesComeFirst) {
+    PupilFigures pupil;
+    pupil.Games = 1;
+    pupil.Tasks = 30;
+    pupil.Successes = 20;
+    pupil.HighestLevel = 3;
+    pupil.ByKind = {KindTally{10, 9}, KindTally{10, 4}, KindTally{10, 7}};
+    CountOf(pupil.Mistakes, Mistake::Rounded) = 1;
+    CountOf(pupil.Mistakes, Mistake::FactorHundred) = 6;
+    CountOf(pupil.Mistakes, Mistake::WrongFormula) = 3;
+    CountOf(pupil.Mistakes, Mistake::Other) = 2;
+    std::string all;
+    for (const std::string& line : ProgressInWords(pupil)) all += line + "\n";
+    EXPECT_NE(all.find("Am meisten üben solltest du: Prozentwert"), std::string::npos) << all;
+    const auto factor = all.find("6-mal: Das Komma");
+    const auto formula = all.find("3-mal: Du hast mit der falschen Formel");
+    const auto other = all.find("2-mal: Du hast dich verrechnet");
+    ASSERT_NE(factor, std::string::npos) << all;
+    ASSERT_NE(formula, std::string::npos) << all;
+    ASSERT_NE(other, std::string::npos) << all;
+    EXPECT_LT(factor, formula);
+    EXPECT_LT(formula, other);
+    // Three are enough for a pupil to work on.
+    EXPECT_EQ(all.find("gerundet, obwohl"), std::string::npos) << all;
+}
+
+}  // namespace
+}  // namespace results

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include <QString>
+#include <QStringList>
+
+namespace results::test {
+
+// Runs SQL statements on an SQLite file, made if it is not there: how a test
+// spoils a copy of a real record. Returns what went wrong, empty when nothing
+// did, so that any test framework can report it.
+std::string RunSql(const QString& path, const QStringList& statements);
+
+}  // namespace results::test

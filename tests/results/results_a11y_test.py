@@ -1,0 +1,99 @@
+"""The window "Auswertung" over the real accessibility bus, as a screen reader
+meets it: the class table with its headings and one row per pupil, the table
+of numbers beside the chart, and a pupil opened by keys whose page speaks.
+The screen is saved as overview.png and pupil.png in WORK_DIR to look at.
+Usage: results_a11y_test.py PROGRAM WRITE_SCRIPTED_CLASS SCREEN_GRAB WORK_DIR"""
+
+import os
+import subprocess
+import sys
+
+import pyatspi
+
+import talmiron_a11y as a11y
+from talmiron_a11y import Failure
+
+HEADINGS = ["Schüler", "Spiele", "Aufgaben", "beim ersten Mal richtig", "Prozentsatz",
+            "Prozentwert", "Grundwert", "höchste Stufe", "zuletzt gespielt",
+            "häufigster Fehler"]
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def main():
+    program, write_class, screen_grab, work = sys.argv[1:5]
+
+    def save_screen(name):
+        subprocess.run([screen_grab, os.path.join(work, name)], check=True)
+    folder = os.path.join(work, "klasse")
+    os.makedirs(folder, exist_ok=True)
+    for name in os.listdir(folder):
+        os.remove(os.path.join(folder, name))
+    logins = [line.split("\t")[0] for line in
+              subprocess.run([write_class, folder], capture_output=True, text=True,
+                             check=True).stdout.splitlines()]
+
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    environment.pop("QT_QPA_PLATFORM", None)
+    with open(os.path.join(work, "program.log"), "w") as log:
+        window = subprocess.Popen([program, "--results", folder], env=environment, stdout=log,
+                                  stderr=subprocess.STDOUT)
+    try:
+        application = a11y.wait_for("the program on the accessibility bus", a11y.find_application)
+        frame = a11y.wait_for("the window 'Auswertung'",
+                              lambda: a11y.find(application, pyatspi.ROLE_FRAME, "Auswertung"))
+        table = a11y.wait_for("the class table",
+                              lambda: a11y.find(frame, pyatspi.ROLE_TABLE, "Klassenübersicht"))
+        cells = table.queryTable()
+        check(cells.nRows == len(logins), f"{cells.nRows} rows for {len(logins)} pupils")
+        headings = [cells.getColumnHeader(i).name for i in range(cells.nColumns)]
+        check(headings == HEADINGS, f"headings {headings}")
+        first_column = sorted(cells.getAccessibleAt(row, 0).name for row in range(cells.nRows))
+        check(first_column == sorted(logins), f"pupils {first_column}")
+        anna = next(row for row in range(cells.nRows) if cells.getAccessibleAt(row, 0).name == "anna")
+        check(cells.getAccessibleAt(anna, 3).name.endswith(" %"), "the rate is no per-cent figure")
+
+        numbers = a11y.find(frame, pyatspi.ROLE_TABLE, "Fehlerarten der Klasse: Zahlen")
+        check(numbers is not None, "no table of numbers beside the chart of mistakes")
+        check(numbers.queryTable().nRows == 6, "the table of mistakes lacks kinds")
+
+        a11y.settle()
+        save_screen("overview.png")
+
+        # By keys: into the table, to the first row, and open it.
+        a11y.wait_for("the window to become active",
+                      lambda: frame.getState().contains(pyatspi.STATE_ACTIVE))
+
+        def focus_in_table():
+            a11y.settle(quiet=0.2)
+            if a11y.is_focused(table) or any(a11y.is_focused(cells.getAccessibleAt(row, column))
+                                             for row in range(cells.nRows)
+                                             for column in range(cells.nColumns)):
+                return True
+            a11y.keys("Tab")
+            return False
+        a11y.wait_for("the focus in the class table by Tab", focus_in_table)
+        a11y.keys("ctrl+Home", "Return")
+        first = cells.getAccessibleAt(0, 0).name
+        page = a11y.wait_for(f"a page for {first}",
+                             lambda: a11y.find(frame, pyatspi.ROLE_PAGE_TAB, first))
+        check(page is not None, "no page tab")
+        words = a11y.wait_for("the pupil's progress in words",
+                              lambda: next((node for node in a11y.descendants(frame)
+                                            if node.name == f"Lernstand von {first}"), None))
+        check("Du hast" in words.description, f"progress words {words.description!r}")
+        wrong = a11y.find(frame, pyatspi.ROLE_TABLE, "Falsche Antworten")
+        check(wrong is not None and wrong.queryTable().nColumns == 5, "no table of wrong answers")
+        a11y.settle()
+        save_screen("pupil.png")
+        print(f"class table: {cells.nRows} rows, headings {headings}; page of {first} opened")
+    finally:
+        window.terminate()
+        window.wait(timeout=10)
+
+
+if __name__ == "__main__":
+    a11y.run_checks(main)
