@@ -100,8 +100,7 @@ TEST_F(AnnouncementTest, NewLevelIsSaidOnceAndNotAgainAtTheSameLevel) {
 TEST_F(AnnouncementTest, LevelLostAfterAFailureIsSaidAfterTheFormula) {
     PlayRightTasks(6);
     StartTask();
-    EXPECT_EQ(Said(Check("2 %")),
-              WrongHint + " " + WrongDetails + " " + Subtitle(1));
+    EXPECT_EQ(Said(Check("2 %")), WrongHint + " " + WrongDetails + " " + Subtitle(1));
 }
 
 TEST_F(AnnouncementTest, TopLevelAndTheEndInTheOrderTheyShowAndTheEndOnlyOnce) {

@@ -35,12 +35,12 @@ constexpr int TurnLength = 1000;
 
 // What a check reports must be what it showed: the hint, and the correction,
 // asked quantity and formula exactly when they came up.
-::testing::AssertionResult ReportAgrees(const CheckOutcome& report,
-                                              const RecordingDisplay& display, Outcome outcome,
-                                              bool scores) {
+::testing::AssertionResult ReportAgrees(const CheckOutcome& report, const RecordingDisplay& display,
+                                        Outcome outcome, bool scores) {
     const bool rejected = outcome == Outcome::Missing || outcome == Outcome::Rejected;
     if (report.Error.has_value() != rejected) {
-        return ::testing::AssertionFailure() << "input error reported: " << report.Error.has_value();
+        return ::testing::AssertionFailure()
+               << "input error reported: " << report.Error.has_value();
     }
     if (!rejected && report.Correct != (outcome == Outcome::Right)) {
         return ::testing::AssertionFailure() << "judged right: " << report.Correct;

@@ -34,8 +34,7 @@ const window::ElementLayout& LayoutOf(Element element) {
 QRect ClientRect(Element element) {
     const window::ElementLayout& layout = LayoutOf(element);
     QRect rect(layout.Left, layout.Top, layout.Width, layout.Height);
-    for (Element parent = layout.Parent; parent != Element::TalmF;
-         parent = LayoutOf(parent).Parent)
+    for (Element parent = layout.Parent; parent != Element::TalmF; parent = LayoutOf(parent).Parent)
         rect.translate(LayoutOf(parent).Left, LayoutOf(parent).Top);
     return rect;
 }

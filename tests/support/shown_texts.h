@@ -2,7 +2,6 @@
 
 #include <string>
 
-
 // The texts the game shows, written out once for all tests, so that the drill
 // and the window are held against the same words.
 namespace drill::test {

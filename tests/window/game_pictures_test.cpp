@@ -10,8 +10,8 @@
 
 #include "tests/support/random_sources.h"
 #include "tests/window/encoded_image.h"
-#include "tests/window/picture_folder.h"
 #include "tests/window/form_fixture.h"
+#include "tests/window/picture_folder.h"
 #include "window/game_pictures.h"
 #include "window/widgets.h"
 
@@ -200,7 +200,7 @@ void GamePicturesTest::twinDrawsPixelForPixelAtTheLogicalSize() {
 void GamePicturesTest::windowShowsTheTwinAtItsDesignedSize() {
     QTemporaryDir folder;
     QVERIFY(WriteFiles(folder.path(), {{"talmi-5.jpg", Plain({960, 660}, Ours, "JPEG")},
-                                  {"talmi-5@2x.jpg", Plain({1920, 1320}, OurTwin, "JPEG")}}));
+                                       {"talmi-5@2x.jpg", Plain({1920, 1320}, OurTwin, "JPEG")}}));
     window::test::FormFixture fixture(drill::test::PhotoDraw(4), folder.path());
     QVERIFY(fixture.Show());
     const auto* view = fixture.Get<window::PictureView>(drill::Element::jpg);

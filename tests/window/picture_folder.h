@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QString>
-#include <QByteArray>
 
 namespace window::test {
 

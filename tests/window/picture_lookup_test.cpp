@@ -12,8 +12,8 @@
 
 #include "tests/support/random_sources.h"
 #include "tests/window/encoded_image.h"
-#include "tests/window/picture_folder.h"
 #include "tests/window/form_fixture.h"
+#include "tests/window/picture_folder.h"
 #include "window/picture_folders.h"
 #include "window/widgets.h"
 
