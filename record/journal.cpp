@@ -18,6 +18,7 @@
 
 #include "record/report.h"
 #include "record/schema.h"
+#include "record/wait_for_file.h"
 
 namespace record {
 namespace {
@@ -31,10 +32,6 @@ constexpr int SqliteCorrupt = 11;
 constexpr int SqliteFull = 13;
 constexpr int SqliteCantOpen = 14;
 constexpr int SqliteNotADatabase = 26;
-
-// Writers of two games at once wait for each other this long at most; each
-// holds the file for a few milliseconds per check.
-constexpr int BusyTimeoutMs = 3000;
 
 constexpr QFile::Permissions PrivateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 constexpr QFile::Permissions PrivateFile = QFile::ReadOwner | QFile::WriteOwner;
@@ -126,12 +123,13 @@ std::optional<std::string> MakePrivatePlace(const QString& path) {
     if (file.exists() && !file.isFile()) return "unter diesem Namen liegt keine Datei";
     if (!file.exists()) {
         QFile created(path);
-        if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly, PrivateFile))
+        // Another game of the same user may have made it a moment ago.
+        if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly, PrivateFile) &&
+            !QFileInfo(path).isFile())
             return "die Datei lässt sich nicht anlegen (" + created.errorString().toStdString() +
                    ")";
-    } else if (!MakeOwnersOnly(path)) {
-        return "die Datei lässt sich nicht auf den Besitzer beschränken";
     }
+    if (!MakeOwnersOnly(path)) return "die Datei lässt sich nicht auf den Besitzer beschränken";
     return std::nullopt;
 }
 
@@ -182,7 +180,7 @@ std::optional<std::string> Journal::Prepare() {
     // A newer file is left exactly as it is, its journal mode too.
     if (auto newer = RefuseNewer(database)) return newer;
     QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) ||
+    if (!ExecWhenFree(query, QStringLiteral("PRAGMA journal_mode = WAL")) ||
         !query.exec(QStringLiteral("PRAGMA synchronous = FULL")) ||
         !query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return Explain(query.lastError());

@@ -8,6 +8,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "record/wait_for_file.h"
+
 namespace record {
 namespace {
 
@@ -53,7 +55,7 @@ std::string Failure(const QSqlQuery& query) { return query.lastError().text().to
 
 std::optional<int> Version(QSqlDatabase& database, std::string& failure) {
     QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+    if (!ExecWhenFree(query, QStringLiteral("PRAGMA user_version")) || !query.next()) {
         failure = Failure(query);
         return std::nullopt;
     }
