@@ -12,8 +12,8 @@
 #include "results/class_reading.h"
 #include "results/csv_export.h"
 #include "results/overview_report.h"
-#include "results/results_request.h"
 #include "results/results_window.h"
+#include "window/raw_arguments.h"
 
 namespace results {
 namespace {
@@ -42,10 +42,10 @@ bool Written(bool written, const QString& path, const QString& problem) {
 
 int RunMode(int& argc, char* argv[], bool hasDisplay, window::DressWindows dressWindows) {
     using namespace results;
-    const bool writes = NamesOption(argc, argv, {"--csv", "--pdf"});
+    const bool writes = window::NamesOption(argc, argv, {"csv", "pdf"});
     // Files are written without a window: no display is needed for them.
     if (writes && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !NamesOption(argc, argv, {"-platform", "--platform"}))
+        !window::NamesOption(argc, argv, {"platform"}))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!writes && !hasDisplay) {
         std::fputs(PRODUCT_PROGRAM

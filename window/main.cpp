@@ -1,16 +1,15 @@
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <variant>
 
 #include <QApplication>
 
 #include "product/facts.h"
 
-#include "results/results_request.h"
 #include "window/command_line.h"
 #include "window/game_entry.h"
 #include "window/mode_loader.h"
+#include "window/raw_arguments.h"
 
 namespace {
 
@@ -19,28 +18,20 @@ bool IsSet(const char* name) {
     return value != nullptr && *value != '\0';
 }
 
-// Qt takes "-platform" with one dash or two.
-bool NamesPlatform(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return true;
-    return false;
-}
-
 // Without a display Qt aborts with a message about platform plugins that a
 // pupil's helper cannot act on; say what is wrong and how to run it anyway.
 bool HasDisplay(int argc, char* argv[]) {
     return IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") ||
-           NamesPlatform(argc, argv);
+           window::NamesOption(argc, argv, {"platform"});
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (window::AsksForMode(argc, argv, "worksheet"))
+    if (window::AsksForMode(argc, argv, {"worksheet"}))
         return window::RunModeModule(QStringLiteral("worksheet"), argc, argv,
                                      HasDisplay(argc, argv));
-    if (results::AsksForResults(argc, argv))
+    if (window::AsksForMode(argc, argv, {"results", "csv", "pdf"}))
         return window::RunModeModule(QStringLiteral("results"), argc, argv, HasDisplay(argc, argv));
     if (!HasDisplay(argc, argv)) {
         // Help, version and deleting the record need no display: an admin may ask

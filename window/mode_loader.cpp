@@ -1,7 +1,6 @@
 #include "window/mode_loader.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include <QApplication>
 #include <QDir>
@@ -22,13 +21,6 @@ QString ExecutableFolder() {
     return QFileInfo(QStringLiteral("/proc/self/exe"))
         .canonicalFilePath()
         .section(QLatin1Char('/'), 0, -2);
-}
-
-// An option as QCommandLineParser takes it here: with one dash or two.
-bool Names(const char* argument, const char* name) {
-    if (*argument++ != '-') return false;
-    if (*argument == '-') ++argument;
-    return std::strcmp(argument, name) == 0;
 }
 
 }  // namespace
@@ -54,16 +46,6 @@ int RunModeModule(const QString& name, int& argc, char* argv[], bool hasDisplay)
                  name.toLocal8Bit().constData(),
                  failures.isEmpty() ? " it is not installed" : failures.toLocal8Bit().constData());
     return 1;
-}
-
-bool AsksForMode(int argc, char* argv[], const char* option) {
-    bool asked = false;
-    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
-        for (const char* answered : {"h", "help", "v", "version"})
-            if (Names(argv[i], answered)) return false;
-        asked = asked || Names(argv[i], option);
-    }
-    return asked;
 }
 
 }  // namespace window

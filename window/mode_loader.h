@@ -16,10 +16,5 @@ int RunModeModule(const QString& name, int& argc, char* argv[], bool hasDisplay)
 // Where the module `name` may lie, the installed place first: for the modes,
 // and for any part of the program loaded only when it is asked for.
 QStringList ModuleFiles(const QString& name);
-// The command line asks for the mode `option` ("worksheet" for --worksheet):
-// it names the option, with one dash or two, before any "--", and asks for
-// neither help nor version, which the program's own help answers. Reads the
-// raw arguments, before any application exists.
-bool AsksForMode(int argc, char* argv[], const char* option);
 
 }  // namespace window
