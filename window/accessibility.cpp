@@ -2,9 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QLineEdit>
 
 #include "window/announcer.h"
+#include "window/answer_accessible.h"
 #include "window/check_notice.h"
 #include "window/layout.h"
 #include "window/tile_widget.h"
@@ -105,6 +105,7 @@ QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
     if (qobject_cast<CheckNotice*>(widget)) return new NoticeAccessible(widget);
+    if (auto* answer = qobject_cast<AnswerEdit*>(widget)) return new AnswerAccessible(*answer);
     if (PresentedAsItsElement(*widget)) return new ElementAccessible(widget);
     return nullptr;
 }
@@ -112,15 +113,6 @@ QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
 }  // namespace
 
 void InstallAccessibleRoles() { QAccessible::installFactory(AccessibleFor); }
-
-UnheardChange::UnheardChange(const QWidget& widget)
-    : active_(qobject_cast<const QLineEdit*>(&widget) && !widget.hasFocus()) {
-    if (active_) previous_ = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
-}
-
-UnheardChange::~UnheardChange() {
-    if (active_) QAccessible::installUpdateHandler(previous_);
-}
 
 WindowAccessibility::WindowAccessibility(const ElementAdapters& elements)
     : elements_(elements), notice_(new CheckNotice(Widget(Element::HintL))) {
@@ -139,7 +131,20 @@ QWidget& WindowAccessibility::Widget(Element element) const {
     return elements_.at(static_cast<std::size_t>(element))->Widget();
 }
 
+void WindowAccessibility::HoldBackChanges(Element element, bool held) const {
+    // With no screen reader listening, nothing is said, and no accessible
+    // object need be made for the box.
+    if (!QAccessible::isActive()) return;
+    QWidget& widget = Widget(element);
+    if (!qobject_cast<AnswerEdit*>(&widget)) return;
+    auto* answer = dynamic_cast<AnswerAccessible*>(QAccessible::queryAccessibleInterface(&widget));
+    if (answer) answer->HoldBackChanges(held && !widget.hasFocus());
+}
+
+void WindowAccessibility::TextChanging(Element element) { HoldBackChanges(element, true); }
+
 void WindowAccessibility::TextChanged(Element element, const std::string& text) {
+    HoldBackChanges(element, false);
     for (int i = 0; i < ElementCount; ++i) {
         const auto named = static_cast<Element>(i);
         if (NamedWith(named) == element) {

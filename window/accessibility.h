@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include <QAccessible>
 #include <QWidget>
 
 #include "drill/game.h"
@@ -20,22 +19,6 @@ class CheckNotice;
 // before Qt is first asked about the window; running it again does nothing.
 void InstallAccessibleRoles();
 
-// While alive, a change of an answer box that has no focus goes unheard by
-// screen readers. Orca takes the caret of a box that is cleared just before
-// it gets the focus for the focus itself, and then says nothing when the
-// focus, which brings the question, arrives.
-class UnheardChange {
-public:
-    explicit UnheardChange(const QWidget& widget);
-    ~UnheardChange();
-    UnheardChange(const UnheardChange&) = delete;
-    UnheardChange& operator=(const UnheardChange&) = delete;
-
-private:
-    bool active_;
-    QAccessible::UpdateHandler previous_ = nullptr;
-};
-
 class WindowAccessibility {
 public:
     // Names the controls whose captions do not say what they are, and adds the
@@ -43,6 +26,12 @@ public:
     // `elements` must outlive the bridge.
     explicit WindowAccessibility(const ElementAdapters& elements);
 
+    // To be called before `element`'s text changes. A change of an answer box
+    // that has no focus then goes unheard until TextChanged: Orca takes the
+    // caret of a box that is cleared just before it gets the focus for the
+    // focus itself, and then says nothing when the focus, which brings the
+    // question, arrives.
+    void TextChanging(drill::Element element);
     // Keeps the names that other elements' texts complete up to date.
     void TextChanged(drill::Element element, const std::string& text);
     void TilesChanged(const std::array<drill::Tile, drill::TileCount>& tiles);
@@ -52,6 +41,7 @@ public:
 
 private:
     QWidget& Widget(drill::Element element) const;
+    void HoldBackChanges(drill::Element element, bool held) const;
 
     const ElementAdapters& elements_;
     CheckNotice* notice_ = nullptr;  // owned by its parent widget

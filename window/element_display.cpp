@@ -57,10 +57,8 @@ ElementAdapter& ElementDisplay::Adapter(Element element) const {
 QWidget& ElementDisplay::Widget(Element element) const { return Adapter(element).Widget(); }
 
 void ElementDisplay::SetText(Element element, const std::string& text) {
-    {
-        const UnheardChange unheard(Widget(element));
-        Adapter(element).SetText(text);
-    }
+    accessibility_.TextChanging(element);
+    Adapter(element).SetText(text);
     accessibility_.TextChanged(element, text);
 }
 

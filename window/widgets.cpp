@@ -125,6 +125,15 @@ void Button::paintEvent(QPaintEvent* event) {
 
 AnswerEdit::AnswerEdit(QWidget* parent) : QLineEdit(parent) {}
 
+int AnswerEdit::CharacterLeft(int offset) const {
+    // The box tells where its caret stands and no other position, so the
+    // offset is measured from the caret.
+    const QFontMetrics metrics(font());
+    const QString shown = text();
+    return cursorRect().center().x() + metrics.horizontalAdvance(shown.left(offset)) -
+           metrics.horizontalAdvance(shown.left(cursorPosition()));
+}
+
 void AnswerEdit::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (IsEnterKey(key)) {

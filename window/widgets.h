@@ -76,6 +76,9 @@ class AnswerEdit final : public QLineEdit {
 public:
     explicit AnswerEdit(QWidget* parent);
 
+    // Where the character at `offset` begins, in the box's coordinates.
+    int CharacterLeft(int offset) const;
+
 signals:
     void keyDown(int key);
 

@@ -108,6 +108,15 @@ def check_focus(arrival, role, name, what):
           f"{what}: focus went to {arrival[:2]}, expected {(role, name)}")
 
 
+def check_typed_text(answer_box, typed):
+    """A reader reviews what was typed through the box's text, caret and all."""
+    a11y.settle()
+    text = answer_box.queryText()
+    check(text.getText(0, -1) == typed, f"the box reads back {text.getText(0, -1)!r}, not {typed!r}")
+    check(text.caretOffset == len(typed), f"the caret stands at {text.caretOffset}, not at the end")
+    check(answer_box.getState().contains(pyatspi.STATE_EDITABLE), "the answer box is editable")
+
+
 def play_round(window, events):
     answer_box = find_control(window, pyatspi.ROLE_TEXT, "Antwort")
     new_task = find_control(window, pyatspi.ROLE_PUSH_BUTTON, "neue Aufgabe")
@@ -126,6 +135,7 @@ def play_round(window, events):
         answer = a11y.right_answer(question) if right else a11y.wrong_answer(question)
         shown_before = len(events.notifications)
         a11y.type_text(a11y.typed(answer))
+        check_typed_text(answer_box, a11y.typed(answer))
         check_focus(events.focus_after(["Return"], "the focus after the check"),
                     pyatspi.ROLE_PUSH_BUTTON, "neue Aufgabe", "a check")
         said = events.notification_after("the check's notification", shown_before)
