@@ -1,7 +1,10 @@
 #include "window/command_line.h"
 
 #include <cstdio>
-#include <iostream>
+#include <istream>
+#include <ostream>
+
+#include <ext/stdio_filebuf.h>
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -15,6 +18,17 @@ namespace window {
 namespace {
 
 constexpr int UsageError = 2;
+
+// The standard streams over the terminal, made only when a dialogue with the
+// user is asked for: <iostream> would set up the streams and the C++ locale
+// at every start, before the first frame, for a path taken rarely.
+int ForgetAtTheTerminal() {
+    __gnu_cxx::stdio_filebuf<char> input(stdin, std::ios::in);
+    __gnu_cxx::stdio_filebuf<char> output(stdout, std::ios::out);
+    std::istream in(&input);
+    std::ostream out(&output);
+    return record::Forget(record::RecordFilePath(), in, out);
+}
 
 constexpr const char* Description = PRODUCT_NAME ", a " PRODUCT_DESCRIPTION
                                                  "; the game speaks German.\n"
@@ -87,7 +101,7 @@ std::variant<int, GameRequest> AnswerCommandLine(const QStringList& arguments) {
         std::puts(PRODUCT_PROGRAM " " PRODUCT_VERSION);
         return 0;
     }
-    if (parser.isSet(forget)) return record::Forget(record::RecordFilePath(), std::cin, std::cout);
+    if (parser.isSet(forget)) return ForgetAtTheTerminal();
     if (parser.isSet(recordOff)) return GameRequest{record::RecordFlag::NoRecord};
     if (parser.isSet(recordOn)) return GameRequest{record::RecordFlag::Record};
     return GameRequest{};
