@@ -1,23 +1,23 @@
 #include "window/desktop_identity.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 #include "product/facts.h"
+#include "window/icon/icon_pixels.h"
 
 namespace window {
 namespace {
 
-// The icon files built into the program, each named by the size it was drawn
-// in (or the drawing itself where the build made no pictures of it). Given
-// the sizes, Qt reads a file only when a window needs that size.
+// Each image only points at the built-in pixels, which outlive it.
 QIcon BuiltInIcon() {
     QIcon icon;
-    for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files)) {
-        const int size = file.baseName().toInt();
-        icon.addFile(file.filePath(), size > 0 ? QSize(size, size) : QSize());
+    for (const IconPixels& size : BuiltInIconPixels()) {
+        const QImage image(reinterpret_cast<const uchar*>(size.Pixels), size.Size, size.Size,
+                           QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
@@ -33,7 +33,7 @@ void IntroduceToDesktop() {
     // The icon theme's icon is the same picture; a desktop finds it through
     // the desktop entry, and looking it up here would read the themes' indexes,
     // thousands of lines, for nothing the pupil could see.
-    QApplication::setWindowIcon(BuiltInIcon());
+    if (const QIcon icon = BuiltInIcon(); !icon.isNull()) QApplication::setWindowIcon(icon);
 }
 
 }  // namespace window
