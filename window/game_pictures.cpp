@@ -37,14 +37,31 @@ QImage DoubleResolutionTwin(const QString& folder, const QString& name, const QI
 GamePictures::GamePictures(QStringList folders, PictureLoader loadJpeg, PictureLoader loadBmp)
     : folders_(std::move(folders)), loadJpeg_(std::move(loadJpeg)), loadBmp_(std::move(loadBmp)) {}
 
-std::vector<std::string> GamePictures::Load(drill::RandomSource& random, qreal devicePixelRatio) {
-    std::vector<std::string> hints;
+void GamePictures::StartLoading(drill::RandomSource& random, qreal devicePixelRatio) {
     const int photo = random.Random(pictures::PhotoCount) + 1;
-    photo_ = LoadPicture(QString::fromStdString(pictures::PhotoName(photo)), loadJpeg_,
-                         devicePixelRatio, hints);
-    veskx_ = LoadPicture(FromView(pictures::VeskxName), loadBmp_, devicePixelRatio, hints);
-    vesk_ = LoadPicture(FromView(pictures::VeskName), loadBmp_, devicePixelRatio, hints);
-    return hints;
+    // The thread reads only what stays unchanged until FinishLoading.
+    loading_ = std::async(std::launch::async, [this, photo, devicePixelRatio] {
+        return LoadAll(photo, devicePixelRatio);
+    });
+}
+
+std::vector<std::string> GamePictures::FinishLoading() {
+    Loaded loaded = loading_.get();
+    photo_ = std::move(loaded.Photo);
+    veskx_ = std::move(loaded.Veskx);
+    vesk_ = std::move(loaded.Vesk);
+    return std::move(loaded.Hints);
+}
+
+GamePictures::Loaded GamePictures::LoadAll(int photo, qreal devicePixelRatio) const {
+    Loaded loaded;
+    loaded.Photo = LoadPicture(QString::fromStdString(pictures::PhotoName(photo)), loadJpeg_,
+                               devicePixelRatio, loaded.Hints);
+    loaded.Veskx =
+        LoadPicture(FromView(pictures::VeskxName), loadBmp_, devicePixelRatio, loaded.Hints);
+    loaded.Vesk =
+        LoadPicture(FromView(pictures::VeskName), loadBmp_, devicePixelRatio, loaded.Hints);
+    return loaded;
 }
 
 // A picture that cannot be had only costs a hint.

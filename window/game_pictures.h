@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -26,17 +27,32 @@ class GamePictures {
 public:
     explicit GamePictures(QStringList folders, PictureLoader loadJpeg = picture_io::LoadJpeg,
                           PictureLoader loadBmp = picture_io::LoadBmp);
+    // The loading thread works on this object.
+    GamePictures(GamePictures&&) = delete;
+    GamePictures& operator=(GamePictures&&) = delete;
 
-    // Loads all three at `devicePixelRatio` and returns a hint for each that
-    // could not be had, in the order they were looked for; a picture that
-    // failed stays null.
-    std::vector<std::string> Load(drill::RandomSource& random, qreal devicePixelRatio);
+    // Draws the photo from `random` and starts loading all three at
+    // `devicePixelRatio` on a thread of its own, so that the files are read and
+    // decoded while the window is being built.
+    void StartLoading(drill::RandomSource& random, qreal devicePixelRatio);
+    // Waits for what StartLoading began and returns a hint for each picture
+    // that could not be had, in the order they were looked for; a picture that
+    // failed stays null. Once for each StartLoading.
+    std::vector<std::string> FinishLoading();
 
     const QImage& Photo() const { return photo_; }
     const QImage& Vesk() const { return vesk_; }
     const QImage& Veskx() const { return veskx_; }
 
 private:
+    struct Loaded {
+        QImage Photo;
+        QImage Vesk;
+        QImage Veskx;
+        std::vector<std::string> Hints;
+    };
+
+    Loaded LoadAll(int photo, qreal devicePixelRatio) const;
     QImage LoadPicture(const QString& name, const PictureLoader& load, qreal devicePixelRatio,
                        std::vector<std::string>& hints) const;
 
@@ -46,6 +62,7 @@ private:
     QImage photo_;
     QImage vesk_;
     QImage veskx_;
+    std::future<Loaded> loading_;
 };
 
 }  // namespace window

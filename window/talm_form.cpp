@@ -36,6 +36,9 @@ TTalmF::TTalmF(std::unique_ptr<SystemServices> services)
 
 TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringList& pictureFolders)
     : random_(random), sound_(sound), pictures_(pictureFolders) {
+    // The photo is the game's first draw; its file is read and decoded while
+    // the window is built.
+    pictures_.StartLoading(random_, devicePixelRatioF());
     TagElement(*this, Element::TalmF);
     InstallAccessibleRoles();
     setObjectName(QStringLiteral("TalmF"));
@@ -107,7 +110,7 @@ void TTalmF::FormActivate() {
     display_->SetVisible(Element::SchlussP, false);
     display_->SetVisible(Element::WidmungM, false);
     // The last hint for a picture that could not be had stays.
-    for (const std::string& hint : pictures_.Load(random_, devicePixelRatioF()))
+    for (const std::string& hint : pictures_.FinishLoading())
         display_->SetText(Element::HintL, hint);
     display_->ShowPictures(pictures_.Photo(), pictures_.Vesk(), pictures_.Veskx(), game_->Tiles());
     if (journalModules_) BeginRecord();

@@ -148,7 +148,8 @@ void GamePicturesTest::eachPictureFromItsFolderAtTheScreensScale() {
                           recording(picture_io::LoadJpeg), recording(picture_io::LoadBmp));
     drill::test::ScriptedRandom random(window::test::FailOnStrayDraw, drill::test::PhotoDraw(4));
 
-    const std::vector<std::string> given = pictures.Load(random, ratio);
+    pictures.StartLoading(random, ratio);
+    const std::vector<std::string> given = pictures.FinishLoading();
 
     QStringList givenHints;
     for (const std::string& hint : given) givenHints.append(QString::fromStdString(hint));
