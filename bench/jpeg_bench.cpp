@@ -61,10 +61,10 @@ void TurboJpeg(benchmark::State& state, const QString& path) {
         return;
     }
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height *
-                                      tjPixelSize[TJPF_RGBX]);
+                                      tjPixelSize[TJPF_RGB]);
     for (auto _ : state) {
         if (tjDecompress2(handle.get(), jpegData, jpegSize, pixels.data(), width, 0, height,
-                          TJPF_RGBX, 0) != 0) {
+                          TJPF_RGB, 0) != 0) {
             state.SkipWithError(tjGetErrorStr2(handle.get()));
             break;
         }

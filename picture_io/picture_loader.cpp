@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QImageReader>
-#include <QSysInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -30,10 +29,11 @@ constexpr qint64 MaxJpegScanPixels = qint64{16} * MaxPictureSide * MaxPictureSid
 // that one call decodes each. libjpeg hands out fewer when fewer are ready.
 constexpr int MaxRowsPerRead = 16;
 
-// QImage::Format_RGB32 is 0xffRRGGBB in native byte order; libjpeg-turbo writes
-// that layout directly (the X byte as 0xff), which spares a conversion pass.
-constexpr J_COLOR_SPACE Rgb32ColourSpace =
-    QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+// Three bytes a pixel, as libjpeg writes them: no conversion pass, and a
+// quarter less memory for the photo than four bytes a pixel, which the painter
+// makes of each row only as it draws it.
+constexpr J_COLOR_SPACE PixelColourSpace = JCS_RGB;
+constexpr QImage::Format PixelFormat = QImage::Format_RGB888;
 
 // Everything libjpeg and its callbacks share. Trivially destructible on purpose:
 // it must survive a longjmp untouched.
@@ -73,10 +73,10 @@ bool DecodeInto(j_decompress_ptr info, const QByteArray& jpeg, QImage& image) {
     jpeg_read_header(info, TRUE);
     if (info->image_width > MaxPictureSide || info->image_height > MaxPictureSide) return false;
 
-    info->out_color_space = Rgb32ColourSpace;
+    info->out_color_space = PixelColourSpace;
     jpeg_start_decompress(info);
     image = QImage(static_cast<int>(info->output_width), static_cast<int>(info->output_height),
-                   QImage::Format_RGB32);
+                   PixelFormat);
     if (image.isNull()) return false;
     uchar* const pixels = image.bits();
     const qsizetype rowBytes = image.bytesPerLine();

@@ -15,7 +15,7 @@ struct Picture {
     QImage Image;
 };
 
-// Decodes with libjpeg into QImage::Format_RGB32, whatever the file's colour
+// Decodes with libjpeg into QImage::Format_RGB888, whatever the file's colour
 // space, as long as libjpeg can convert it to RGB.
 Picture LoadJpeg(const QString& path);
 
