@@ -10,6 +10,7 @@
 
 #include "window/command_line.h"
 #include "window/desktop_identity.h"
+#include "window/font_warm_up.h"
 #include "window/fonts.h"
 #include "window/german_texts.h"
 #include "window/mode_loader.h"
@@ -18,13 +19,14 @@
 
 namespace window {
 
-int RunGame(QApplication& application) {
+int RunGame(QApplication& application, FontConfigurationWarmUp& fonts) {
     const auto answer = AnswerCommandLine(QCoreApplication::arguments());
     if (const auto* status = std::get_if<int>(&answer)) return *status;
     // Only now: the help and Qt's word on a wrong option stay English, as the
     // manual page has it.
     DressAsTheGame(application);
     BoundStyleCache();
+    fonts.Wait();
     // The answer box lays its empty text out in the application's font while it
     // is made, before it takes the window's; with the window's font as the
     // application's for that moment, the start loads no font the window never

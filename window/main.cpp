@@ -7,6 +7,7 @@
 #include "product/facts.h"
 
 #include "window/command_line.h"
+#include "window/font_warm_up.h"
 #include "window/game_entry.h"
 #include "window/mode_loader.h"
 #include "window/raw_arguments.h"
@@ -45,7 +46,8 @@ int main(int argc, char* argv[]) {
                    stderr);
         return 1;
     }
+    window::FontConfigurationWarmUp fonts;
     // Qt takes its own options (-platform, -display, ...) out of the arguments.
     QApplication application(argc, argv);
-    return window::RunGame(application);
+    return window::RunGame(application, fonts);
 }
