@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include "product/facts.h"
+#include "product/refusal.h"
 #include "record/places.h"
 #include "results/class_reading.h"
 #include "results/csv_export.h"
@@ -63,11 +64,9 @@ int RunMode(int& argc, char* argv[], bool hasDisplay, window::DressWindows dress
     const QCommandLineOption pdf(QStringLiteral("pdf"), {}, QStringLiteral("FILE"));
     parser.addOptions({results, csv, pdf});
     if (!parser.parse(QCoreApplication::arguments()) || !parser.isSet(results)) {
-        Say(QStringLiteral(PRODUCT_PROGRAM ": %1 Try '" PRODUCT_PROGRAM " --help'.")
-                .arg(parser.errorText().isEmpty()
-                         ? QStringLiteral("--csv and --pdf need --results.")
-                         : parser.errorText()));
-        return NothingRead;
+        return product::RefuseCommandLine(parser.errorText().isEmpty()
+                                              ? QStringLiteral("--csv and --pdf need --results.")
+                                              : parser.errorText());
     }
 
     const QStringList named = parser.positionalArguments();

@@ -10,14 +10,13 @@
 #include <QCommandLineParser>
 
 #include "product/facts.h"
+#include "product/refusal.h"
 #include "record/forget.h"
 #include "record/places.h"
 #include "worksheet/sheet_options.h"
 
 namespace window {
 namespace {
-
-constexpr int UsageError = 2;
 
 // The standard streams over the terminal, made only when a dialogue with the
 // user is asked for: <iostream> would set up the streams and the C++ locale
@@ -33,12 +32,6 @@ int ForgetAtTheTerminal() {
 constexpr const char* Description = PRODUCT_NAME ", a " PRODUCT_DESCRIPTION
                                                  "; the game speaks German.\n"
                                                  "Without options it opens the game window.";
-
-int Refuse(const QString& reason) {
-    std::fprintf(stderr, PRODUCT_PROGRAM ": %s Try '" PRODUCT_PROGRAM " --help'.\n",
-                 reason.toLocal8Bit().constData());
-    return UsageError;
-}
 
 // The evaluation answers these itself, before the game's command line is read;
 // they are here for the help text.
@@ -87,12 +80,13 @@ std::variant<int, GameRequest> AnswerCommandLine(const QStringList& arguments) {
     sheet.AddTo(parser);
     AddResultsOptions(parser);
 
-    if (!parser.parse(arguments)) return Refuse(parser.errorText());
+    if (!parser.parse(arguments)) return product::RefuseCommandLine(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return Refuse(QStringLiteral("unexpected argument '%1'.")
-                          .arg(parser.positionalArguments().constFirst()));
+        return product::RefuseCommandLine(QStringLiteral("unexpected argument '%1'.")
+                                              .arg(parser.positionalArguments().constFirst()));
     if (const QString stray = sheet.StrayOption(parser); !stray.isEmpty())
-        return Refuse(QStringLiteral("%1 goes only with --worksheet.").arg(stray));
+        return product::RefuseCommandLine(
+            QStringLiteral("%1 goes only with --worksheet.").arg(stray));
     if (parser.isSet(help)) {
         std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
         return 0;

@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 
 #include "product/facts.h"
+#include "product/refusal.h"
 #include "worksheet/sheet_options.h"
 #include "worksheet/sheet_program.h"
 
@@ -15,13 +16,6 @@ namespace worksheet {
 namespace {
 
 constexpr int NoDisplay = 1;
-constexpr int UsageError = 2;
-
-int Refuse(const QString& reason) {
-    std::fprintf(stderr, PRODUCT_PROGRAM ": %s Try '" PRODUCT_PROGRAM " --help'.\n",
-                 reason.toLocal8Bit().constData());
-    return UsageError;
-}
 
 }  // namespace
 
@@ -37,16 +31,17 @@ int RunWorksheetCommand(int& argc, char* argv[], bool hasDisplay,
     const SheetOptions options;
     options.AddTo(parser);
     if (!parser.parse(QCoreApplication::arguments())) {
-        return Refuse(parser.errorText());
+        return product::RefuseCommandLine(parser.errorText());
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        return Refuse(QStringLiteral("a worksheet goes to one file; unexpected argument '%1'.")
-                          .arg(files.at(1)));
+        return product::RefuseCommandLine(
+            QStringLiteral("a worksheet goes to one file; unexpected argument '%1'.")
+                .arg(files.at(1)));
     }
     const auto order = options.Order(parser);
     if (const auto* fault = std::get_if<QString>(&order)) {
-        return Refuse(*fault);
+        return product::RefuseCommandLine(*fault);
     }
     if (!files.isEmpty()) {
         return WriteSheetFile(files.constFirst(), std::get<SheetOrder>(order));

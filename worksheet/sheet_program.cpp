@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "product/facts.h"
+#include "product/refusal.h"
 #include "worksheet/sheet_dialog.h"
 #include "worksheet/sheet_pdf.h"
 
@@ -15,10 +16,9 @@ int WriteSheetFile(const QString& path, const SheetOrder& order) {
     }
     // The file named is part of what the user typed: a folder that cannot be
     // written is as wrong as a level the game never draws at.
-    constexpr int UsageError = 2;
     std::fprintf(stderr, PRODUCT_PROGRAM ": cannot write the worksheet to '%s': %s\n",
                  path.toLocal8Bit().constData(), fault.toLocal8Bit().constData());
-    return UsageError;
+    return product::UsageError;
 }
 
 int RunSheetDialog(const SheetOrder& order, bool seedFixed) {
