@@ -21,7 +21,12 @@ namespace window {
 
 int RunGame(QApplication& application, FontConfigurationWarmUp& fonts) {
     const auto answer = AnswerCommandLine(QCoreApplication::arguments());
-    if (const auto* status = std::get_if<int>(&answer)) return *status;
+    if (const auto* status = std::get_if<int>(&answer)) {
+        // Qt's font database asks for the configuration as the application
+        // ends, which must not be while it is still being read.
+        fonts.Wait();
+        return *status;
+    }
     // Only now: the help and Qt's word on a wrong option stay English, as the
     // manual page has it.
     DressAsTheGame(application);
