@@ -16,6 +16,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "drill/problem.h"
 #include "record/report.h"
 #include "record/schema.h"
 #include "record/wait_for_file.h"
@@ -24,8 +25,6 @@ namespace record {
 namespace {
 
 // SQLite's primary result codes that this file's handling tells apart.
-constexpr int SqliteBusy = 5;
-constexpr int SqliteLocked = 6;
 constexpr int SqliteReadOnly = 8;
 constexpr int SqliteIoError = 10;
 constexpr int SqliteCorrupt = 11;
@@ -36,16 +35,12 @@ constexpr int SqliteNotADatabase = 26;
 constexpr QFile::Permissions PrivateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 constexpr QFile::Permissions PrivateFile = QFile::ReadOwner | QFile::WriteOwner;
 
-constexpr std::array<const char*, 3> KindNames{"Prozentsatz", "Prozentwert", "Grundwert"};
-
 int PrimaryCode(const QSqlError& error) { return error.nativeErrorCode().toInt() & 0xff; }
 
 std::string Explain(const QSqlError& error) {
     const std::string detail = error.text().toStdString();
+    if (IsBusy(error)) return "die Datei ist von einem anderen Programm gesperrt (" + detail + ")";
     switch (PrimaryCode(error)) {
-        case SqliteBusy:
-        case SqliteLocked:
-            return "die Datei ist von einem anderen Programm gesperrt (" + detail + ")";
         case SqliteReadOnly: return "die Datei ist nur lesbar (" + detail + ")";
         case SqliteFull: return "der Datenträger ist voll (" + detail + ")";
         case SqliteCantOpen: return "die Datei lässt sich nicht öffnen (" + detail + ")";
@@ -224,7 +219,8 @@ std::optional<std::string> Journal::Insert(const CheckEntry& check) {
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     query.addBindValue(gameId_);
     query.addBindValue(UtcText(check.CheckedAt));
-    query.addBindValue(QString::fromLatin1(KindNames.at(static_cast<std::size_t>(check.Kind))));
+    const std::string_view kind = drill::QuantityName(check.Kind);
+    query.addBindValue(QString::fromUtf8(kind.data(), static_cast<qsizetype>(kind.size())));
     query.addBindValue(check.P6);
     query.addBindValue(check.G);
     query.addBindValue(check.W600);

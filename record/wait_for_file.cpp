@@ -3,20 +3,19 @@
 #include <chrono>
 #include <thread>
 
-#include <QSqlError>
-
 namespace record {
 namespace {
 
+// SQLite's primary result codes for a file another connection holds.
 constexpr int SqliteBusy = 5;
 constexpr int SqliteLocked = 6;
+
+}  // namespace
 
 bool IsBusy(const QSqlError& error) {
     const int code = error.nativeErrorCode().toInt() & 0xff;
     return code == SqliteBusy || code == SqliteLocked;
 }
-
-}  // namespace
 
 bool ExecWhenFree(QSqlQuery& query, const QString& statement) {
     const auto deadline =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 
@@ -8,6 +9,10 @@ namespace record {
 // Writers of two games at once wait for each other this long at most; each
 // holds the file for a few milliseconds per check.
 inline constexpr int BusyTimeoutMs = 3000;
+
+// Whether `error` says that another connection has the file: SQLite's busy
+// or locked.
+bool IsBusy(const QSqlError& error);
 
 // Runs `statement`, and while another connection has the file (SQLite says
 // busy or locked), runs it again until BusyTimeoutMs have passed. SQLite's

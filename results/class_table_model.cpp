@@ -25,7 +25,6 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole: return DisplayText(OverviewCell(pupil.Figures, column), kind);
         case SortRole: return SortKey(OverviewCell(pupil.Figures, column));
-        case PathRole:
         case Qt::ToolTipRole: return pupil.Path;
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(kind == CellKind::Count || kind == CellKind::Percent

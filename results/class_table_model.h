@@ -15,7 +15,6 @@ class ClassTableModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int SortRole = Qt::UserRole;
-    static constexpr int PathRole = Qt::UserRole + 1;
 
     explicit ClassTableModel(std::vector<PupilEntry> pupils, QObject* parent = nullptr);
 

@@ -5,22 +5,15 @@
 namespace results {
 namespace {
 
-constexpr std::array<std::string_view, KindCount> KindNames{"Prozentsatz", "Prozentwert",
-                                                            "Grundwert"};
-
 KindTally& TallyOf(PupilFigures& figures, drill::ProblemKind kind) {
     return figures.ByKind[static_cast<std::size_t>(kind)];
 }
 
 }  // namespace
 
-std::string_view KindName(drill::ProblemKind kind) {
-    return KindNames[static_cast<std::size_t>(kind)];
-}
-
 std::optional<drill::ProblemKind> KindNamed(std::string_view recordWord) {
     for (const drill::ProblemKind kind : AllKinds)
-        if (KindName(kind) == recordWord) return kind;
+        if (drill::QuantityName(kind) == recordWord) return kind;
     return std::nullopt;
 }
 

@@ -13,13 +13,10 @@
 
 namespace results {
 
-inline constexpr std::size_t KindCount = 3;
-inline constexpr std::array<drill::ProblemKind, KindCount> AllKinds{drill::ProblemKind::Prozentsatz,
-                                                                    drill::ProblemKind::Prozentwert,
-                                                                    drill::ProblemKind::Grundwert};
+using drill::AllKinds;
 
-// The record's and the teacher's word for what a task asked.
-std::string_view KindName(drill::ProblemKind kind);
+// The kind of task whose quantity's name (drill::QuantityName, the record's
+// and the teacher's word) is exactly `recordWord`.
 std::optional<drill::ProblemKind> KindNamed(std::string_view recordWord);
 
 // part of whole in per cent; nothing when there is no whole to take it of.
@@ -51,7 +48,7 @@ struct PupilFigures {
     // check, as the pupil saw them.
     int64_t Tasks = 0;
     int64_t Successes = 0;
-    std::array<KindTally, KindCount> ByKind{};
+    std::array<KindTally, AllKinds.size()> ByKind{};
     int HighestLevel = 0;    // 0 before the first game
     std::string LastPlayed;  // UTC, ISO 8601; empty before the first game
     MistakeCounts Mistakes{};

@@ -19,9 +19,9 @@ struct ColumnDefinition {
 const std::vector<ColumnDefinition>& Definitions() {
     using drill::ProblemKind;
     const auto kindRate = [](ProblemKind kind) {
-        return ColumnDefinition{{KindName(kind), CellKind::Percent}, [kind](const PupilFigures& p) {
-                                    return Maybe(p.FirstTimeRate(kind));
-                                }};
+        return ColumnDefinition{
+            {drill::QuantityName(kind), CellKind::Percent},
+            [kind](const PupilFigures& p) { return Maybe(p.FirstTimeRate(kind)); }};
     };
     static const std::vector<ColumnDefinition> definitions{
         {{"Schüler", CellKind::Text}, [](const PupilFigures& p) { return CellValue{p.Login}; }},

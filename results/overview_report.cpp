@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QFile>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
 

@@ -41,13 +41,13 @@ std::vector<std::string> ProgressInWords(const PupilFigures& pupil) {
     std::string byKind;
     for (const drill::ProblemKind kind : AllKinds)
         if (const std::optional<double> rate = pupil.FirstTimeRate(kind))
-            byKind += (byKind.empty() ? "" : ", ") + std::string(KindName(kind)) + " " +
+            byKind += (byKind.empty() ? "" : ", ") + std::string(drill::QuantityName(kind)) + " " +
                       WholePercent(*rate);
     if (!byKind.empty())
         words.push_back("Beim ersten Versuch richtig je Aufgabenart: " + byKind + ".");
     if (const std::optional<drill::ProblemKind> hardest = HardestKind(pupil))
-        words.push_back("Am meisten üben solltest du: " + std::string(KindName(*hardest)) +
-                        " ausrechnen.");
+        words.push_back("Am meisten üben solltest du: " +
+                        std::string(drill::QuantityName(*hardest)) + " ausrechnen.");
     const std::vector<Mistake> made = pupil.MistakesByFrequency();
     if (made.empty()) {
         words.push_back("Du hast keinen Fehler gemacht. Super!");

@@ -4,21 +4,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
-#include <QSqlRecord>
 #include <QStringList>
 #include <QUrl>
-#include <QUrlQuery>
 
 #include <array>
 #include <cstring>
 #include <utility>
 
 #include "picture_io/regular_file.h"
+#include "record/schema.h"
 
 namespace results {
 namespace {
 
-constexpr int SchemaVersion = 1;
 constexpr std::size_t HeaderSize = 100;
 constexpr char Magic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
 
@@ -156,14 +154,14 @@ bool RecordFile::CheckSchema() {
         return false;
     }
     const qint64 schema = version->value(0).toLongLong();
-    if (schema > SchemaVersion) {
+    if (schema > record::SchemaVersion) {
         Fail(QStringLiteral("von einer neueren Programmversion geschrieben (Schema %1, gelesen "
                             "wird %2): bitte das Programm aktualisieren")
                  .arg(schema)
-                 .arg(SchemaVersion));
+                 .arg(record::SchemaVersion));
         return false;
     }
-    if (schema < SchemaVersion) {
+    if (schema < record::SchemaVersion) {
         Fail(QStringLiteral("kein Lernprotokoll (Schema-Version %1)").arg(schema));
         return false;
     }

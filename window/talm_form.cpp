@@ -9,7 +9,6 @@
 #include "window/after_first_frame.h"
 #include "window/layout.h"
 #include "window/picture_folders.h"
-#include "window/sound_player.h"
 #include "window/standard_keys.h"
 #include "window/system_services.h"
 #include "window/texts.h"
@@ -35,7 +34,7 @@ TTalmF::TTalmF(std::unique_ptr<SystemServices> services)
 }
 
 TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringList& pictureFolders)
-    : random_(random), sound_(sound), pictures_(pictureFolders) {
+    : random_(random), pictures_(pictureFolders) {
     // The photo is the game's first draw; its file is read and decoded while
     // the window is built.
     pictures_.StartLoading(random_, devicePixelRatioF());
@@ -43,7 +42,7 @@ TTalmF::TTalmF(drill::RandomSource& random, SoundPlayer& sound, const QStringLis
     InstallAccessibleRoles();
     setObjectName(QStringLiteral("TalmF"));
     setWindowTitle(QStringLiteral(PRODUCT_NAME));
-    display_ = std::make_unique<ElementDisplay>(*this, sound_);
+    display_ = std::make_unique<ElementDisplay>(*this, sound);
     endSequence_.emplace(display_->Widget(Element::ArbeitsP), display_->Widget(Element::SchlussP),
                          display_->Widget(Element::Ende2B));
 

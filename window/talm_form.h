@@ -73,7 +73,6 @@ private:
 
     std::unique_ptr<SystemServices> ownedServices_;
     drill::RandomSource& random_;
-    SoundPlayer& sound_;
     GamePictures pictures_;
     std::unique_ptr<ElementDisplay> display_;
     QTimer* timer1_ = nullptr;

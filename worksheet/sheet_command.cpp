@@ -1,7 +1,6 @@
 #include "worksheet/sheet_command.h"
 
 #include <cstdio>
-#include <cstring>
 #include <variant>
 
 #include <QApplication>

@@ -48,10 +48,6 @@ void SheetOptions::AddTo(QCommandLineParser& parser) const {
                                  QStringLiteral("[FILE.pdf]"));
 }
 
-bool SheetOptions::Asked(const QCommandLineParser& parser) const {
-    return parser.isSet(worksheet_);
-}
-
 bool SheetOptions::SeedGiven(const QCommandLineParser& parser) const { return parser.isSet(seed_); }
 
 QString SheetOptions::StrayOption(const QCommandLineParser& parser) const {

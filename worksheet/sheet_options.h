@@ -20,9 +20,6 @@ public:
 
     void AddTo(QCommandLineParser& parser) const;
 
-    // --worksheet was given.
-    bool Asked(const QCommandLineParser& parser) const;
-
     // The first of the sheet's options given, when --worksheet was not: they
     // mean nothing without it.
     QString StrayOption(const QCommandLineParser& parser) const;

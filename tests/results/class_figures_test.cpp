@@ -74,7 +74,7 @@ TEST_F(ClassFigures, everyPupilsFiguresAreTheGamesOwnCounters) {
         EXPECT_EQ(read.Tasks, expected.Tasks);
         EXPECT_EQ(read.Successes, expected.Successes);
         for (const drill::ProblemKind kind : AllKinds) {
-            SCOPED_TRACE(KindName(kind));
+            SCOPED_TRACE(drill::QuantityName(kind));
             const auto k = static_cast<std::size_t>(kind);
             EXPECT_EQ(read.ByKind[k].Tasks, expected.ByKind[k].Tasks);
             EXPECT_EQ(read.ByKind[k].RightFirstTime, expected.ByKind[k].RightFirstTime);

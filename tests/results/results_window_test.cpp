@@ -85,9 +85,6 @@ private slots:
         QCOMPARE(tabs->currentWidget()->accessibleName(), QStringLiteral("Schüler mia"));
         window.OpenPupil(mia);
         QCOMPARE(tabs->count(), 2);
-        auto* wrong = tabs->currentWidget()->findChild<QTableWidget*>(
-            QStringLiteral("Falsche Antworten"), Qt::FindChildrenRecursively);
-        Q_UNUSED(wrong);
         window.grab().save(QStringLiteral("results-pupil-page.png"));
         tabs->setCurrentIndex(0);
         window.grab().save(QStringLiteral("results-class-page.png"));
