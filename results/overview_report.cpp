@@ -1,9 +1,9 @@
 #include "results/overview_report.h"
 
 #include <QDate>
-#include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 #include "results/cell_text.h"
 #include "results/overview_columns.h"
@@ -76,8 +76,9 @@ void PrintOverview(const ClassReading& reading, QPagedPaintDevice& device) {
 }
 
 bool WriteOverviewPdf(const QString& path, const ClassReading& reading, QString& problem) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Written beside and renamed: a failed write leaves no half a PDF.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
         problem = file.errorString();
         return false;
     }
@@ -87,7 +88,7 @@ bool WriteOverviewPdf(const QString& path, const ClassReading& reading, QString&
         writer.setPageSize(QPageSize(QPageSize::A4));
         PrintOverview(reading, writer);
     }
-    if (file.error() != QFileDevice::NoError) {
+    if (!file.commit()) {
         problem = file.errorString();
         return false;
     }

@@ -34,7 +34,12 @@ bool ReadGameTotals(RecordFile& file, PupilFigures& figures) {
     std::optional<QSqlQuery> games = file.Select(
         QStringLiteral("SELECT count(*), total(attempts), total(successes), max(level_reached), "
                        "max(max(started), coalesce(max(ended), '')) FROM game"));
-    if (!games || !games->next()) return false;
+    if (!games) return false;
+    if (!games->next()) {
+        // The totals are one row whatever the table holds: without it, reading failed.
+        file.Failed(*games);
+        return false;
+    }
     figures.Games = games->value(0).toLongLong();
     figures.Tasks = static_cast<int64_t>(games->value(1).toDouble());
     figures.Successes = static_cast<int64_t>(games->value(2).toDouble());
