@@ -57,11 +57,14 @@ bool UnitWrong(const Problem& problem, const Answer& answer) {
     return UnitDiffers(answer.UnitPart, TrimUnit(problem.ExpectedUnit));
 }
 
-// The solution's value, asked quantity and formula: all the judge shows, and
-// all that needs no trimmed unit.
-Solution ValueAndFormula(const Problem& problem, const Asked& asked) {
+}  // namespace
+
+Solution Solve(const Problem& problem) {
+    const Asked asked = AskedQuantity(problem);
     Solution solution;
     solution.Value = FormatMixed(asked.value, asked.scale);
+    solution.Unit = TrimUnit(problem.ExpectedUnit);
+    solution.Correction = solution.Value + " " + solution.Unit;
     solution.AskedQuantity = QuantityName(problem.Kind);
     solution.AskedQuantity += '?';
     // Two blanks before each unit: one from the formula and the unit's own.
@@ -79,15 +82,6 @@ Solution ValueAndFormula(const Problem& problem, const Asked& asked) {
             solution.Formula = " G = W * 100/p ;  W = " + value + ";  p = " + rate;
             break;
     }
-    return solution;
-}
-
-}  // namespace
-
-Solution Solve(const Problem& problem) {
-    Solution solution = ValueAndFormula(problem, AskedQuantity(problem));
-    solution.Unit = TrimUnit(problem.ExpectedUnit);
-    solution.Correction = solution.Value + " " + solution.Unit;
     return solution;
 }
 
@@ -132,11 +126,7 @@ bool UnitDiffers(std::string_view given, std::string_view expected) {
 
 Verdict Judge(const Problem& problem, const Answer& answer) {
     const Asked asked = AskedQuantity(problem);
-    Solution solution = ValueAndFormula(problem, asked);
     Verdict verdict;
-    verdict.CorrectText = std::move(solution.Value);
-    verdict.TypeText = std::move(solution.AskedQuantity);
-    verdict.FormulaText = std::move(solution.Formula);
     if (UnitWrong(problem, answer)) {
         verdict.Error = ieWrongUnit;
     } else if (answer.Den == 0 || asked.scale % answer.Den != 0) {

@@ -9,12 +9,10 @@
 
 namespace drill {
 
+// What a check finds; the texts that correct a wrong answer are Solve's.
 struct Verdict {
     std::optional<InputError> Error;
     bool Correct = false;
-    std::string CorrectText;  // the asked quantity as a mixed number
-    std::string TypeText;     // "Prozentsatz?", ...
-    std::string FormulaText;
 };
 
 // The expected unit as it is stored and compared: blanks trimmed, at most six

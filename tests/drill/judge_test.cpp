@@ -241,10 +241,10 @@ struct TextsCase {
 class JudgeTextsTest : public testing::TestWithParam<TextsCase> {};
 
 TEST_P(JudgeTextsTest, NamesTheAskedQuantityAndFormula) {
-    const Verdict verdict = Judge(GetParam().problem, Answer{1, 0, 1, ""});
-    EXPECT_EQ(verdict.CorrectText, GetParam().correct);
-    EXPECT_EQ(verdict.TypeText, GetParam().type);
-    EXPECT_EQ(verdict.FormulaText, GetParam().formula);
+    const Solution solution = Solve(GetParam().problem);
+    EXPECT_EQ(solution.Value, GetParam().correct);
+    EXPECT_EQ(solution.AskedQuantity, GetParam().type);
+    EXPECT_EQ(solution.Formula, GetParam().formula);
 }
 
 INSTANTIATE_TEST_SUITE_P(

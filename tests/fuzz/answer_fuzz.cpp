@@ -66,11 +66,12 @@ constexpr std::array<std::string_view, 3> TypeTexts{"Prozentsatz?", "Prozentwert
 void CheckVerdict(const Problem& problem, const Answer& answer, const drill::Verdict& verdict) {
     const drill::test::Quantity asked = drill::test::AskedQuantity(problem);
     const int64_t scale = asked.Denominator;
-    Require(verdict.TypeText == TypeTexts[static_cast<std::size_t>(problem.Kind)],
-            "the verdict names the asked quantity");
-    Require(verdict.CorrectText ==
-                drill::FormatMixed(asked.Value, static_cast<uint16_t>(asked.Denominator)),
-            "the correction is the asked quantity");
+    const drill::Solution solution = drill::Solve(problem);
+    Require(solution.AskedQuantity == TypeTexts[static_cast<std::size_t>(problem.Kind)],
+            "the solution names the asked quantity");
+    Require(
+        solution.Value == drill::FormatMixed(asked.Value, static_cast<uint16_t>(asked.Denominator)),
+        "the correction is the asked quantity");
     RequireNone(drill::test::BrokenVerdictRule(verdict));
 
     const std::string expectedUnit =

@@ -28,7 +28,7 @@ std::string WhyNotRight(const Problem& task, std::string_view typed) {
     }
     if (!verdict.Correct) {
         return "the judge finds \"" + std::string(typed) + "\" wrong; the answer is " +
-               verdict.CorrectText;
+               Solve(task).Value;
     }
     return {};
 }
