@@ -1,7 +1,6 @@
 #include "record/journal_module.h"
 
-#include <QFileInfo>
-#include <QLibrary>
+#include "product/module_symbol.h"
 
 namespace record {
 namespace {
@@ -14,18 +13,15 @@ public:
     // The module stays loaded for the rest of the run: the journal it made
     // runs its code until the end.
     std::optional<std::string> Open() override {
-        std::string failures;
-        for (const QString& file : moduleFiles_) {
-            if (!QFileInfo(file).isFile()) continue;
-            QLibrary module(file);
-            if (const auto make = reinterpret_cast<MakeJournal>(module.resolve(MakeJournalName))) {
-                make(path_, journal_);
-                return journal_->Open();
-            }
-            failures += " " + module.errorString().toStdString();
+        QString failures;
+        if (const auto make = reinterpret_cast<MakeJournal>(
+                product::ResolveFromFirst(moduleFiles_, MakeJournalName, failures))) {
+            make(path_, journal_);
+            return journal_->Open();
         }
         return "der Teil des Programms, der es schreibt, fehlt (" +
-               (failures.empty() ? std::string(" nicht installiert") : failures) + " )";
+               (failures.isEmpty() ? std::string(" nicht installiert") : failures.toStdString()) +
+               " )";
     }
     std::optional<std::string> Write(const Entry& entry) override { return journal_->Write(entry); }
     void Close() override { journal_->Close(); }

@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
 
 #include "product/facts.h"
+#include "product/module_symbol.h"
 #include "window/game_entry.h"
 
 namespace window {
@@ -35,13 +35,9 @@ QStringList ModuleFiles(const QString& name) {
 
 int RunModeModule(const QString& name, int& argc, char* argv[], bool hasDisplay) {
     QString failures;
-    for (const QString& path : ModuleFiles(name)) {
-        if (!QFileInfo(path).isFile()) continue;
-        QLibrary module(path);
-        const auto entry = reinterpret_cast<ModeEntry>(module.resolve(ModeEntryName));
-        if (entry) return entry(argc, argv, hasDisplay, DressAsTheGame);
-        failures += QStringLiteral(" ") + module.errorString();
-    }
+    if (const auto entry = reinterpret_cast<ModeEntry>(
+            product::ResolveFromFirst(ModuleFiles(name), ModeEntryName, failures)))
+        return entry(argc, argv, hasDisplay, DressAsTheGame);
     std::fprintf(stderr, PRODUCT_PROGRAM ": the %s part of the program could not be loaded:%s\n",
                  name.toLocal8Bit().constData(),
                  failures.isEmpty() ? " it is not installed" : failures.toLocal8Bit().constData());
