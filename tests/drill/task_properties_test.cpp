@@ -38,11 +38,6 @@ Problem DrawTask(int level, RandomSource& random) {
     return DrawTaskOfKind(static_cast<ProblemKind>(random.Random(3)), level, random);
 }
 
-std::set<int32_t> AllowedRates(int level) {
-    const size_t last = std::min<size_t>(6 * static_cast<size_t>(level), PercentTable.size() - 1);
-    return {PercentTable.begin(), PercentTable.begin() + static_cast<std::ptrdiff_t>(last) + 1};
-}
-
 std::vector<std::string> UnitsFor(int32_t g) {
     if (g <= 2000) return {" g", " kg", " t", " km", " m", " m²", " m³", " hl", " €"};
     if (g <= 10000) return {" t", " km", " m", " m²", " hl", " €"};
@@ -91,7 +86,7 @@ protected:
 
 TEST_P(TaskPropertiesTest, TasksKeepTheirInvariants) {
     const int level = GetParam().level;
-    const std::set<int32_t> allowed = AllowedRates(level);
+    const std::set<int32_t> allowed = test::RatesDrawnAt(level);
     std::set<int32_t> seen;
     for (int i = 0; i < TasksPerLevel; ++i) {
         const Problem problem = DrawTask(level, random_);

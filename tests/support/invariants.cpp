@@ -1,6 +1,7 @@
 #include "tests/support/invariants.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -30,6 +31,12 @@ bool NamesTheGivenQuantities(const Problem& problem) {
 }
 
 }  // namespace
+
+std::set<int32_t> RatesDrawnAt(int level) {
+    const size_t last =
+        std::min(static_cast<size_t>(RatesPerLevel * level), PercentTable.size() - 1);
+    return {PercentTable.begin(), PercentTable.begin() + static_cast<std::ptrdiff_t>(last) + 1};
+}
 
 std::string BrokenTaskRule(const Problem& problem) {
     if (std::find(PercentTable.begin(), PercentTable.end(), problem.P6) == PercentTable.end()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <set>
 #include <string>
 
 #include "drill/answer.h"
@@ -16,6 +18,10 @@ namespace drill::test {
 // expected unit is % for a rate and the drawn unit otherwise, and the question
 // names both given quantities.
 std::string BrokenTaskRule(const Problem& problem);
+
+// The rates a game at `level` draws: the level's own and those below, and the
+// first of the next level, which the upper pull reaches.
+std::set<int32_t> RatesDrawnAt(int level);
 
 // The denominator is at least 1 and the answer above 0.
 std::string BrokenAnswerRule(const Answer& answer);

@@ -9,12 +9,6 @@
 
 namespace drill::test {
 
-std::set<int32_t> RatesDrawnAt(int level) {
-    const size_t last =
-        std::min(static_cast<size_t>(RatesPerLevel * level), PercentTable.size() - 1);
-    return {PercentTable.begin(), PercentTable.begin() + static_cast<std::ptrdiff_t>(last) + 1};
-}
-
 std::string WhyNotRight(const Problem& task, std::string_view typed) {
     const auto reading = ReadAnswer(typed);
     if (const auto* error = std::get_if<InputError>(&reading)) {

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "tests/support/invariants.h"
 #include "tests/worksheet/pdf_text.h"
 #include "tests/worksheet/sheet_checks.h"
 #include "worksheet/sheet_pdf.h"

@@ -14,6 +14,7 @@
 #include "tests/drill/recording_display.h"
 #include "tests/drill/row_name.h"
 #include "tests/drill/stray_draw.h"
+#include "tests/support/invariants.h"
 #include "tests/support/random_sources.h"
 #include "tests/support/typed_answer.h"
 #include "tests/worksheet/sheet_checks.h"
