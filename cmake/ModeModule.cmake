@@ -1,15 +1,23 @@
-# talmiron_add_mode_module(NAME SOURCE... LIBRARIES library...)
-# A mode of the program in a module of its own (window/mode_module.h): built
+# talmiron_add_module(TARGET OUTPUT_NAME NAME SOURCES source... LIBRARIES library...)
+# A part of the program that it loads by name only when asked for: built
 # beside the game in the build tree as NAME.so, installed into the modules'
-# folder, and built whenever the game is, since the game loads it by name.
-function(talmiron_add_mode_module name)
-    cmake_parse_arguments(PARSE_ARGV 1 mode "" "" "SOURCES;LIBRARIES")
-    set(target ${name}_mode)
-    add_library(${target} MODULE ${mode_SOURCES})
-    target_link_libraries(${target} PRIVATE ${mode_LIBRARIES})
+# folder.
+function(talmiron_add_module target)
+    cmake_parse_arguments(PARSE_ARGV 1 module "" "OUTPUT_NAME" "SOURCES;LIBRARIES")
+    add_library(${target} MODULE ${module_SOURCES})
+    target_link_libraries(${target} PRIVATE ${module_LIBRARIES})
     set_target_properties(${target} PROPERTIES
-        OUTPUT_NAME ${name} PREFIX ""
+        OUTPUT_NAME ${module_OUTPUT_NAME} PREFIX ""
         LIBRARY_OUTPUT_DIRECTORY ${TALMIRON_GAME_DIR})
     install(TARGETS ${target} LIBRARY DESTINATION ${TALMIRON_MODULE_DIR})
-    add_dependencies(${PROJECT_NAME} ${target})
+endfunction()
+
+# talmiron_add_mode_module(NAME SOURCES source... LIBRARIES library...)
+# A mode of the program in a module of its own (window/mode_module.h), built
+# whenever the game is, since the game loads it by name.
+function(talmiron_add_mode_module name)
+    cmake_parse_arguments(PARSE_ARGV 1 mode "" "" "SOURCES;LIBRARIES")
+    talmiron_add_module(${name}_mode OUTPUT_NAME ${name}
+                        SOURCES ${mode_SOURCES} LIBRARIES ${mode_LIBRARIES})
+    add_dependencies(${PROJECT_NAME} ${name}_mode)
 endfunction()
