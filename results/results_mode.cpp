@@ -13,6 +13,7 @@
 #include "results/class_reading.h"
 #include "results/csv_export.h"
 #include "results/overview_report.h"
+#include "results/results_options.h"
 #include "results/results_window.h"
 #include "window/raw_arguments.h"
 
@@ -59,11 +60,9 @@ int RunMode(int& argc, char* argv[], bool hasDisplay, window::DressWindows dress
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption results(QStringLiteral("results"));
-    const QCommandLineOption csv(QStringLiteral("csv"), {}, QStringLiteral("FILE"));
-    const QCommandLineOption pdf(QStringLiteral("pdf"), {}, QStringLiteral("FILE"));
-    parser.addOptions({results, csv, pdf});
-    if (!parser.parse(QCoreApplication::arguments()) || !parser.isSet(results)) {
+    const ResultsOptions options;
+    options.AddTo(parser);
+    if (!parser.parse(QCoreApplication::arguments()) || !parser.isSet(options.Results)) {
         return product::RefuseCommandLine(parser.errorText().isEmpty()
                                               ? QStringLiteral("--csv and --pdf need --results.")
                                               : parser.errorText());
@@ -83,12 +82,13 @@ int RunMode(int& argc, char* argv[], bool hasDisplay, window::DressWindows dress
     if (writes) {
         QString problem;
         bool written = true;
-        if (parser.isSet(csv))
-            written &= Written(WriteOverviewCsv(parser.value(csv), reading.Figures(), problem),
-                               parser.value(csv), problem);
-        if (parser.isSet(pdf))
-            written &= Written(WriteOverviewPdf(parser.value(pdf), reading, problem),
-                               parser.value(pdf), problem);
+        if (parser.isSet(options.Csv))
+            written &=
+                Written(WriteOverviewCsv(parser.value(options.Csv), reading.Figures(), problem),
+                        parser.value(options.Csv), problem);
+        if (parser.isSet(options.Pdf))
+            written &= Written(WriteOverviewPdf(parser.value(options.Pdf), reading, problem),
+                               parser.value(options.Pdf), problem);
         return written ? status : WriteFailed;
     }
 

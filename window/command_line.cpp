@@ -13,6 +13,7 @@
 #include "product/refusal.h"
 #include "record/forget.h"
 #include "record/places.h"
+#include "results/results_options.h"
 #include "worksheet/sheet_options.h"
 
 namespace window {
@@ -32,23 +33,6 @@ int ForgetAtTheTerminal() {
 constexpr const char* Description = PRODUCT_NAME ", a " PRODUCT_DESCRIPTION
                                                  "; the game speaks German.\n"
                                                  "Without options it opens the game window.";
-
-// The evaluation answers these itself, before the game's command line is read;
-// they are here for the help text.
-void AddResultsOptions(QCommandLineParser& parser) {
-    parser.addOptions({
-        {QStringLiteral("results"),
-         QStringLiteral("Open the evaluation 'Auswertung' instead of the game: of the user's own "
-                        "learning record, or, with record files or folders of them as the "
-                        "arguments that follow, a class overview.")},
-        {QStringLiteral("csv"),
-         QStringLiteral("With --results: write the overview as CSV for a spreadsheet and exit."),
-         QStringLiteral("FILE")},
-        {QStringLiteral("pdf"),
-         QStringLiteral("With --results: write the overview as PDF and exit."),
-         QStringLiteral("FILE")},
-    });
-}
 
 }  // namespace
 
@@ -78,7 +62,9 @@ std::variant<int, GameRequest> AnswerCommandLine(const QStringList& arguments) {
     parser.addOption(forget);
     const worksheet::SheetOptions sheet;
     sheet.AddTo(parser);
-    AddResultsOptions(parser);
+    // The evaluation answers these itself, before the game's command line is
+    // read; they are here for the help text.
+    results::ResultsOptions().AddTo(parser);
 
     if (!parser.parse(arguments)) return product::RefuseCommandLine(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
