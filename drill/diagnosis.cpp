@@ -32,19 +32,7 @@ Wide Magnitude(Wide value) { return value < 0 ? -value : value; }
 
 constexpr Fraction Hundred{100, 1};
 
-// The asked quantity first, then the two given ones, in the units of the
-// question: a rate in per cent, values in the task's unit.
-std::array<Fraction, 3> Quantities(const Problem& problem) {
-    const Fraction rate{problem.P6, 6};
-    const Fraction value{problem.W600, 600};
-    const Fraction base{problem.G, 1};
-    switch (problem.Kind) {
-        case ProblemKind::Prozentsatz: return {rate, value, base};
-        case ProblemKind::Prozentwert: return {value, base, rate};
-        case ProblemKind::Grundwert: break;
-    }
-    return {base, value, rate};
-}
+Fraction Exactly(const Quantity& quantity) { return {quantity.Numerator, quantity.Denominator}; }
 
 bool FactorHundredOff(const Fraction& given, const Fraction& right) {
     return given == Times(right, Hundred) || Times(given, Hundred) == right;
@@ -72,22 +60,16 @@ bool WithinOnePercent(const Fraction& given, const Fraction& right) {
     return Magnitude(difference) * 100 <= Magnitude(right.num) * given.den;
 }
 
-constexpr std::array<std::string_view, 6> MistakeNames{
-    "richtig",        "Faktor 100", "gegebenen Wert übernommen",
-    "falsche Formel", "gerundet",   "anderer Fehler",
-};
-
 }  // namespace
-
-std::string_view MistakeName(Mistake mistake) {
-    return MistakeNames[static_cast<std::size_t>(mistake)];
-}
 
 Mistake Diagnose(const Problem& problem, const Answer& answer) {
     // The reader never gives a zero denominator; anything that does is no value.
     if (answer.Den == 0) return Mistake::Other;
     const Fraction given{Wide{answer.Whole} * answer.Den + answer.Num, answer.Den};
-    const auto [right, a, b] = Quantities(problem);
+    const Fraction right = Exactly(AskedQuantity(problem));
+    const auto [givenA, givenB] = GivenQuantities(problem);
+    const Fraction a = Exactly(givenA);
+    const Fraction b = Exactly(givenB);
     if (given == right) return Mistake::Right;
     if (FactorHundredOff(given, right)) return Mistake::FactorHundred;
     if (given == a || given == b) return Mistake::GivenValue;

@@ -9,6 +9,7 @@
 
 #include "drill/numbers.h"
 #include "drill/utf8.h"
+#include "drill/vocabulary.h"
 
 namespace drill {
 namespace {
@@ -35,21 +36,6 @@ std::pair<size_t, std::span<const Characters>> ExponentIn(const Characters& unit
     return {at, spellings};
 }
 
-// The asked quantity of a task, over the fixed denominator it is compared in.
-struct Asked {
-    int32_t value;
-    uint16_t scale;
-};
-
-Asked AskedQuantity(const Problem& problem) {
-    switch (problem.Kind) {
-        case ProblemKind::Prozentsatz: return {problem.P6, 6};
-        case ProblemKind::Prozentwert: return {problem.W600, 600};
-        case ProblemKind::Grundwert: break;
-    }
-    return {problem.G, 1};
-}
-
 bool UnitWrong(const Problem& problem, const Answer& answer) {
     if (problem.Kind == ProblemKind::Prozentsatz) {
         return answer.UnitPart != "%";
@@ -60,9 +46,9 @@ bool UnitWrong(const Problem& problem, const Answer& answer) {
 }  // namespace
 
 Solution Solve(const Problem& problem) {
-    const Asked asked = AskedQuantity(problem);
+    const Quantity asked = AskedQuantity(problem);
     Solution solution;
-    solution.Value = FormatMixed(asked.value, asked.scale);
+    solution.Value = FormatMixed(asked.Numerator, asked.Denominator);
     solution.Unit = TrimUnit(problem.ExpectedUnit);
     solution.Correction = solution.Value + " " + solution.Unit;
     solution.AskedQuantity = QuantityName(problem.Kind);
@@ -125,17 +111,18 @@ bool UnitDiffers(std::string_view given, std::string_view expected) {
 }
 
 Verdict Judge(const Problem& problem, const Answer& answer) {
-    const Asked asked = AskedQuantity(problem);
+    // The answer is compared over the asked quantity's own denominator.
+    const Quantity asked = AskedQuantity(problem);
     Verdict verdict;
     if (UnitWrong(problem, answer)) {
         verdict.Error = ieWrongUnit;
-    } else if (answer.Den == 0 || asked.scale % answer.Den != 0) {
+    } else if (answer.Den == 0 || asked.Denominator % answer.Den != 0) {
         verdict.Error = ieBadDenominator;
     } else {
         // In 64 bits no answer can overflow; a huge one is simply wrong.
-        const int64_t given =
-            int64_t{asked.scale / answer.Den} * (int64_t{answer.Den} * answer.Whole + answer.Num);
-        verdict.Correct = given == asked.value;
+        const int64_t given = int64_t{asked.Denominator / answer.Den} *
+                              (int64_t{answer.Den} * answer.Whole + answer.Num);
+        verdict.Correct = given == asked.Numerator;
     }
     return verdict;
 }

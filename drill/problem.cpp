@@ -55,15 +55,59 @@ std::span<const char* const> UnitsFor(int32_t base) {
     return LargeUnits;
 }
 
+// The wordings of each kind's question, by their number in the draw.
+std::string RateQuestion(const Problem& problem, int32_t wording) {
+    const std::string w = FormatMixed(problem.W600, 600);
+    const std::string g = FormatMixed(problem.G, 1);
+    const std::string& u = problem.UnitText;
+    switch (wording) {
+        case 0: return "Wie viel Prozent sind " + w + u + " von  " + g + u + " ?";
+        case 1: return "Wie viel Prozent von " + g + u + " sind  " + w + u + " ?";
+        default: return w + u + " von " + g + u + " sind ... % :";
+    }
+}
+
+std::string ValueQuestion(const Problem& problem, int32_t wording) {
+    const std::string p = FormatMixed(problem.P6, 6);
+    const std::string g = FormatMixed(problem.G, 1);
+    const std::string& u = problem.UnitText;
+    if (wording == 0) return "Wie viel sind " + p + " % von  " + g + u + " ?";
+    return p + " % von  " + g + u + " sind ... :";
+}
+
+std::string BaseQuestion(const Problem& problem, int32_t wording) {
+    const std::string p = FormatMixed(problem.P6, 6);
+    const std::string w = FormatMixed(problem.W600, 600);
+    const std::string& u = problem.UnitText;
+    switch (wording) {
+        case 0: return "Von wie viel" + u + " sind  " + w + u + "  " + p + " % ?";
+        case 1: return "Von wie viel" + u + " sind  " + p + " %  " + w + u + " ?";
+        default: return w + u + " sind  " + p + " % von ... :";
+    }
+}
+
 }  // namespace
 
-std::string_view QuantityName(ProblemKind kind) {
-    switch (kind) {
-        case ProblemKind::Prozentsatz: return "Prozentsatz";
-        case ProblemKind::Prozentwert: return "Prozentwert";
+Quantity RateOf(const Problem& problem) { return {problem.P6, 6}; }
+Quantity ValueOf(const Problem& problem) { return {problem.W600, 600}; }
+Quantity BaseOf(const Problem& problem) { return {problem.G, 1}; }
+
+Quantity AskedQuantity(const Problem& problem) {
+    switch (problem.Kind) {
+        case ProblemKind::Prozentsatz: return RateOf(problem);
+        case ProblemKind::Prozentwert: return ValueOf(problem);
         case ProblemKind::Grundwert: break;
     }
-    return "Grundwert";
+    return BaseOf(problem);
+}
+
+std::array<Quantity, 2> GivenQuantities(const Problem& problem) {
+    switch (problem.Kind) {
+        case ProblemKind::Prozentsatz: return {ValueOf(problem), BaseOf(problem)};
+        case ProblemKind::Prozentwert: return {BaseOf(problem), RateOf(problem)};
+        case ProblemKind::Grundwert: break;
+    }
+    return {ValueOf(problem), RateOf(problem)};
 }
 
 void GenerateNumbers(Problem& problem, int level, RandomSource& random) {
@@ -84,49 +128,20 @@ void PickUnit(Problem& problem, RandomSource& random) {
 }
 
 void AskRate(Problem& problem, RandomSource& random) {
-    const std::string w = FormatMixed(problem.W600, 600);
-    const std::string g = FormatMixed(problem.G, 1);
     PickUnit(problem, random);
-    const std::string& u = problem.UnitText;
-    switch (Draw(random, 3)) {
-        case 0:
-            problem.QuestionText = "Wie viel Prozent sind " + w + u + " von  " + g + u + " ?";
-            break;
-        case 1:
-            problem.QuestionText = "Wie viel Prozent von " + g + u + " sind  " + w + u + " ?";
-            break;
-        default: problem.QuestionText = w + u + " von " + g + u + " sind ... % :"; break;
-    }
+    problem.QuestionText = RateQuestion(problem, Draw(random, 3));
     problem.ExpectedUnit = "%";
 }
 
 void AskValue(Problem& problem, RandomSource& random) {
-    const std::string p = FormatMixed(problem.P6, 6);
-    const std::string g = FormatMixed(problem.G, 1);
     PickUnit(problem, random);
-    const std::string& u = problem.UnitText;
-    if (Draw(random, 2) == 0) {
-        problem.QuestionText = "Wie viel sind " + p + " % von  " + g + u + " ?";
-    } else {
-        problem.QuestionText = p + " % von  " + g + u + " sind ... :";
-    }
+    problem.QuestionText = ValueQuestion(problem, Draw(random, 2));
     problem.ExpectedUnit = problem.UnitText;
 }
 
 void AskBase(Problem& problem, RandomSource& random) {
-    const std::string p = FormatMixed(problem.P6, 6);
-    const std::string w = FormatMixed(problem.W600, 600);
     PickUnit(problem, random);
-    const std::string& u = problem.UnitText;
-    switch (Draw(random, 3)) {
-        case 0:
-            problem.QuestionText = "Von wie viel" + u + " sind  " + w + u + "  " + p + " % ?";
-            break;
-        case 1:
-            problem.QuestionText = "Von wie viel" + u + " sind  " + p + " %  " + w + u + " ?";
-            break;
-        default: problem.QuestionText = w + u + " sind  " + p + " % von ... :"; break;
-    }
+    problem.QuestionText = BaseQuestion(problem, Draw(random, 3));
     problem.ExpectedUnit = problem.UnitText;
 }
 
@@ -136,6 +151,15 @@ void AskQuestion(Problem& problem, RandomSource& random) {
         case ProblemKind::Prozentwert: AskValue(problem, random); break;
         case ProblemKind::Grundwert: AskBase(problem, random); break;
     }
+}
+
+std::string PlainQuestion(const Problem& problem) {
+    switch (problem.Kind) {
+        case ProblemKind::Prozentsatz: return RateQuestion(problem, 0);
+        case ProblemKind::Prozentwert: return ValueQuestion(problem, 0);
+        case ProblemKind::Grundwert: break;
+    }
+    return BaseQuestion(problem, 0);
 }
 
 Problem DrawProblem(int level, std::span<const ProblemKind> kinds, RandomSource& random) {

@@ -12,9 +12,6 @@ namespace drill {
 
 enum class ProblemKind { Prozentsatz = 0, Prozentwert = 1, Grundwert = 2 };
 
-// The German name of the quantity a task of this kind asks for: "Prozentsatz".
-std::string_view QuantityName(ProblemKind kind);
-
 // Every kind, in the order of the game's draw.
 inline constexpr std::array<ProblemKind, 3> AllKinds{
     ProblemKind::Prozentsatz, ProblemKind::Prozentwert, ProblemKind::Grundwert};
@@ -30,6 +27,20 @@ struct Problem {
     std::string ExpectedUnit;  // what the answer must carry
     std::string QuestionText;
 };
+
+// A quantity of a task, exactly: Numerator / Denominator, a rate in per cent,
+// the values in the task's unit.
+struct Quantity {
+    int32_t Numerator = 0;
+    uint16_t Denominator = 1;
+};
+
+Quantity RateOf(const Problem& problem);
+Quantity ValueOf(const Problem& problem);
+Quantity BaseOf(const Problem& problem);
+// The quantity the task asks for, and the two it gives.
+Quantity AskedQuantity(const Problem& problem);
+std::array<Quantity, 2> GivenQuantities(const Problem& problem);
 
 // Rates in sixths of a percent; level L owns entries 6(L-1) .. 6L-1.
 inline constexpr std::array<uint16_t, 48> PercentTable{
@@ -65,6 +76,9 @@ void AskValue(Problem& problem, RandomSource& random);
 void AskBase(Problem& problem, RandomSource& random);
 // The question builder of the problem's Kind.
 void AskQuestion(Problem& problem, RandomSource& random);
+// The question the builders ask first, of the problem's numbers and unit, for
+// a task whose drawn wording is not known.
+std::string PlainQuestion(const Problem& problem);
 
 // A new task at the level: its kind drawn from `kinds`, then its numbers and
 // its question. With all kinds, in the order of AllKinds, that is the game's

@@ -1,29 +1,11 @@
 #include "drill/worksheet.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <iterator>
 #include <utility>
 
-#include "drill/answer.h"
-
 namespace drill {
 namespace {
-
-// The letter each quantity has in the formulas.
-constexpr std::array<std::pair<char, ProblemKind>, 3> KindLetters{{
-    {'p', ProblemKind::Prozentsatz},
-    {'w', ProblemKind::Prozentwert},
-    {'g', ProblemKind::Grundwert},
-}};
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 // The allowed kinds in the order of the game's draw, each once, so that a sheet
 // of every kind draws exactly as the game does, however the kinds were listed.
@@ -68,17 +50,6 @@ std::vector<SheetTask> DrawSheet(const SheetRequest& request, RandomSource& rand
         sheet.push_back({std::move(task), std::move(answer)});
     }
     return sheet;
-}
-
-std::optional<ProblemKind> KindNamed(std::string_view name) {
-    const std::string trimmed = TrimSpaces(name);
-    for (const auto& [letter, kind] : KindLetters) {
-        if (SameIgnoringCase(trimmed, std::string_view(&letter, 1)) ||
-            SameIgnoringCase(trimmed, QuantityName(kind))) {
-            return kind;
-        }
-    }
-    return std::nullopt;
 }
 
 }  // namespace drill

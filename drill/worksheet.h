@@ -1,13 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "drill/judge.h"
 #include "drill/problem.h"
 #include "drill/random.h"
+#include "drill/vocabulary.h"
 
 namespace drill {
 
@@ -38,9 +37,5 @@ std::string RequestFault(const SheetRequest& request);
 // allowed ones as the game draws it, the numbers at the level, the question.
 // The same draws give the same sheet. The request must have no fault.
 std::vector<SheetTask> DrawSheet(const SheetRequest& request, RandomSource& random);
-
-// The kind a name stands for: the letter of its quantity (p, W, G) or its
-// German name (Prozentsatz, ...), in any case.
-std::optional<ProblemKind> KindNamed(std::string_view name);
 
 }  // namespace drill

@@ -1,7 +1,5 @@
 #include "record/check_entry.h"
 
-#include <utility>
-
 #include "drill/answer.h"
 #include "drill/diagnosis.h"
 
@@ -17,13 +15,14 @@ CheckEntry DescribeCheck(const drill::DrillState& after, const drill::CheckOutco
     entry.G = task.G;
     entry.W600 = task.W600;
     entry.Unit = drill::TrimSpaces(task.UnitText);
+    entry.Question = task.QuestionText;
     entry.LevelBefore = outcome.LevelBefore;
     entry.LevelAfter = outcome.LevelAfter;
     entry.Typed = outcome.Typed;
     if (outcome.Error) {
         entry.InputError = *outcome.Error;
     } else if (outcome.Reading) {
-        entry.Mistake = std::string(drill::MistakeName(drill::Diagnose(task, *outcome.Reading)));
+        entry.Mistake = drill::Diagnose(task, *outcome.Reading);
     }
     entry.Correct = outcome.Correct;
     entry.FirstTry = outcome.FirstTry;

@@ -6,7 +6,9 @@
 #include <string>
 #include <variant>
 
+#include "drill/answer.h"
 #include "drill/problem.h"
+#include "drill/vocabulary.h"
 
 namespace record {
 
@@ -28,14 +30,15 @@ struct CheckEntry {
     int32_t G = 0;
     int32_t W600 = 0;
     std::string Unit;
+    std::string Question;  // as the game showed it
     int LevelBefore = 1;
     int LevelAfter = 1;
     std::string Typed;
-    std::optional<int> InputError;
+    std::optional<drill::InputError> InputError;
     bool Correct = false;
     bool FirstTry = false;
-    std::optional<std::string> Mistake;  // none for an input error
-    double Seconds = 0;                  // from the task being set
+    std::optional<drill::Mistake> Mistake;  // none for an input error
+    double Seconds = 0;                     // from the task being set
     int LevelReached = 1;
     int Successes = 0;
     int Attempts = 0;

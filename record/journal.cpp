@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <string_view>
 #include <utility>
 
 #include <QDateTime>
@@ -15,8 +16,10 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
 
-#include "drill/problem.h"
+#include "drill/vocabulary.h"
 #include "record/report.h"
 #include "record/schema.h"
 #include "record/wait_for_file.h"
@@ -66,6 +69,46 @@ bool Damaged(const QSqlDatabase& database) {
     QSqlQuery check(database);
     if (!check.exec(QStringLiteral("PRAGMA quick_check"))) return IsDamage(check.lastError());
     return !(check.next() && check.value(0).toString() == u"ok");
+}
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The statement that stores a check, over the record's columns.
+const QString& CheckInsert() {
+    static const QString statement = [] {
+        QStringList columns;
+        for (const std::string_view column : CheckColumns) columns << FromUtf8(column);
+        return QStringLiteral("INSERT INTO ") + FromUtf8(AnswerTable) + QStringLiteral(" (") +
+               columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+               QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+               QStringLiteral(")");
+    }();
+    return statement;
+}
+
+// A check's values in the order of CheckColumns.
+std::array<QVariant, CheckColumns.size()> CheckRow(qint64 gameId, const CheckEntry& check) {
+    return {
+        gameId,
+        UtcText(check.CheckedAt),
+        FromUtf8(drill::KindCode(check.Kind)),
+        check.P6,
+        check.G,
+        check.W600,
+        QString::fromStdString(check.Unit),
+        QString::fromStdString(check.Question),
+        check.LevelBefore,
+        check.LevelAfter,
+        QString::fromStdString(check.Typed),
+        check.InputError ? QVariant(FromUtf8(drill::InputErrorCode(*check.InputError)))
+                         : QVariant(),
+        check.Correct ? 1 : 0,
+        check.FirstTry ? 1 : 0,
+        check.Mistake ? QVariant(FromUtf8(drill::MistakeCode(*check.Mistake))) : QVariant(),
+        check.Seconds,
+    };
 }
 
 // Each Journal its own connection, as Qt wants one per thread.
@@ -173,7 +216,7 @@ void Journal::Disconnect() {
 std::optional<std::string> Journal::Prepare() {
     QSqlDatabase database = QSqlDatabase::database(connection_, false);
     // A newer file is left exactly as it is, its journal mode too.
-    if (auto newer = RefuseNewer(database)) return newer;
+    if (auto newer = RefuseForeign(database)) return newer;
     QSqlQuery query(database);
     if (!ExecWhenFree(query, QStringLiteral("PRAGMA journal_mode = WAL")) ||
         !query.exec(QStringLiteral("PRAGMA synchronous = FULL")) ||
@@ -213,27 +256,8 @@ std::optional<std::string> Journal::Insert(const CheckEntry& check) {
     if (gameId_ == 0) return "eine Prüfung ohne Spiel";
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) return Explain(query.lastError());
-    query.prepare(QStringLiteral(
-        "INSERT INTO answer (game_id, checked_at, kind, p6, g, w600, unit, level_before, "
-        "level_after, typed, input_error, correct, first_try, mistake, seconds) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(gameId_);
-    query.addBindValue(UtcText(check.CheckedAt));
-    const std::string_view kind = drill::QuantityName(check.Kind);
-    query.addBindValue(QString::fromUtf8(kind.data(), static_cast<qsizetype>(kind.size())));
-    query.addBindValue(check.P6);
-    query.addBindValue(check.G);
-    query.addBindValue(check.W600);
-    query.addBindValue(QString::fromStdString(check.Unit));
-    query.addBindValue(check.LevelBefore);
-    query.addBindValue(check.LevelAfter);
-    query.addBindValue(QString::fromStdString(check.Typed));
-    query.addBindValue(check.InputError ? QVariant(*check.InputError) : QVariant());
-    query.addBindValue(check.Correct ? 1 : 0);
-    query.addBindValue(check.FirstTry ? 1 : 0);
-    query.addBindValue(check.Mistake ? QVariant(QString::fromStdString(*check.Mistake))
-                                     : QVariant());
-    query.addBindValue(check.Seconds);
+    query.prepare(CheckInsert());
+    for (const QVariant& value : CheckRow(gameId_, check)) query.addBindValue(value);
     bool written = query.exec();
     if (written) {
         query.prepare(QStringLiteral(

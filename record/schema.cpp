@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -13,14 +13,15 @@
 namespace record {
 namespace {
 
-// Step i takes a file of version i to version i + 1.
-constexpr std::array<std::string_view, SchemaVersion> Migrations{
-    R"sql(
-CREATE TABLE pupil (
+using Statements = std::vector<std::string>;
+
+Statements CreateVersion1() {
+    return {
+        R"sql(CREATE TABLE pupil (
   id    INTEGER PRIMARY KEY CHECK (id = 1),
   login TEXT NOT NULL
-);
-CREATE TABLE game (
+))sql",
+        R"sql(CREATE TABLE game (
   id            INTEGER PRIMARY KEY,
   started       TEXT NOT NULL,
   ended         TEXT,
@@ -28,8 +29,8 @@ CREATE TABLE game (
   successes     INTEGER NOT NULL,
   attempts      INTEGER NOT NULL,
   won           INTEGER NOT NULL
-);
-CREATE TABLE answer (
+))sql",
+        R"sql(CREATE TABLE answer (
   id           INTEGER PRIMARY KEY,
   game_id      INTEGER NOT NULL REFERENCES game(id),
   checked_at   TEXT NOT NULL,
@@ -46,10 +47,51 @@ CREATE TABLE answer (
   first_try    INTEGER NOT NULL,
   mistake      TEXT,
   seconds      REAL NOT NULL
-);
-CREATE INDEX answer_by_game ON answer(game_id)
-)sql",
-};
+))sql",
+        "CREATE INDEX answer_by_game ON answer(game_id)",
+    };
+}
+
+// Schema 2 stores codes instead of display words and keeps the question as
+// shown. SQLite changes no column's type in place: the table is made anew and
+// every answer converted into it.
+Statements StoreCodesAndQuestions() {
+    const AnswerExpressions old = AnswerExpressionsOf(1);
+    return {
+        R"sql(CREATE TABLE answer_2 (
+  id           INTEGER PRIMARY KEY,
+  game_id      INTEGER NOT NULL REFERENCES game(id),
+  checked_at   TEXT NOT NULL,
+  kind         TEXT NOT NULL,
+  p6           INTEGER NOT NULL,
+  g            INTEGER NOT NULL,
+  w600         INTEGER NOT NULL,
+  unit         TEXT NOT NULL,
+  question     TEXT NOT NULL,
+  level_before INTEGER NOT NULL,
+  level_after  INTEGER NOT NULL,
+  typed        TEXT NOT NULL,
+  input_error  TEXT,
+  correct      INTEGER NOT NULL,
+  first_try    INTEGER NOT NULL,
+  mistake      TEXT,
+  seconds      REAL NOT NULL
+))sql",
+        "INSERT INTO answer_2 (id, game_id, checked_at, kind, p6, g, w600, unit, question, "
+        "level_before, level_after, typed, input_error, correct, first_try, mistake, seconds) "
+        "SELECT id, game_id, checked_at, " +
+            old.Kind + ", p6, g, w600, unit, " + old.Question +
+            ", level_before, level_after, typed, " + old.InputError + ", correct, first_try, " +
+            old.Mistake + ", seconds FROM answer",
+        "DROP TABLE answer",
+        "ALTER TABLE answer_2 RENAME TO answer",
+        "CREATE INDEX answer_by_game ON answer(game_id)",
+    };
+}
+
+// Step i takes a file of version i to version i + 1.
+using Step = Statements (*)();
+constexpr std::array<Step, SchemaVersion> Migrations{CreateVersion1, StoreCodesAndQuestions};
 
 std::string Failure(const QSqlQuery& query) { return query.lastError().text().toStdString(); }
 
@@ -62,19 +104,21 @@ std::optional<int> Version(QSqlDatabase& database, std::string& failure) {
     return query.value(0).toInt();
 }
 
-std::string Newer(int version) {
-    return "die Datei hat die neuere Fassung " + std::to_string(version) +
-           " (dieses Programm kennt " + std::to_string(SchemaVersion) + ") und bleibt, wie sie ist";
+// A version this program cannot bring up to date: newer, or none it ever wrote.
+std::optional<std::string> Foreign(int version) {
+    if (version >= 0 && version <= SchemaVersion) return std::nullopt;
+    return "die Datei hat die " + std::string(version > 0 ? "neuere" : "unbekannte") + " Fassung " +
+           std::to_string(version) + " (dieses Programm kennt " + std::to_string(SchemaVersion) +
+           ") und bleibt, wie sie ist";
 }
 
 }  // namespace
 
-std::optional<std::string> RefuseNewer(QSqlDatabase& database) {
+std::optional<std::string> RefuseForeign(QSqlDatabase& database) {
     std::string failure;
     const std::optional<int> version = Version(database, failure);
     if (!version) return failure;
-    if (*version > SchemaVersion) return Newer(*version);
-    return std::nullopt;
+    return Foreign(*version);
 }
 
 std::optional<std::string> MigrateToCurrent(QSqlDatabase& database) {
@@ -82,18 +126,11 @@ std::optional<std::string> MigrateToCurrent(QSqlDatabase& database) {
     const std::optional<int> found = Version(database, failure);
     if (!found) return failure;
     const int version = *found;
-    if (version > SchemaVersion) return Newer(version);
+    if (auto foreign = Foreign(version)) return foreign;
     QSqlQuery query(database);
-    for (int step = version; step < SchemaVersion; ++step) {
-        // Qt's driver runs one statement per call.
-        const std::string_view migration = Migrations[static_cast<std::size_t>(step)];
-        const QString statements =
-            QString::fromUtf8(migration.data(), static_cast<qsizetype>(migration.size()));
-        for (const QString& statement : statements.split(u';', Qt::SkipEmptyParts)) {
-            if (statement.trimmed().isEmpty()) continue;
-            if (!query.exec(statement)) return Failure(query);
-        }
-    }
+    for (int step = version; step < SchemaVersion; ++step)
+        for (const std::string& statement : Migrations[static_cast<std::size_t>(step)]())
+            if (!query.exec(QString::fromStdString(statement))) return Failure(query);
     if (version != SchemaVersion &&
         !query.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)))
         return Failure(query);

@@ -5,14 +5,13 @@
 
 #include <QSqlDatabase>
 
+#include "record/stored_schema.h"
+
 namespace record {
 
-// The schema version this program writes, kept in PRAGMA user_version.
-inline constexpr int SchemaVersion = 1;
-
-// Why a file of a newer schema than this program's is not written, or
+// Why a file of a newer or unknown schema is not written, or
 // nothing for a file this program can write.
-std::optional<std::string> RefuseNewer(QSqlDatabase& database);
+std::optional<std::string> RefuseForeign(QSqlDatabase& database);
 
 // Brings the open database to SchemaVersion from any older version, fresh
 // files (version 0) included; must run inside a write transaction, so that

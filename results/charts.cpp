@@ -63,11 +63,12 @@ QWidget* MistakeChart(const MistakeCounts& counts, const QString& title, Qt::Ori
     QList<QStringList> rows;
     // Bars are drawn from the bottom up; the first kind stands on top as in
     // the table.
-    for (auto mistake = AllMistakes.rbegin(); mistake != AllMistakes.rend(); ++mistake) {
+    for (auto mistake = drill::WrongAnswerKinds.rbegin(); mistake != drill::WrongAnswerKinds.rend();
+         ++mistake) {
         names << ToQString(MistakeName(*mistake));
         *bars << static_cast<qreal>(CountOf(counts, *mistake));
     }
-    for (const Mistake mistake : AllMistakes)
+    for (const Mistake mistake : drill::WrongAnswerKinds)
         rows << QStringList{ToQString(MistakeName(mistake)),
                             QString::number(CountOf(counts, mistake))};
 

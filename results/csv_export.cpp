@@ -43,13 +43,14 @@ QByteArray OverviewCsv(const std::vector<PupilFigures>& pupils) {
     const std::vector<OverviewColumn>& columns = OverviewColumns();
     QStringList headers;
     for (const OverviewColumn& column : columns) headers << Header(column);
-    for (const Mistake mistake : AllMistakes) headers << ToQString(MistakeName(mistake));
+    for (const Mistake mistake : drill::WrongAnswerKinds)
+        headers << ToQString(MistakeName(mistake));
     QByteArray csv = "\xEF\xBB\xBF" + Line(headers);
     for (const PupilFigures& pupil : pupils) {
         QStringList fields;
         for (std::size_t i = 0; i < columns.size(); ++i)
             fields << SpreadsheetText(OverviewCell(pupil, i), columns[i].Kind);
-        for (const Mistake mistake : AllMistakes)
+        for (const Mistake mistake : drill::WrongAnswerKinds)
             fields << QString::number(CountOf(pupil.Mistakes, mistake));
         csv += Line(fields);
     }

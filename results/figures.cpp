@@ -11,12 +11,6 @@ KindTally& TallyOf(PupilFigures& figures, drill::ProblemKind kind) {
 
 }  // namespace
 
-std::optional<drill::ProblemKind> KindNamed(std::string_view recordWord) {
-    for (const drill::ProblemKind kind : AllKinds)
-        if (drill::QuantityName(kind) == recordWord) return kind;
-    return std::nullopt;
-}
-
 std::optional<double> Percent(int64_t part, int64_t whole) {
     if (whole <= 0) return std::nullopt;
     return 100.0 * static_cast<double>(part) / static_cast<double>(whole);
@@ -29,7 +23,7 @@ std::optional<double> PupilFigures::FirstTimeRate(drill::ProblemKind kind) const
 
 std::vector<Mistake> PupilFigures::MistakesByFrequency() const {
     std::vector<Mistake> made;
-    for (const Mistake mistake : AllMistakes)
+    for (const Mistake mistake : drill::WrongAnswerKinds)
         if (CountOf(Mistakes, mistake) > 0) made.push_back(mistake);
     std::stable_sort(made.begin(), made.end(), [this](Mistake a, Mistake b) {
         return CountOf(Mistakes, a) > CountOf(Mistakes, b);
@@ -44,7 +38,7 @@ std::optional<Mistake> PupilFigures::MostFrequentMistake() const {
 }
 
 void AddChecks(PupilFigures& figures, const CheckGroup& group) {
-    const std::optional<drill::ProblemKind> kind = KindNamed(group.Kind);
+    const std::optional<drill::ProblemKind> kind = group.Kind;
     if (!kind) {
         figures.ForeignChecks += group.Count;
         return;
@@ -61,10 +55,17 @@ void AddChecks(PupilFigures& figures, const CheckGroup& group) {
         if (group.Correct) tally.RightFirstTime += group.Count;
     }
     if (group.Correct) return;
-    if (const std::optional<Mistake> mistake = MistakeNamed(group.MistakeWord))
+    if (const std::optional<Mistake> mistake = WrongAnswerKind(false, group.Diagnosis))
         CountOf(figures.Mistakes, *mistake) += group.Count;
     else
         figures.ForeignChecks += group.Count;
+}
+
+std::optional<Mistake> WrongAnswerKind(bool unreadable, std::optional<Mistake> diagnosis) {
+    if (unreadable) return Mistake::Unreadable;
+    if (!diagnosis || *diagnosis == Mistake::Right || *diagnosis == Mistake::Unreadable)
+        return std::nullopt;
+    return diagnosis;
 }
 
 MistakeCounts ClassMistakes(const std::vector<PupilFigures>& pupils) {

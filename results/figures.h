@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "drill/problem.h"
@@ -14,10 +13,6 @@
 namespace results {
 
 using drill::AllKinds;
-
-// The kind of task whose quantity's name (drill::QuantityName, the record's
-// and the teacher's word) is exactly `recordWord`.
-std::optional<drill::ProblemKind> KindNamed(std::string_view recordWord);
 
 // part of whole in per cent; nothing when there is no whole to take it of.
 std::optional<double> Percent(int64_t part, int64_t whole);
@@ -29,14 +24,14 @@ struct KindTally {
     int64_t RightFirstTime = 0;
 };
 
-// Checks of one record that agree in everything the figures ask of them, as
-// the record's own words and flags.
+// Checks of one record that agree in everything the figures ask of them.
+// The kinds are nothing where the record holds a code it should not.
 struct CheckGroup {
-    std::string Kind;
+    std::optional<drill::ProblemKind> Kind;
     bool FirstTry = false;
     bool Correct = false;
     bool Unreadable = false;  // an input error: the answer was not judged
-    std::string MistakeWord;
+    std::optional<Mistake> Diagnosis;
     int64_t Count = 0;
 };
 
@@ -52,13 +47,14 @@ struct PupilFigures {
     int HighestLevel = 0;    // 0 before the first game
     std::string LastPlayed;  // UTC, ISO 8601; empty before the first game
     MistakeCounts Mistakes{};
-    // Checks whose kind or mistake the record names in words it should not
+    // Checks whose kind or mistake the record names in codes it should not
     // hold: left out of the figures, and worth a doubt.
     int64_t ForeignChecks = 0;
 
     std::optional<double> FirstTimeRate() const { return Percent(Successes, Tasks); }
     std::optional<double> FirstTimeRate(drill::ProblemKind kind) const;
-    // The mistake made most often; the first of AllMistakes among equals;
+    // The mistake made most often; the first of drill::WrongAnswerKinds among
+    // equals;
     // nothing without a mistake.
     std::optional<Mistake> MostFrequentMistake() const;
     // The mistakes made, most frequent first.
@@ -66,6 +62,10 @@ struct PupilFigures {
 };
 
 void AddChecks(PupilFigures& figures, const CheckGroup& group);
+
+// The kind of a wrong answer as the figures count it: unreadable for an input
+// error, else its diagnosis; nothing for a diagnosis no wrong answer has.
+std::optional<Mistake> WrongAnswerKind(bool unreadable, std::optional<Mistake> diagnosis);
 
 // Every pupil's mistakes added up.
 MistakeCounts ClassMistakes(const std::vector<PupilFigures>& pupils);

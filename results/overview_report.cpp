@@ -41,7 +41,7 @@ QString MistakeTable(const ClassReading& reading) {
                        "<h2>Fehlerarten der Klasse</h2>"
                        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">") +
                    Row({QStringLiteral("Fehlerart"), QStringLiteral("Anzahl")}, "th");
-    for (const Mistake mistake : AllMistakes)
+    for (const Mistake mistake : drill::WrongAnswerKinds)
         html +=
             Row({ToQString(MistakeName(mistake)), QString::number(CountOf(counts, mistake))}, "td");
     return html + QStringLiteral("</table>");

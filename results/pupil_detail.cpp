@@ -1,43 +1,33 @@
 #include "results/pupil_detail.h"
 
-#include "drill/numbers.h"
+#include "drill/answer.h"
+#include "drill/judge.h"
 
 namespace results {
 namespace {
 
-std::string WithUnit(const std::string& number, const std::string& unit) {
-    return unit.empty() ? number : number + " " + unit;
-}
-
-std::string RateText(const TaskNumbers& task) { return drill::FormatMixed(task.P6, 6) + " %"; }
-std::string ValueText(const TaskNumbers& task) {
-    return WithUnit(drill::FormatMixed(task.W600, 600), task.Unit);
-}
-std::string BaseText(const TaskNumbers& task) {
-    return WithUnit(std::to_string(task.G), task.Unit);
+// The task as the game held it, as far as the record tells it.
+drill::Problem AsProblem(const TaskNumbers& task) {
+    drill::Problem problem;
+    problem.Kind = task.Kind;
+    problem.P6 = task.P6;
+    problem.G = task.G;
+    problem.W600 = task.W600;
+    problem.UnitText = " " + task.Unit;
+    problem.ExpectedUnit = task.Kind == drill::ProblemKind::Prozentsatz ? "%" : task.Unit;
+    problem.QuestionText = task.Question;
+    return problem;
 }
 
 }  // namespace
 
 std::string QuestionText(const TaskNumbers& task) {
-    switch (task.Kind) {
-        case drill::ProblemKind::Prozentsatz:
-            return "Wie viel Prozent sind " + ValueText(task) + " von " + BaseText(task) + "?";
-        case drill::ProblemKind::Prozentwert:
-            return "Wie viel sind " + RateText(task) + " von " + BaseText(task) + "?";
-        case drill::ProblemKind::Grundwert:
-            return RateText(task) + " sind " + ValueText(task) + ". Wie viel sind 100 %?";
-    }
-    return {};
+    if (!task.Question.empty()) return task.Question;
+    return drill::PlainQuestion(AsProblem(task));
 }
 
 std::string RightAnswerText(const TaskNumbers& task) {
-    switch (task.Kind) {
-        case drill::ProblemKind::Prozentsatz: return RateText(task);
-        case drill::ProblemKind::Prozentwert: return ValueText(task);
-        case drill::ProblemKind::Grundwert: return BaseText(task);
-    }
-    return {};
+    return drill::TrimSpaces(drill::Solve(AsProblem(task)).Correction);
 }
 
 }  // namespace results

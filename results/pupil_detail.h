@@ -26,7 +26,8 @@ struct TaskNumbers {
     int32_t P6 = 0;
     int32_t G = 0;
     int32_t W600 = 0;
-    std::string Unit;  // trimmed: "kg", "€"
+    std::string Unit;      // trimmed: "kg", "€"
+    std::string Question;  // as the game showed it; empty where the record did not keep it
 };
 
 // A check that was not right: judged wrong, or not readable.
@@ -44,7 +45,8 @@ struct PupilDetail {
     std::vector<WrongAnswer> WrongAnswers;
 };
 
-// The task as a question a pupil reads: "Wie viel sind 10 % von 930 kg?"
+// The question as the pupil saw it, or, where the record did not keep it, the
+// game's first wording of the task: "Wie viel sind 10 % von  930 kg ?"
 std::string QuestionText(const TaskNumbers& task);
 // What the right answer was, with its unit or %: "93 kg", "33 1/3 %".
 std::string RightAnswerText(const TaskNumbers& task);

@@ -6,35 +6,20 @@
 #include <QSqlError>
 #include <QStringList>
 #include <QUrl>
+#include <QVariant>
 
 #include <array>
 #include <cstring>
 #include <utility>
 
 #include "picture_io/regular_file.h"
-#include "record/schema.h"
+#include "record/stored_schema.h"
 
 namespace results {
 namespace {
 
 constexpr std::size_t HeaderSize = 100;
 constexpr char Magic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
-
-struct Table {
-    const char* Name;
-    QStringList Columns;
-};
-
-const std::array<Table, 3>& RecordTables() {
-    static const std::array<Table, 3> tables{{
-        {"pupil", {"id", "login"}},
-        {"game", {"id", "started", "ended", "level_reached", "successes", "attempts", "won"}},
-        {"answer",
-         {"id", "game_id", "checked_at", "kind", "p6", "g", "w600", "unit", "level_before",
-          "level_after", "typed", "input_error", "correct", "first_try", "mistake", "seconds"}},
-    }};
-    return tables;
-}
 
 QString NextConnectionName() {
     static QAtomicInteger<quint64> counter;
@@ -161,14 +146,15 @@ bool RecordFile::CheckSchema() {
                  .arg(record::SchemaVersion));
         return false;
     }
-    if (schema < record::SchemaVersion) {
+    if (schema < record::FirstSchemaVersion) {
         Fail(QStringLiteral("kein Lernprotokoll (Schema-Version %1)").arg(schema));
         return false;
     }
-    for (const Table& table : RecordTables()) {
-        const QString name = QString::fromLatin1(table.Name);
+    version_ = static_cast<int>(schema);
+    for (const record::StoredTable& table : record::StoredTables(version_)) {
+        const QString name = QString::fromUtf8(table.Name.data(), table.Name.size());
         std::optional<QSqlQuery> kind =
-            Select(QStringLiteral("SELECT type FROM sqlite_schema WHERE name = '%1'").arg(name));
+            Select(QStringLiteral("SELECT type FROM sqlite_schema WHERE name = ?"), {name});
         if (!kind) return false;
         // A view of that name could compute anything; only a table is data.
         if (!kind->next() || kind->value(0).toString() != QStringLiteral("table")) {
@@ -177,25 +163,29 @@ bool RecordFile::CheckSchema() {
             return false;
         }
         std::optional<QSqlQuery> columns =
-            Select(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(name));
+            Select(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {name});
         if (!columns) return false;
         QStringList present;
         while (columns->next()) present << columns->value(0).toString();
         if (Failed(*columns)) return false;
-        for (const QString& column : table.Columns)
+        for (const std::string_view wanted : table.Columns) {
+            const QString column = QString::fromUtf8(wanted.data(), wanted.size());
             if (!present.contains(column)) {
                 Fail(QStringLiteral("kein Lernprotokoll (Spalte „%1.%2“ fehlt)").arg(name, column));
                 return false;
             }
+        }
     }
     return true;
 }
 
-std::optional<QSqlQuery> RecordFile::Select(const QString& sql) {
+std::optional<QSqlQuery> RecordFile::Select(const QString& sql, const QVariantList& values) {
     if (!IsOpen()) return std::nullopt;
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
-    if (!query.exec(sql)) {
+    const bool ran = query.prepare(sql);
+    for (const QVariant& value : values) query.addBindValue(value);
+    if (!ran || !query.exec()) {
         Fail(SqliteProblem(query.lastError()));
         return std::nullopt;
     }

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariantList>
 
 namespace results {
 
@@ -14,8 +15,8 @@ namespace results {
 // it in. Nothing is ever written to it or created beside it: the file is
 // opened as immutable, and a record with a write-ahead log beside it (a game
 // that did not close normally, or one still running) is read from a private
-// copy of both. Only a file that is an SQLite database of the record's schema
-// version 1 with the record's tables and columns counts as open.
+// copy of both. Only a file that is an SQLite database of a schema version this
+// program reads, with that version's tables and columns, counts as open.
 class RecordFile {
 public:
     explicit RecordFile(const QString& path);
@@ -27,9 +28,12 @@ public:
     // Why the file is not open, in words for a teacher.
     const QString& Problem() const { return problem_; }
 
-    // Runs a query that only reads; on failure, Problem() says why and the
-    // file no longer counts as open.
-    std::optional<QSqlQuery> Select(const QString& sql);
+    // The file's schema version, once it is open.
+    int SchemaVersion() const { return version_; }
+
+    // Runs a query that only reads, with `values` bound to its placeholders;
+    // on failure, Problem() says why and the file no longer counts as open.
+    std::optional<QSqlQuery> Select(const QString& sql, const QVariantList& values = {});
     // Notes a failure found while stepping through a query's rows.
     bool Failed(const QSqlQuery& query);
 
@@ -43,6 +47,7 @@ private:
     QString connection_;
     std::unique_ptr<QTemporaryDir> copy_;
     QString problem_;
+    int version_ = 0;
 };
 
 }  // namespace results

@@ -5,6 +5,8 @@
 
 #include <QVariant>
 
+#include "drill/vocabulary.h"
+#include "record/stored_schema.h"
 #include "results/record_file.h"
 
 namespace results {
@@ -48,15 +50,21 @@ bool ReadGameTotals(RecordFile& file, PupilFigures& figures) {
     return !file.Failed(*games);
 }
 
+std::optional<drill::ProblemKind> KindOf(const QVariant& code) {
+    return drill::KindOfCode(Utf8(code));
+}
+std::optional<Mistake> MistakeOf(const QVariant& code) { return drill::MistakeOfCode(Utf8(code)); }
+
 bool ReadChecks(RecordFile& file, PupilFigures& figures) {
-    std::optional<QSqlQuery> groups = file.Select(QStringLiteral(
-        "SELECT kind, first_try = 1, correct = 1, input_error IS NOT NULL, "
-        "coalesce(mistake, ''), count(*), max(checked_at) FROM answer GROUP BY 1, 2, 3, 4, 5"));
+    const record::AnswerExpressions stored = record::AnswerExpressionsOf(file.SchemaVersion());
+    std::optional<QSqlQuery> groups = file.Select(QString::fromStdString(
+        "SELECT " + stored.Kind + ", first_try = 1, correct = 1, input_error IS NOT NULL, " +
+        stored.Mistake + ", count(*), max(checked_at) FROM answer GROUP BY 1, 2, 3, 4, 5"));
     if (!groups) return false;
     while (groups->next()) {
-        AddChecks(figures, {Utf8(groups->value(0)), groups->value(1).toBool(),
+        AddChecks(figures, {KindOf(groups->value(0)), groups->value(1).toBool(),
                             groups->value(2).toBool(), groups->value(3).toBool(),
-                            Utf8(groups->value(4)), groups->value(5).toLongLong()});
+                            MistakeOf(groups->value(4)), groups->value(5).toLongLong()});
         // A game that did not close has checks later than its start.
         figures.LastPlayed = std::max(figures.LastPlayed, Utf8(groups->value(6)));
     }
@@ -108,22 +116,27 @@ std::variant<PupilDetail, QString> ReadPupilDetail(const QString& path) {
                                 games->value(5).toLongLong() == 1});
     if (file.Failed(*games)) return file.Problem();
 
-    std::optional<QSqlQuery> wrong = file.Select(QStringLiteral(
-        "SELECT checked_at, kind, p6, g, w600, unit, typed, input_error IS NOT NULL, "
-        "coalesce(mistake, ''), first_try = 1 FROM answer WHERE correct IS NOT 1 ORDER BY id"));
+    const record::AnswerExpressions stored = record::AnswerExpressionsOf(file.SchemaVersion());
+    std::optional<QSqlQuery> wrong =
+        file.Select(QString::fromStdString("SELECT checked_at, " + stored.Kind +
+                                           ", p6, g, w600, unit, typed, "
+                                           "input_error IS NOT NULL, " +
+                                           stored.Mistake + ", first_try = 1, " + stored.Question +
+                                           " FROM answer WHERE correct IS NOT 1 ORDER BY id"));
     if (!wrong) return file.Problem();
     while (wrong->next()) {
-        const std::optional<drill::ProblemKind> kind = KindNamed(Utf8(wrong->value(1)));
+        const std::optional<drill::ProblemKind> kind = KindOf(wrong->value(1));
         const std::optional<Mistake> mistake =
-            wrong->value(7).toBool() ? Mistake::Unreadable : MistakeNamed(Utf8(wrong->value(8)));
+            WrongAnswerKind(wrong->value(7).toBool(), MistakeOf(wrong->value(8)));
         // Rows the figures leave out are left out here too.
         if (!kind || !mistake) continue;
-        detail.WrongAnswers.push_back({Utf8(wrong->value(0)),
-                                       {*kind, ToInt32(wrong->value(2)), ToInt32(wrong->value(3)),
-                                        ToInt32(wrong->value(4)), Utf8(wrong->value(5))},
-                                       Utf8(wrong->value(6)),
-                                       *mistake,
-                                       wrong->value(9).toBool()});
+        detail.WrongAnswers.push_back(
+            {Utf8(wrong->value(0)),
+             {*kind, ToInt32(wrong->value(2)), ToInt32(wrong->value(3)), ToInt32(wrong->value(4)),
+              Utf8(wrong->value(5)), Utf8(wrong->value(10))},
+             Utf8(wrong->value(6)),
+             *mistake,
+             wrong->value(9).toBool()});
     }
     if (file.Failed(*wrong)) return file.Problem();
     return detail;

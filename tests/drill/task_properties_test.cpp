@@ -110,7 +110,7 @@ TEST_P(TaskPropertiesTest, TypedAnswersAreJudgedExactly) {
     for (int i = 0; i < TasksPerLevel; ++i) {
         const Problem problem = DrawTask(GetParam().level, random_);
         SCOPED_TRACE(problem.QuestionText);
-        const test::Quantity asked = AskedQuantity(problem);
+        const test::Quantity asked = test::AskedQuantity(problem);
         for (const std::string& number : NumberSpellings(asked)) {
             for (const std::string& unitSpelling : test::UnitSpellings(problem)) {
                 for (const std::string& text : {number + " " + unitSpelling, number + unitSpelling,

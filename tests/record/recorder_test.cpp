@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -119,22 +120,34 @@ TEST_F(PlayedGameTest, EachCheckIsARowAsTheGameSawIt) {
     PlayThrough();
     const RecordReader file(path);
     const QList<QStringList> rows = file.Rows(
-        "SELECT kind, p6, g, w600, unit, level_before, level_after, typed, input_error, correct, "
-        "first_try, mistake, seconds >= 0, game_id FROM answer ORDER BY id");
+        "SELECT kind, p6, g, w600, unit, question, level_before, level_after, typed, input_error, "
+        "correct, first_try, mistake, seconds >= 0, game_id FROM answer ORDER BY id");
     ASSERT_EQ(rows.size(), static_cast<qsizetype>(checks.size()));
-    const QStringList kinds{"Prozentsatz", "Prozentwert", "Grundwert"};
+    // The codes the record stores, which must never change.
+    const QStringList kinds{"p", "W", "G"};
+    const std::map<drill::InputError, QString> errors{
+        {drill::ieMissing, "missing"},
+        {drill::ieZeroOrNoNumber, "no-number"},
+        {drill::ieNoDenominator, "no-denominator"},
+        {drill::ieLooseNumbers, "loose-numbers"},
+        {drill::ieWrongUnit, "wrong-unit"},
+        {drill::ieBadDenominator, "bad-denominator"},
+        {drill::ieZeroDenominator, "zero-denominator"}};
+    const std::map<drill::Mistake, QString> mistakes{
+        {drill::Mistake::Right, "right"},      {drill::Mistake::FactorHundred, "x100"},
+        {drill::Mistake::GivenValue, "given"}, {drill::Mistake::WrongFormula, "formula"},
+        {drill::Mistake::Rounded, "rounded"},  {drill::Mistake::Other, "other"}};
     for (std::size_t i = 0; i < checks.size(); ++i) {
         const drill::Problem& task = checks[i].task;
         const CheckOutcome& outcome = checks[i].outcome;
         // Unreadable answers and wrong units are input errors, never diagnosed.
-        const QString error = outcome.Error ? QString::number(*outcome.Error) : "NULL";
+        const QString error = outcome.Error ? errors.at(*outcome.Error) : "NULL";
         const QString mistake =
-            outcome.Error
-                ? "NULL"
-                : QString::fromUtf8(drill::MistakeName(drill::Diagnose(task, *outcome.Reading)));
+            outcome.Error ? "NULL" : mistakes.at(drill::Diagnose(task, *outcome.Reading));
         const QStringList expected = QStringList{kinds.at(static_cast<int>(task.Kind))} +
                                      Texts({task.P6, task.G, task.W600}) +
-                                     QStringList{QString::fromStdString(task.UnitText).trimmed()} +
+                                     QStringList{QString::fromStdString(task.UnitText).trimmed(),
+                                                 QString::fromStdString(task.QuestionText)} +
                                      Texts({outcome.LevelBefore, outcome.LevelAfter}) +
                                      QStringList{QString::fromStdString(outcome.Typed), error} +
                                      Texts({outcome.Correct, outcome.FirstTry}) +
@@ -142,7 +155,7 @@ TEST_F(PlayedGameTest, EachCheckIsARowAsTheGameSawIt) {
         EXPECT_EQ(rows[static_cast<qsizetype>(i)], expected) << "check " << i;
     }
     EXPECT_GT(
-        file.Value("SELECT count(*) FROM answer WHERE mistake = 'richtig' AND correct = 1").toInt(),
+        file.Value("SELECT count(*) FROM answer WHERE mistake = 'right' AND correct = 1").toInt(),
         0);
     EXPECT_GT(file.Value("SELECT count(*) FROM answer WHERE input_error IS NOT NULL").toInt(), 0);
 }
@@ -156,7 +169,7 @@ TEST_F(PlayedGameTest, FileIsPrivateWholeAndOfTheCurrentSchema) {
     EXPECT_EQ(QFileInfo(path + "-wal").size(), 0);
 
     const RecordReader file(path);
-    EXPECT_EQ(file.Value("PRAGMA user_version").toInt(), 1);
+    EXPECT_EQ(file.Value("PRAGMA user_version").toInt(), 2);
     EXPECT_EQ(file.Value("PRAGMA journal_mode"), "wal");
     EXPECT_EQ(file.Value("PRAGMA integrity_check"), "ok");
     EXPECT_EQ(file.Rows("SELECT id, login FROM pupil"), (QList<QStringList>{{"1", "schueler"}}));

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -11,6 +12,7 @@
 #include "results/class_reading.h"
 #include "results/record_reader.h"
 #include "tests/results/folder_snapshot.h"
+#include "tests/results/record_fixture.h"
 #include "tests/results/recorded_pupils.h"
 #include "tests/support/typed_answer.h"
 
@@ -61,28 +63,73 @@ protected:
     static inline std::vector<std::vector<GameSeen>> played_;
 };
 
+void ExpectSameFigures(const PupilFigures& read, const PupilFigures& expected) {
+    SCOPED_TRACE(expected.Login);
+    EXPECT_EQ(read.Login, expected.Login);
+    EXPECT_EQ(read.Games, expected.Games);
+    EXPECT_EQ(read.Tasks, expected.Tasks);
+    EXPECT_EQ(read.Successes, expected.Successes);
+    for (const drill::ProblemKind kind : AllKinds) {
+        SCOPED_TRACE(drill::QuantityName(kind));
+        const auto k = static_cast<std::size_t>(kind);
+        EXPECT_EQ(read.ByKind[k].Tasks, expected.ByKind[k].Tasks);
+        EXPECT_EQ(read.ByKind[k].RightFirstTime, expected.ByKind[k].RightFirstTime);
+    }
+    EXPECT_EQ(read.HighestLevel, expected.HighestLevel);
+    EXPECT_EQ(read.LastPlayed, expected.LastPlayed);
+    EXPECT_EQ(read.Mistakes, expected.Mistakes);
+    EXPECT_EQ(read.ForeignChecks, 0);
+}
+
 TEST_F(ClassFigures, everyPupilsFiguresAreTheGamesOwnCounters) {
     const ClassReading reading = ReadClass(FindRecordFiles({Folder()}));
     EXPECT_TRUE(reading.Notes.empty()) << reading.Notes.front().Reason.toStdString();
     ASSERT_EQ(reading.Pupils.size(), Class().size());
+    for (std::size_t i = 0; i < Class().size(); ++i)
+        ExpectSameFigures(reading.Pupils[i].Figures, expected_[i]);
+}
+
+// Records of the first schema, which kept display words and no question, read
+// with the same figures and the same wrong answers, the questions in the
+// game's first wording; a game migrates such a file and it reads the same.
+TEST_F(ClassFigures, aRecordOfTheFirstSchemaReadsAsItsPupilPlayed) {
+    QTemporaryDir older;
     for (std::size_t i = 0; i < Class().size(); ++i) {
-        const PupilFigures& read = reading.Pupils[i].Figures;
-        const PupilFigures& expected = expected_[i];
-        SCOPED_TRACE(expected.Login);
-        EXPECT_EQ(read.Login, expected.Login);
-        EXPECT_EQ(read.Games, expected.Games);
-        EXPECT_EQ(read.Tasks, expected.Tasks);
-        EXPECT_EQ(read.Successes, expected.Successes);
-        for (const drill::ProblemKind kind : AllKinds) {
-            SCOPED_TRACE(drill::QuantityName(kind));
-            const auto k = static_cast<std::size_t>(kind);
-            EXPECT_EQ(read.ByKind[k].Tasks, expected.ByKind[k].Tasks);
-            EXPECT_EQ(read.ByKind[k].RightFirstTime, expected.ByKind[k].RightFirstTime);
+        const QString path = older.filePath(QStringLiteral("%1.sqlite").arg(i));
+        ASSERT_TRUE(QFile::copy(FileOf(i), path));
+        ASSERT_EQ(MakeFirstSchema(path), "");
+        const auto today = std::get<PupilDetail>(ReadPupilDetail(FileOf(i)));
+        for (const bool migrated : {false, true}) {
+            SCOPED_TRACE(migrated ? "migrated by a game" : "as the first schema kept it");
+            if (migrated) {
+                record::Journal journal(path, Class()[i].Login);
+                ASSERT_EQ(journal.Open(), std::nullopt);
+                journal.Close();
+            }
+            const RecordSummary summary = SummariseRecord(path);
+            ASSERT_TRUE(summary.Figures) << summary.Problem.toStdString();
+            EXPECT_EQ(summary.Problem, "");
+            ExpectSameFigures(*summary.Figures, expected_[i]);
+            const auto read = ReadPupilDetail(path);
+            ASSERT_TRUE(std::holds_alternative<PupilDetail>(read));
+            const PupilDetail& detail = std::get<PupilDetail>(read);
+            ASSERT_EQ(detail.WrongAnswers.size(), today.WrongAnswers.size());
+            for (std::size_t w = 0; w < detail.WrongAnswers.size(); ++w) {
+                const WrongAnswer& old = detail.WrongAnswers[w];
+                const WrongAnswer& now = today.WrongAnswers[w];
+                EXPECT_EQ(old.Typed, now.Typed);
+                EXPECT_EQ(old.Kind, now.Kind);
+                EXPECT_EQ(old.Task.Question, "");
+                drill::Problem task;
+                task.Kind = now.Task.Kind;
+                task.P6 = now.Task.P6;
+                task.G = now.Task.G;
+                task.W600 = now.Task.W600;
+                task.UnitText = " " + now.Task.Unit;
+                EXPECT_EQ(QuestionText(old.Task), drill::PlainQuestion(task));
+                EXPECT_EQ(RightAnswerText(old.Task), RightAnswerText(now.Task));
+            }
         }
-        EXPECT_EQ(read.HighestLevel, expected.HighestLevel);
-        EXPECT_EQ(read.LastPlayed, expected.LastPlayed);
-        EXPECT_EQ(read.Mistakes, expected.Mistakes);
-        EXPECT_EQ(read.ForeignChecks, 0);
     }
 }
 
@@ -99,7 +146,7 @@ TEST_F(ClassFigures, scriptedPlayCoversWhatTheFiguresDistinguish) {
             EXPECT_LT(tally.RightFirstTime, tally.Tasks) << pupil.Login;
         }
     }
-    for (const Mistake mistake : AllMistakes)
+    for (const Mistake mistake : drill::WrongAnswerKinds)
         EXPECT_GT(CountOf(ClassMistakes(expected_), mistake), 0) << MistakeName(mistake);
 }
 
@@ -129,6 +176,7 @@ TEST_F(ClassFigures, aPupilsDetailHoldsEveryGameAndEveryAnswerThatWasNotRight) {
             EXPECT_EQ(wrong.Typed, check.Typed);
             EXPECT_EQ(wrong.FirstTry, check.Outcome.FirstTry);
             EXPECT_EQ(wrong.Kind, RecordedMistake(check));
+            EXPECT_EQ(QuestionText(wrong.Task), check.After.Problem.QuestionText);
             EXPECT_EQ(RightAnswerText(wrong.Task), drill::test::RightAnswer(check.After.Problem));
         }
     }

@@ -122,8 +122,7 @@ private:
 
 Mistake RecordedMistake(const PlayedCheck& check) {
     const record::CheckEntry entry = Entry(check);
-    if (!entry.Mistake) return Mistake::Unreadable;
-    return MistakeNamed(*entry.Mistake).value_or(Mistake::Other);
+    return entry.Mistake.value_or(Mistake::Unreadable);
 }
 
 RecordedPupil PlayAndRecord(const ScriptedPupil& pupil, const QString& path, bool keepGames) {

@@ -33,7 +33,8 @@ int main(int argc, char* argv[]) {
                     (long long)figures.Tasks, (long long)figures.Successes);
         for (const results::KindTally& tally : figures.ByKind)
             std::printf("\t%lld\t%lld", (long long)tally.Tasks, (long long)tally.RightFirstTime);
-        for (const int64_t count : figures.Mistakes) std::printf("\t%lld", (long long)count);
+        for (const drill::Mistake mistake : drill::WrongAnswerKinds)
+            std::printf("\t%lld", (long long)results::CountOf(figures.Mistakes, mistake));
         std::printf("\n");
     }
     return 0;

@@ -120,11 +120,11 @@ std::vector<std::string> UnitSpellings(const Problem& problem) {
 }
 
 std::string RightAnswer(const Problem& problem, std::mt19937& choices) {
-    return Spelled(problem, AskedQuantity(problem), choices);
+    return Spelled(problem, test::AskedQuantity(problem), choices);
 }
 
 std::string WrongAnswer(const Problem& problem, std::mt19937& choices) {
-    Quantity quantity = AskedQuantity(problem);
+    Quantity quantity = test::AskedQuantity(problem);
     quantity.Value += Chance(choices, 0.5) ? quantity.Denominator : 1;
     return Spelled(problem, quantity, choices);
 }

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "drill/answer.h"
+#include "drill/problem.h"
+
+// The words the game has for its kinds of task, of mistake and of input error:
+// each with a short code that never changes, which is what files store, and
+// with the German name a person reads. Stored codes outlive any rewording.
+namespace drill {
+
+struct KindWords {
+    ProblemKind Kind;
+    std::string_view Code;  // the quantity's letter in the formulas
+    std::string_view Name;
+};
+
+inline constexpr std::array<KindWords, 3> KindVocabulary{{
+    {ProblemKind::Prozentsatz, "p", "Prozentsatz"},
+    {ProblemKind::Prozentwert, "W", "Prozentwert"},
+    {ProblemKind::Grundwert, "G", "Grundwert"},
+}};
+
+// The German name of the quantity a task of this kind asks for: "Prozentsatz".
+std::string_view QuantityName(ProblemKind kind);
+std::string_view KindCode(ProblemKind kind);
+// The kind a stored code stands for, exactly as it is stored.
+std::optional<ProblemKind> KindOfCode(std::string_view code);
+// The kind a person names: its code or its name, in any case, blanks around.
+std::optional<ProblemKind> KindNamed(std::string_view name);
+
+// What kind of slip a wrong answer is, for a teacher who asks why pupils go
+// wrong. The pupil never sees it. Diagnose tells the first six apart; an
+// answer that could not be read at all is not diagnosed, yet a teacher wants
+// to see it beside them.
+enum class Mistake {
+    Right,
+    FactorHundred,  // a hundred times or a hundredth of the result
+    GivenValue,     // one of the two given quantities copied
+    WrongFormula,   // the two given quantities combined another way
+    Rounded,        // within 1 % of the result
+    Other,
+    Unreadable,  // an input error
+};
+
+struct MistakeWords {
+    Mistake Kind;
+    std::string_view Code;
+    std::string_view Name;
+};
+
+// In the order of Mistake.
+inline constexpr std::array<MistakeWords, 7> MistakeVocabulary{{
+    {Mistake::Right, "right", "richtig"},
+    {Mistake::FactorHundred, "x100", "Faktor 100"},
+    {Mistake::GivenValue, "given", "gegebenen Wert übernommen"},
+    {Mistake::WrongFormula, "formula", "falsche Formel"},
+    {Mistake::Rounded, "rounded", "gerundet"},
+    {Mistake::Other, "other", "anderer Fehler"},
+    {Mistake::Unreadable, "unreadable", "Eingabe nicht lesbar"},
+}};
+
+// Every kind an answer that was not right can have, in the order of Mistake.
+inline constexpr std::array<Mistake, MistakeVocabulary.size() - 1> WrongAnswerKinds = [] {
+    std::array<Mistake, MistakeVocabulary.size() - 1> kinds{};
+    std::size_t next = 0;
+    for (const MistakeWords& words : MistakeVocabulary)
+        if (words.Kind != Mistake::Right) kinds[next++] = words.Kind;
+    return kinds;
+}();
+
+std::string_view MistakeName(Mistake mistake);
+std::string_view MistakeCode(Mistake mistake);
+std::optional<Mistake> MistakeOfCode(std::string_view code);
+
+struct InputErrorWords {
+    InputError Error;
+    std::string_view Code;
+};
+
+inline constexpr std::array<InputErrorWords, 7> InputErrorVocabulary{{
+    {ieMissing, "missing"},
+    {ieZeroOrNoNumber, "no-number"},
+    {ieNoDenominator, "no-denominator"},
+    {ieLooseNumbers, "loose-numbers"},
+    {ieWrongUnit, "wrong-unit"},
+    {ieBadDenominator, "bad-denominator"},
+    {ieZeroDenominator, "zero-denominator"},
+}};
+
+std::string_view InputErrorCode(InputError error);
+std::optional<InputError> InputErrorOfCode(std::string_view code);
+
+}  // namespace drill
