@@ -1,6 +1,6 @@
 // The level at the boundaries of the rule as the help text tells it: each
 // surplus of 3 more successes than failures is one level up, the first step at
-// 6, and failures take the level down again.
+// 6, and failures take the level down again; the subtitle names the level.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "tests/drill/game_fixture.h"
 #include "tests/drill/row_name.h"
 #include "tests/support/level_rule.h"
+#include "tests/support/shown_texts.h"
 
 namespace drill {
 namespace {
@@ -43,6 +44,7 @@ TEST_P(LevelRuleTest, GameIsAtTheLevelTheRuleGives) {
         AnswerWrong();
     }
     EXPECT_EQ(State().Level, row.level);
+    EXPECT_EQ(display.TextOf(Element::Titel2L), test::Subtitle(row.level));
 }
 
 // The soak's model of the game takes its levels from this statement of the rule.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 // The texts the game shows, written out once for all tests, so that the drill
@@ -25,11 +26,19 @@ inline const std::string StartHint =
 // The caption a tile may carry instead of a picture.
 inline const std::string MakerAddress = "www.example.org/talmiron";
 
-// The subtitle under the title at each level.
-inline std::string Subtitle(int level) {
-    if (level >= 9) return "Der Computer kocht!";
-    if (level >= 2) return "Spielstärke: " + std::to_string(level);
-    return "oder: Der Kampf mit den Prozenten!";
-}
+// The subtitle under the title at levels 1 to 9, word for word.
+inline const std::array<std::string, 9> Subtitles = {
+    "oder: Der Kampf mit den Prozenten!",
+    "Spielstärke: 2",
+    "Spielstärke: 3",
+    "Spielstärke: 4",
+    "Spielstärke: 5",
+    "Spielstärke: 6",
+    "Spielstärke: 7",
+    "Spielstärke: 8",
+    "Der Computer kocht!",
+};
+
+inline const std::string& Subtitle(int level) { return Subtitles.at(level - 1); }
 
 }  // namespace drill::test

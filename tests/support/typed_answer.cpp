@@ -53,15 +53,40 @@ std::string Spelled(const Problem& problem, Quantity quantity, std::mt19937& cho
     return text;
 }
 
+// An exact non-negative fraction; nothing here comes near 64 bits.
+struct Fraction {
+    int64_t Num;
+    int64_t Den;
+};
+
+Fraction operator*(Fraction a, Fraction b) { return {a.Num * b.Num, a.Den * b.Den}; }
+Fraction operator/(Fraction a, Fraction b) { return {a.Num * b.Den, a.Den * b.Num}; }
+
+// `value` in steps of 1/`steps`, the smallest a typed answer of its kind may
+// use. A task keeps W600 == P6 * G, so the steps come out whole. The empty task
+// before the first gives nothing to work from: no answer to it may score.
+Quantity InSteps(Fraction value, int32_t steps) {
+    if (value.Den == 0) return {0, steps};
+    return {static_cast<int32_t>(value.Num * steps / value.Den), steps};
+}
+
 }  // namespace
 
 Quantity QuantityOf(const Problem& problem, ProblemKind which) {
+    // The quantities as the task gives them: p in percent, W and G in the unit.
+    const Fraction p{problem.P6, 6};
+    const Fraction W{problem.W600, 600};
+    const Fraction G{problem.G, 1};
+    const Fraction hundred{100, 1};
+    // The asked one follows from the two given ones by its meaning, never from
+    // the field the task keeps for it.
+    const bool asked = which == problem.Kind;
     switch (which) {
-        case ProblemKind::Prozentsatz: return {problem.P6, 6};
-        case ProblemKind::Prozentwert: return {problem.W600, 600};
+        case ProblemKind::Prozentsatz: return InSteps(asked ? W / G * hundred : p, 6);
+        case ProblemKind::Prozentwert: return InSteps(asked ? G * p / hundred : W, 600);
         case ProblemKind::Grundwert: break;
     }
-    return {problem.G, 1};
+    return InSteps(asked ? W * hundred / p : G, 1);
 }
 
 std::string QuantityText(const Problem& problem, ProblemKind which, int32_t extraWholes) {

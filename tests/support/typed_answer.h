@@ -18,6 +18,8 @@ struct Quantity {
     int32_t Denominator;
 };
 
+// The asked quantity worked out from the two the task gives (p = W / G * 100,
+// W = G * p / 100, G = W * 100 / p); a given one as the task gives it.
 Quantity QuantityOf(const Problem& problem, ProblemKind which);
 inline Quantity AskedQuantity(const Problem& problem) { return QuantityOf(problem, problem.Kind); }
 
