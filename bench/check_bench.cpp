@@ -54,7 +54,7 @@ class DroppingSink final : public record::Sink {
 public:
     std::optional<std::string> Open() override { return std::nullopt; }
     std::optional<std::string> Write(const record::Entry&) override { return std::nullopt; }
-    void Close() override {}
+    std::optional<std::string> Close() override { return std::nullopt; }
 };
 
 // One task, then its answer checked again and again: each check takes the

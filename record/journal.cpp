@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -109,6 +110,28 @@ std::array<QVariant, CheckColumns.size()> CheckRow(qint64 gameId, const CheckEnt
         check.Mistake ? QVariant(FromUtf8(drill::MistakeCode(*check.Mistake))) : QVariant(),
         check.Seconds,
     };
+}
+
+// Folds the write-ahead log into the file and empties it. SQLite reports a
+// checkpoint that others kept from finishing in its row: busy, the log's
+// pages, the pages folded in.
+std::optional<std::string> FoldLogIn(const QSqlDatabase& database) {
+    QSqlQuery checkpoint(database);
+    std::string why;
+    if (!checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"))) {
+        why = Explain(checkpoint.lastError());
+    } else if (!checkpoint.next()) {
+        why = "SQLite meldet kein Ergebnis";
+    } else if (checkpoint.value(0).toInt() != 0) {
+        why = "ein anderes Programm hat die Datei geöffnet";
+    } else if (const int folded = checkpoint.value(2).toInt(), pages = checkpoint.value(1).toInt();
+               folded != pages) {
+        why = "nur " + std::to_string(folded) + " von " + std::to_string(pages) + " Seiten";
+    } else {
+        return std::nullopt;
+    }
+    return "die Änderungen ließen sich nicht in die Datei übernehmen (" + why +
+           "); sie bleiben in der Datei mit der Endung -wal daneben, die dazugehört";
 }
 
 // Each Journal its own connection, as Qt wants one per thread.
@@ -288,14 +311,13 @@ std::optional<std::string> Journal::Insert(const GameEnd& end) {
 }
 
 // The log folded into the file, so that the one .sqlite file is whole by
-// itself: a pupil hands in that file.
-void Journal::Close() {
-    if (!QSqlDatabase::contains(connection_)) return;
-    {
-        QSqlQuery query(QSqlDatabase::database(connection_, false));
-        query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    }
+// itself: a pupil hands in that file. A log that is not folded in is left as
+// it is: SQLite reads it with the file, so nothing written is lost.
+std::optional<std::string> Journal::Close() {
+    if (!QSqlDatabase::contains(connection_)) return std::nullopt;
+    std::optional<std::string> failure = FoldLogIn(QSqlDatabase::database(connection_, false));
     Disconnect();
+    return failure;
 }
 
 }  // namespace record

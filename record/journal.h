@@ -24,7 +24,7 @@ public:
 
     std::optional<std::string> Open() override;
     std::optional<std::string> Write(const Entry& entry) override;
-    void Close() override;
+    std::optional<std::string> Close() override;
 
 private:
     std::optional<std::string> Connect();

@@ -24,7 +24,7 @@ public:
                " )";
     }
     std::optional<std::string> Write(const Entry& entry) override { return journal_->Write(entry); }
-    void Close() override { journal_->Close(); }
+    std::optional<std::string> Close() override { return journal_->Close(); }
 
 private:
     QString path_;

@@ -27,7 +27,8 @@ public:
     static std::unique_ptr<Recorder> ForUser(const QStringList& journalModules,
                                              Writer::Stopped stopped);
 
-    // Opens the record and writes from now on, off the caller's thread.
+    // Opens the record and writes from now on, off the caller's thread; after
+    // the close it does nothing.
     void Start();
     void TaskSet();
     void Checked(const drill::DrillState& after, const drill::CheckOutcome& outcome);
@@ -35,6 +36,8 @@ public:
     void Close();
 
     bool Recording() const { return writer_.Writing(); }
+    // Whether the close gave up waiting for a stalled disk (Writer::Lingering).
+    bool Lingering() const { return writer_.Lingering(); }
 
 private:
     using Clock = std::chrono::steady_clock;

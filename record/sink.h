@@ -14,8 +14,9 @@ public:
     virtual ~Sink() = default;
     virtual std::optional<std::string> Open() = 0;
     virtual std::optional<std::string> Write(const Entry& entry) = 0;
-    // After the last entry of a normal close.
-    virtual void Close() = 0;
+    // After the last entry of a normal close; what is written stays written
+    // even if the close fails.
+    virtual std::optional<std::string> Close() = 0;
 };
 
 }  // namespace record

@@ -1,135 +1,141 @@
 #include "record/writer.h"
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <optional>
-#include <string>
 #include <utility>
 
 #include "record/report.h"
 
 namespace record {
 
-using Clock = std::chrono::steady_clock;
-
-struct Writer::Shared {
-    Shared(std::unique_ptr<Sink> s, QString p, std::chrono::milliseconds limit, Stopped stop)
-        : sink(std::move(s)), path(std::move(p)), stallLimit(limit), stopped(std::move(stop)) {}
-
-    // With the mutex held: stops for good and says why, once.
-    void StopLocked(const std::string& why) {
-        if (failed) return;
-        failed = true;
-        queue.clear();
-        Say(path, why + "; es wird nicht aufgezeichnet.");
-        if (stopped) stopped();
-        changed.notify_all();
-    }
-
-    bool StalledLocked(Clock::time_point now) const {
-        return busySince && now - *busySince > stallLimit;
-    }
-
-    std::unique_ptr<Sink> sink;
-    const QString path;
-    const std::chrono::milliseconds stallLimit;
-    Stopped stopped;
-
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::deque<Entry> queue;
-    std::optional<Clock::time_point> busySince;  // the sink is at work since
-    bool failed = false;
-    bool closing = false;
-    bool done = false;
-};
-
 Writer::Writer(std::unique_ptr<Sink> sink, QString path, std::chrono::milliseconds stallLimit,
                Stopped stopped)
-    : shared_(std::make_shared<Shared>(std::move(sink), std::move(path), stallLimit,
-                                       std::move(stopped))) {}
+    : sink_(std::move(sink)),
+      path_(std::move(path)),
+      stallLimit_(stallLimit),
+      stopped_(std::move(stopped)) {}
 
-Writer::~Writer() { Finish(shared_->stallLimit); }
+Writer::~Writer() {
+    Finish(stallLimit_);
+    // Never detached: a detached thread stuck on a stalled disk would wake up
+    // to run Qt SQL's code after the application and its SQL driver are gone.
+    // An owner that must not wait for such a disk ends its process instead
+    // (see Lingering).
+    if (thread_.joinable()) thread_.join();
+}
 
 void Writer::Start() {
-    if (!thread_.joinable()) thread_ = std::thread(Run, shared_);
+    const std::lock_guard lock(mutex_);
+    if (phase_ != Phase::NotStarted) return;
+    phase_ = Phase::Running;
+    thread_ = std::thread(&Writer::Run, this);
 }
 
 void Writer::Post(Entry entry) {
-    const std::lock_guard lock(shared_->mutex);
-    if (shared_->failed || shared_->closing) return;
-    if (shared_->StalledLocked(Clock::now())) {
-        shared_->StopLocked("der Datenträger antwortet nicht");
+    std::unique_lock lock(mutex_);
+    if (!TakesEntriesLocked()) return;
+    if (StalledLocked(Clock::now())) {
+        Stop(lock, "der Datenträger antwortet nicht");
         return;
     }
     // The writer waits only on an empty queue; waking it costs a system call.
-    const bool writerMayWait = shared_->queue.empty();
-    shared_->queue.push_back(std::move(entry));
-    if (writerMayWait) shared_->changed.notify_all();
+    const bool writerMayWait = queue_.empty();
+    queue_.push_back(std::move(entry));
+    if (writerMayWait) changed_.notify_all();
 }
 
 bool Writer::Writing() const {
-    const std::lock_guard lock(shared_->mutex);
-    return !shared_->failed;
+    const std::lock_guard lock(mutex_);
+    return !failed_;
 }
 
 bool Writer::Finish(std::chrono::milliseconds timeLimit) {
-    std::unique_lock lock(shared_->mutex);
-    if (!thread_.joinable()) {
+    std::unique_lock lock(mutex_);
+    if (phase_ == Phase::NotStarted) {
         // Never started: nothing was opened, so nothing is written.
-        shared_->closing = true;
-        return shared_->queue.empty() && !shared_->failed;
+        phase_ = Phase::Finished;
+        return queue_.empty() && !failed_;
     }
-    shared_->closing = true;
-    shared_->changed.notify_all();
-    const bool finished =
-        shared_->changed.wait_for(lock, timeLimit, [this] { return shared_->done; });
-    if (!finished) {
-        // The thread may call nobody after its owner is gone.
-        shared_->stopped = nullptr;
-        shared_->StopLocked(
-            "der Datenträger antwortet beim Beenden nicht; was noch nicht "
-            "geschrieben war, fehlt");
-        lock.unlock();
-        thread_.detach();
+    if (phase_ == Phase::Running) {
+        phase_ = Phase::Finishing;
+        changed_.notify_all();
+    }
+    if (!changed_.wait_for(lock, timeLimit, [this] { return phase_ == Phase::Finished; })) {
+        // The owner goes on without the sink, maybe to its own end: nobody is
+        // called from the thread any more.
+        stopped_ = nullptr;
+        Stop(lock,
+             "der Datenträger antwortet beim Beenden nicht; was noch nicht "
+             "geschrieben war, fehlt");
+        changed_.wait(lock, [this] { return stoppedCalls_ == 0; });
         return false;
     }
-    const bool complete = !shared_->failed;
+    const bool complete = !failed_;
     lock.unlock();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
     return complete;
 }
 
-void Writer::Run(const std::shared_ptr<Shared>& shared) {
-    std::unique_lock lock(shared->mutex);
-    shared->busySince = Clock::now();
-    lock.unlock();
-    std::optional<std::string> failure = shared->sink->Open();
-    lock.lock();
-    shared->busySince.reset();
-    if (failure) shared->StopLocked(*failure);
+bool Writer::Lingering() const {
+    const std::lock_guard lock(mutex_);
+    return phase_ == Phase::Finishing;
+}
 
-    while (!shared->failed) {
-        shared->changed.wait(lock, [&] { return !shared->queue.empty() || shared->closing; });
-        if (shared->queue.empty()) break;
-        const Entry entry = std::move(shared->queue.front());
-        shared->queue.pop_front();
-        shared->busySince = Clock::now();
-        lock.unlock();
-        failure = shared->sink->Write(entry);
-        lock.lock();
-        shared->busySince.reset();
-        if (failure) shared->StopLocked(*failure);
-    }
-    const bool whole = !shared->failed;
+void Writer::Run() {
+    std::unique_lock lock(mutex_);
+    busySince_ = Clock::now();
     lock.unlock();
-    if (whole) shared->sink->Close();
-    // The sink's connection belongs to this thread.
-    shared->sink.reset();
+    std::optional<std::string> failure = sink_->Open();
     lock.lock();
-    shared->done = true;
-    shared->changed.notify_all();
+    busySince_.reset();
+    if (failure) Stop(lock, *failure);
+
+    while (!failed_) {
+        changed_.wait(lock, [this] { return !queue_.empty() || phase_ == Phase::Finishing; });
+        if (queue_.empty()) break;
+        const Entry entry = std::move(queue_.front());
+        queue_.pop_front();
+        busySince_ = Clock::now();
+        lock.unlock();
+        failure = sink_->Write(entry);
+        lock.lock();
+        busySince_.reset();
+        if (failure) Stop(lock, *failure);
+    }
+    const bool whole = !failed_;
+    lock.unlock();
+    // Everything is written by now; what the close could not do is said, and
+    // the record goes on.
+    if (whole) {
+        if (const std::optional<std::string> unfinished = sink_->Close()) Say(path_, *unfinished);
+    }
+    // The sink's connection belongs to this thread.
+    sink_.reset();
+    lock.lock();
+    phase_ = Phase::Finished;
+    changed_.notify_all();
+}
+
+void Writer::Stop(std::unique_lock<std::mutex>& lock, const std::string& why) {
+    if (failed_) return;
+    failed_ = true;
+    queue_.clear();
+    changed_.notify_all();
+    Say(path_, why + "; es wird nicht aufgezeichnet.");
+    if (!stopped_) return;
+    const Stopped stopped = stopped_;
+    ++stoppedCalls_;
+    lock.unlock();
+    stopped();
+    lock.lock();
+    --stoppedCalls_;
+    changed_.notify_all();
+}
+
+bool Writer::TakesEntriesLocked() const {
+    return !failed_ && (phase_ == Phase::NotStarted || phase_ == Phase::Running);
+}
+
+bool Writer::StalledLocked(Clock::time_point now) const {
+    return busySince_ && now - *busySince_ > stallLimit_;
 }
 
 }  // namespace record

@@ -43,7 +43,8 @@ QString ProblemWithHeader(const QString& path) {
     return {};
 }
 
-// Copies a regular file without following it into a FIFO or a device.
+// Copies a regular file without following it into a FIFO or a device. The
+// copy's last bytes wait in QFile's buffer: a full disk may refuse only them.
 bool CopyRegularFile(const QString& from, const QString& to) {
     const picture_io::RegularFile source = picture_io::OpenRegularFile(from);
     if (!source.Handle) return false;
@@ -54,7 +55,9 @@ bool CopyRegularFile(const QString& from, const QString& to) {
                std::fread(buffer.data(), 1, buffer.size(), source.Handle.get()))
         if (target.write(buffer.data(), static_cast<qint64>(read)) != static_cast<qint64>(read))
             return false;
-    return !std::ferror(source.Handle.get());
+    if (std::ferror(source.Handle.get())) return false;
+    target.close();
+    return target.error() == QFileDevice::NoError;
 }
 
 bool HasWriteAheadLog(const QString& path) {

@@ -1,5 +1,7 @@
 #include "window/game_entry.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <variant>
 
 #include <QApplication>
@@ -44,7 +46,17 @@ int RunGame(QApplication& application, FontConfigurationWarmUp& fonts) {
     if (record::RecordingSwitchedOn(std::get<GameRequest>(answer).Record, record::ConfigFiles()))
         talmF.KeepRecord(ModuleFiles(QString::fromLatin1(record::JournalModuleName)));
     talmF.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The record's thread may still be inside Qt SQL on a disk that stalled at
+    // the close; it must not see the application and the SQL driver torn down
+    // under it, and the pupil must not wait for the disk. The process ends
+    // here, as a kill would end it, which the record's file survives whole:
+    // each entry is a transaction of its own.
+    if (talmF.RecordLingering()) {
+        std::fflush(stdout);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 void DressAsTheGame(QApplication& application) {

@@ -66,6 +66,8 @@ void TTalmF::KeepRecord(const QStringList& journalModules) {
     setWindowTitle(QString::fromUtf8(PRODUCT_NAME " – Lernprotokoll"));
 }
 
+bool TTalmF::RecordLingering() const { return recorder_ && recorder_->Lingering(); }
+
 void TTalmF::ConnectHandlers() {
     const ElementDisplay& shown = *display_;
     connect(&shown.As<Button>(Element::newB), &Button::clicked, this, &TTalmF::newBClick);

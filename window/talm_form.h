@@ -44,6 +44,9 @@ public:
     // the journal of the first of `journalModules` that has it, and says so in
     // the title; call before the window is first shown.
     void KeepRecord(const QStringList& journalModules);
+    // Whether the record's close gave up waiting for a stalled disk, which may
+    // still hold its thread up after the window is gone.
+    bool RecordLingering() const;
 
     void setVisible(bool visible) override;
 

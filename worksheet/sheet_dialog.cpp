@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "product/facts.h"
+#include "worksheet/print_failure.h"
 #include "worksheet/sheet_painter.h"
 
 namespace worksheet {
@@ -38,6 +40,14 @@ QCheckBox* KindBox(drill::ProblemKind kind, const drill::SheetRequest& request) 
     box->setChecked(std::find(request.Kinds.begin(), request.Kinds.end(), kind) !=
                     request.Kinds.end());
     return box;
+}
+
+void SayNotPrinted(QWidget& parent, const QPrinter& printer) {
+    QMessageBox message(QMessageBox::Warning, QStringLiteral("Arbeitsblatt – " PRODUCT_NAME),
+                        QStringLiteral("Das Arbeitsblatt konnte nicht gedruckt werden."),
+                        QMessageBox::Ok, &parent);
+    message.setInformativeText(WhyNotPrinted(printer));
+    message.exec();
 }
 
 }  // namespace
@@ -116,8 +126,12 @@ void SheetDialog::ShowPreview() {
     printer.setDocName(QStringLiteral("Arbeitsblatt %1").arg(sheet.Order.Seed));
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(QStringLiteral("Arbeitsblatt – Vorschau"));
+    // Asked for the preview and for each print from it; a print that fails
+    // would otherwise end without a word.
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&sheet](QPrinter* target) { PaintSheet(*target, sheet); });
+            [&sheet, &preview](QPrinter* target) {
+                if (!PaintSheet(*target, sheet)) SayNotPrinted(preview, *target);
+            });
     preview.exec();
 }
 

@@ -208,5 +208,15 @@ TEST_F(PlayedGameTest, NothingIsOpenedBeforeStart) {
     EXPECT_TRUE(QFileInfo::exists(path)) << "the game begun is written at the close";
 }
 
+// A window closed between its first paint and the call queued for after it:
+// the late start finds the record closed and leaves it so.
+TEST_F(PlayedGameTest, StartAfterTheCloseDoesNothing) {
+    recorder->Close();
+    recorder->Start();
+    recorder.reset();
+    const RecordReader file(path);
+    EXPECT_EQ(file.Value("SELECT count(*) FROM game").toInt(), 1);
+}
+
 }  // namespace
 }  // namespace record::test

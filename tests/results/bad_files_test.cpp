@@ -2,15 +2,19 @@
 // record beside each of them and says what is wrong with the other.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <functional>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "results/class_reading.h"
+#include "results/record_file.h"
 #include "tests/results/folder_snapshot.h"
 #include "tests/results/record_fixture.h"
 #include "tests/results/recorded_pupils.h"
@@ -160,6 +164,45 @@ TEST(UnreadableFile, isNotedAsUnreadable) {
     const ClassReading reading = ReadClass({path});
     ASSERT_EQ(reading.Notes.size(), 1u);
     EXPECT_TRUE(reading.Notes.front().Reason.contains("nicht lesbar"));
+}
+
+// Files may grow to `bytes` and no further while it lives, as on a disk that is
+// full: a write past that fails, rather than the signal ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &saved_), 0);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*signal_)(int);
+};
+
+// A record with a log is read from a copy of both; a copy whose last bytes the
+// disk refuses is no copy, and never read as if whole.
+TEST(CopyOnAFullDisk, isNotedAsUnreadable) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("voll.sqlite");
+    ASSERT_EQ("", PlayAndRecord({"voll", 1, 3, 3}, path).Problem);
+    constexpr qint64 Limit = qint64{1} << 16;
+    ASSERT_LE(QFileInfo(path).size(), Limit);
+    // Over the limit by less than QFile buffers: refused only as the copy closes.
+    WriteBytes(path + "-wal", QByteArray(Limit + 100, '\0'));
+
+    const FileSizeLimit full(Limit);
+    const RecordFile file(path);
+    EXPECT_EQ(file.Problem().toStdString(),
+              "nicht lesbar: keine Kopie mit dem Änderungsprotokoll (-wal) möglich");
 }
 
 }  // namespace

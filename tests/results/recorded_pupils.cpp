@@ -34,7 +34,7 @@ public:
     void Checked(const PlayedCheck& check) override { Note(journal_->Write(Entry(check))); }
     void GameEnded(const PlayedCheck*, std::optional<int64_t> endedAt) override {
         if (endedAt) Note(journal_->Write(record::GameEnd{At(*endedAt)}));
-        journal_->Close();
+        Note(journal_->Close());
         journal_.reset();
     }
 

@@ -1,14 +1,18 @@
 // The worksheet dialog on a real X server, as a teacher meets it: German names
-// on every control, no preview without a kind of task, and the preview of the
-// sheet with its pages. Screenshots of both are kept for a look.
+// on every control, no preview without a kind of task, the preview of the
+// sheet with its pages, and a print that fails said. Screenshots of the dialog
+// and the previews are kept for a look.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -31,6 +35,18 @@ QPushButton* Button(const QWidget& dialog, const QString& name) {
     return nullptr;
 }
 
+// The modal window of a type once it shows; null if none does within a few
+// seconds.
+template <typename Window>
+Window* ShownModal() {
+    Window* shown = nullptr;
+    const bool visible = QTest::qWaitFor([&] {
+        shown = qobject_cast<Window*>(QApplication::activeModalWidget());
+        return shown && shown->isVisible();
+    });
+    return visible ? shown : nullptr;
+}
+
 bool KeepScreenshot(const QString& name) {
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen && screen->grabWindow(0).save(QStringLiteral(TALMIRON_SHOT_DIR "/") + name);
@@ -45,6 +61,7 @@ private slots:
     void noPreviewWithoutAKindOfTask();
     void previewShowsTheSheetsPages_data();
     void previewShowsTheSheetsPages();
+    void aFailedPrintIsSaid();
 };
 
 void SheetDialogTest::everyControlHasItsGermanName() {
@@ -99,13 +116,8 @@ void SheetDialogTest::previewShowsTheSheetsPages() {
     int shownPages = -1;
     bool shot = false;
     QTimer::singleShot(0, this, [&] {
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        if (!QTest::qWaitFor([&] {
-                preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-                return preview && preview->isVisible();
-            })) {
-            return;
-        }
+        auto* preview = ShownModal<QPrintPreviewDialog>();
+        if (!preview) return;
         if (QTest::qWaitForWindowExposed(preview)) {
             auto* widget = preview->findChild<QPrintPreviewWidget*>();
             shownPages = widget ? widget->pageCount() : -1;
@@ -117,6 +129,37 @@ void SheetDialogTest::previewShowsTheSheetsPages() {
     Button(dialog, QStringLiteral("Vorschau"))->click();
     QCOMPARE(shownPages, pages);
     QVERIFY(shot);
+}
+
+// The preview asks for the sheet again for each print; a printer to a file
+// that cannot be made stands for any that fails.
+void SheetDialogTest::aFailedPrintIsSaid() {
+    worksheet::SheetDialog dialog(Order(4, true), true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QTemporaryDir folder;
+    const QString nowhere = folder.filePath(QStringLiteral("fehlt/blatt.pdf"));
+
+    QString said;
+    QTimer::singleShot(0, this, [&] {
+        auto* preview = ShownModal<QPrintPreviewDialog>();
+        if (!preview) return;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* message = ShownModal<QMessageBox>()) {
+                said = message->text() + QLatin1Char(' ') + message->informativeText();
+                message->accept();
+            }
+        });
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(nowhere);
+        emit preview->paintRequested(&printer);
+        preview->reject();
+    });
+    Button(dialog, QStringLiteral("Vorschau"))->click();
+    QCOMPARE(said, QStringLiteral("Das Arbeitsblatt konnte nicht gedruckt werden. Die Datei „%1“ "
+                                  "lässt sich nicht schreiben.")
+                       .arg(nowhere));
 }
 
 QTEST_MAIN(SheetDialogTest)

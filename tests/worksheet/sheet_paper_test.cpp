@@ -1,6 +1,8 @@
 // The worksheet on paper, read back as a PDF reader reads it: every question
 // of the game's tasks, a page of solutions that the game itself judges right,
-// the same text from the same seed, fonts embedded.
+// the same text from the same seed, fonts embedded; and a device that takes
+// nothing, told apart from one that took the sheet.
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -11,6 +13,8 @@
 #include "tests/support/invariants.h"
 #include "tests/worksheet/pdf_text.h"
 #include "tests/worksheet/sheet_checks.h"
+#include "worksheet/print_failure.h"
+#include "worksheet/sheet_painter.h"
 #include "worksheet/sheet_pdf.h"
 
 using worksheet::test::Flattened;
@@ -62,6 +66,7 @@ private slots:
     void paperHoldsTheTasksAndRightSolutions_data();
     void paperHoldsTheTasksAndRightSolutions();
     void fontsAreEmbeddedWithTheirCharacters();
+    void aDeviceThatTakesNothingIsAFailure();
 };
 
 void SheetPaperTest::paperHoldsTheTasksAndRightSolutions_data() {
@@ -189,6 +194,30 @@ void SheetPaperTest::fontsAreEmbeddedWithTheirCharacters() {
     const QString text = PdfPages(path).join(QLatin1Char(' '));
     for (const char* characters : {"m²", "m³", "€", "ä", "ö", "ü", "ß"})
         QVERIFY2(text.contains(QString::fromUtf8(characters)), characters);
+}
+
+// Printing to a file where none can be made is the failure a teacher can meet
+// without a printer: Qt's painter does not begin.
+void SheetPaperTest::aDeviceThatTakesNothingIsAFailure() {
+    worksheet::SheetOrder order;
+    order.Request = {1, 4, Kinds(QStringLiteral("p,W,G"))};
+    const worksheet::Sheet sheet = worksheet::MakeSheet(order);
+    const QTemporaryDir folder;
+    const QString nowhere = folder.filePath(QStringLiteral("fehlt/blatt.pdf"));
+    const QString written = folder.filePath(QStringLiteral("blatt.pdf"));
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageLayout(worksheet::SheetPageLayout());
+    printer.setOutputFileName(nowhere);
+    QVERIFY(!worksheet::PaintSheet(printer, sheet));
+    QCOMPARE(worksheet::WhyNotPrinted(printer),
+             QStringLiteral("Die Datei „%1“ lässt sich nicht schreiben.").arg(nowhere));
+    QVERIFY(!QFileInfo::exists(nowhere));
+
+    printer.setOutputFileName(written);
+    QVERIFY(worksheet::PaintSheet(printer, sheet));
+    QVERIFY(QFileInfo(written).size() > 0);
 }
 
 QTEST_MAIN(SheetPaperTest)
