@@ -42,6 +42,16 @@ int RunWorksheetCommand(int& argc, char* argv[], bool hasDisplay,
     if (const auto* fault = std::get_if<QString>(&order)) {
         return product::RefuseCommandLine(*fault);
     }
+    const QString handOutOption = options.HandOutOption(parser);
+    if (!files.isEmpty() && IsAssignmentFile(files.constFirst())) {
+        return WriteAssignment(files.constFirst(), std::get<SheetOrder>(order),
+                               options.HandOutOf(parser));
+    }
+    if (!handOutOption.isEmpty()) {
+        return product::RefuseCommandLine(
+            QStringLiteral("%1 goes only with an assignment file (FILE." PRODUCT_PROGRAM ").")
+                .arg(handOutOption));
+    }
     if (!files.isEmpty()) {
         return WriteSheetFile(files.constFirst(), std::get<SheetOrder>(order));
     }

@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include "product/facts.h"
+
 namespace worksheet {
 namespace {
 
@@ -25,8 +27,10 @@ std::optional<int> WholeNumber(const QString& text) {
 SheetOptions::SheetOptions()
     : worksheet_(QStringLiteral("worksheet"),
                  QStringLiteral("Write a worksheet of the game's tasks, with a page of "
-                                "solutions, to FILE.pdf; without a file, open the worksheet "
-                                "dialog and its print preview.")),
+                                "solutions, to FILE.pdf, or the same tasks as an assignment "
+                                "that pupils play on screen to FILE." PRODUCT_PROGRAM
+                                "; without a file, open the worksheet dialog and its print "
+                                "preview.")),
       level_(ValueOption("level", "The worksheet's level, 1 to 8 (default 1).", "N")),
       count_(ValueOption("count", "The number of tasks, 1 to 60 (default 10).", "K")),
       kinds_(ValueOption("kinds",
@@ -39,19 +43,32 @@ SheetOptions::SheetOptions()
                         "gives the same sheet (default: a fresh one, printed on the sheet).",
                         "S")),
       noSolutions_(QStringLiteral("no-solutions"),
-                   QStringLiteral("Leave the page of solutions out.")) {}
+                   QStringLiteral("Leave the page of solutions out.")),
+      handIn_(ValueOption("hand-in",
+                          "For an assignment: the folder the pupils' work goes to, relative "
+                          "to the assignment's folder or absolute (default: the assignment's "
+                          "folder).",
+                          "FOLDER")),
+      title_(ValueOption("title", "For an assignment: its title (default: made from the settings).",
+                         "TEXT")),
+      perPupil_(QStringLiteral("per-pupil"),
+                QStringLiteral("For an assignment: each pupil gets numbers of their own, drawn "
+                               "from the seed and the login.")) {}
 
 void SheetOptions::AddTo(QCommandLineParser& parser) const {
-    parser.addOptions({worksheet_, level_, count_, kinds_, seed_, noSolutions_});
-    parser.addPositionalArgument(QStringLiteral("FILE.pdf"),
-                                 QStringLiteral("With --worksheet: the PDF file to write."),
-                                 QStringLiteral("[FILE.pdf]"));
+    parser.addOptions(
+        {worksheet_, level_, count_, kinds_, seed_, noSolutions_, handIn_, title_, perPupil_});
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("With --worksheet: the PDF file or the assignment to write."),
+        QStringLiteral("[FILE.pdf|FILE." PRODUCT_PROGRAM "]"));
 }
 
 bool SheetOptions::SeedGiven(const QCommandLineParser& parser) const { return parser.isSet(seed_); }
 
 QString SheetOptions::StrayOption(const QCommandLineParser& parser) const {
-    for (const QCommandLineOption* option : {&level_, &count_, &kinds_, &seed_, &noSolutions_}) {
+    for (const QCommandLineOption* option :
+         {&level_, &count_, &kinds_, &seed_, &noSolutions_, &handIn_, &title_, &perPupil_}) {
         if (parser.isSet(*option)) {
             return QStringLiteral("--") + option->names().constFirst();
         }
@@ -105,6 +122,20 @@ std::variant<SheetOrder, QString> SheetOptions::Order(const QCommandLineParser& 
         order.Seed = FreshSeed();
     }
     return order;
+}
+
+HandOut SheetOptions::HandOutOf(const QCommandLineParser& parser) const {
+    HandOut handOut;
+    handOut.Title = parser.value(title_);
+    if (parser.isSet(handIn_)) handOut.HandIn = parser.value(handIn_);
+    handOut.PerPupil = parser.isSet(perPupil_);
+    return handOut;
+}
+
+QString SheetOptions::HandOutOption(const QCommandLineParser& parser) const {
+    for (const QCommandLineOption* option : {&handIn_, &title_, &perPupil_})
+        if (parser.isSet(*option)) return QStringLiteral("--") + option->names().constFirst();
+    return {};
 }
 
 }  // namespace worksheet

@@ -5,6 +5,7 @@
 #include <QCommandLineOption>
 #include <QString>
 
+#include "worksheet/assignment_file.h"
 #include "worksheet/sheet.h"
 
 class QCommandLineParser;
@@ -12,8 +13,9 @@ class QCommandLineParser;
 namespace worksheet {
 
 // The worksheet's options on the program's command line:
-// --worksheet [FILE.pdf] [--level N] [--count K] [--kinds p,W,G] [--seed S]
-// [--no-solutions]. The file is the one positional argument.
+// --worksheet [FILE.pdf|FILE.<program>] [--level N] [--count K] [--kinds p,W,G]
+// [--seed S] [--no-solutions] [--hand-in FOLDER] [--title TEXT] [--per-pupil].
+// The file is the one positional argument.
 class SheetOptions {
 public:
     SheetOptions();
@@ -31,6 +33,11 @@ public:
     // seed is a fresh one.
     std::variant<SheetOrder, QString> Order(const QCommandLineParser& parser) const;
 
+    // What the options add for an assignment file.
+    HandOut HandOutOf(const QCommandLineParser& parser) const;
+    // The first option given that only an assignment file takes.
+    QString HandOutOption(const QCommandLineParser& parser) const;
+
 private:
     QCommandLineOption worksheet_;
     QCommandLineOption level_;
@@ -38,6 +45,9 @@ private:
     QCommandLineOption kinds_;
     QCommandLineOption seed_;
     QCommandLineOption noSolutions_;
+    QCommandLineOption handIn_;
+    QCommandLineOption title_;
+    QCommandLineOption perPupil_;
 };
 
 }  // namespace worksheet

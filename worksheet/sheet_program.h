@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "worksheet/assignment_file.h"
 #include "worksheet/sheet.h"
 
 namespace worksheet {
@@ -10,6 +11,10 @@ namespace worksheet {
 // wrong. Returns the exit status. Needs a QGuiApplication, which may run on
 // the offscreen platform.
 int WriteSheetFile(const QString& path, const SheetOrder& order);
+
+// Writes the order as an assignment to `path`, or says on standard error why
+// it cannot. Returns the exit status.
+int WriteAssignment(const QString& path, const SheetOrder& order, const HandOut& handOut);
 
 // Shows the worksheet dialog until it is closed. Returns the exit status.
 // Needs a QApplication on a display.

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "drill/worksheet.h"
+
+// An assignment: the tasks a teacher hands out for a class to play on screen,
+// and where the pupils' work goes. It travels as a small UTF-8 text file that
+// a teacher can read, and it is untrusted input: pupils pass files around.
+namespace drill {
+
+// The format this program writes; a file of a newer one is refused, not guessed at.
+inline constexpr int AssignmentFormat = 1;
+// Far more than any assignment needs; a larger file is no assignment.
+inline constexpr std::size_t MaxAssignmentBytes = 64 * 1024;
+inline constexpr std::size_t MaxIdCharacters = 64;
+inline constexpr std::size_t MaxTitleCharacters = 200;
+inline constexpr std::size_t MaxHandInCharacters = 1024;
+
+struct Assignment {
+    // Names the assignment in hand-ins: letters, digits, '-', '_' and '.',
+    // so that it may stand in a file name on any system.
+    std::string Id;
+    std::string Title;
+    SheetRequest Request;
+    uint32_t Seed = 0;
+    // Each pupil gets numbers of their own, drawn from the seed and the login.
+    bool PerPupil = false;
+    // Where the pupils' work goes: relative to the assignment's own folder, or
+    // absolute; "." is the assignment's folder.
+    std::string HandIn = ".";
+};
+
+// What is wrong with an assignment, in a sentence; empty when it can be
+// written and played.
+std::string AssignmentFault(const Assignment& assignment);
+
+// The file's text. The assignment must have no fault.
+std::string WriteAssignment(const Assignment& assignment);
+
+// The assignment in a file's text, or why the text is none: a sentence that
+// names the line where it went wrong.
+std::variant<Assignment, std::string> ReadAssignment(std::string_view text);
+
+// The seed of a pupil's own numbers.
+uint32_t PupilSeed(uint32_t seed, std::string_view login);
+
+// The tasks the pupil `login` plays, in order: for one set of numbers for all,
+// the same as the worksheet of the same request and seed.
+std::vector<SheetTask> AssignmentTasks(const Assignment& assignment, std::string_view login);
+
+}  // namespace drill

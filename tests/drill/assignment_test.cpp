@@ -1,0 +1,142 @@
+// The assignment file: what a teacher writes reads back as it was, plays the
+// worksheet's tasks, and anything else is refused with the line that is wrong.
+#include "drill/assignment.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "drill/random.h"
+#include "tests/drill/row_name.h"
+
+namespace drill {
+namespace {
+
+Assignment Typical() {
+    Assignment assignment;
+    assignment.Id = "7b-20261217-4711";
+    assignment.Title = "Prozentrechnung, Stufe 3 – für die 7b";
+    assignment.Request = {3, 12, {ProblemKind::Prozentwert, ProblemKind::Grundwert}};
+    assignment.Seed = 4711;
+    return assignment;
+}
+
+std::string QuestionsOf(const std::vector<SheetTask>& tasks) {
+    std::string questions;
+    for (const SheetTask& task : tasks) questions += task.Task.QuestionText + "\n";
+    return questions;
+}
+
+void ExpectSame(const Assignment& read, const Assignment& written) {
+    EXPECT_EQ(read.Id, written.Id);
+    EXPECT_EQ(read.Title, written.Title);
+    EXPECT_EQ(read.Request.Level, written.Request.Level);
+    EXPECT_EQ(read.Request.Count, written.Request.Count);
+    EXPECT_EQ(read.Request.Kinds, written.Request.Kinds);
+    EXPECT_EQ(read.Seed, written.Seed);
+    EXPECT_EQ(read.PerPupil, written.PerPupil);
+    EXPECT_EQ(read.HandIn, written.HandIn);
+}
+
+TEST(AssignmentFile, WhatIsWrittenReadsBackTheSame) {
+    Assignment perPupil = Typical();
+    perPupil.PerPupil = true;
+    perPupil.HandIn = "/srv/tausch/7b/_einsammeln";
+    perPupil.Seed = 4294967295u;
+    perPupil.Request = {8, 60, {ProblemKind::Prozentsatz}};
+    for (const Assignment& written : {Typical(), perPupil}) {
+        const auto read = ReadAssignment(WriteAssignment(written));
+        ASSERT_TRUE(std::holds_alternative<Assignment>(read)) << std::get<std::string>(read);
+        ExpectSame(std::get<Assignment>(read), written);
+    }
+}
+
+TEST(AssignmentFile, ATeachersHandEditedFileReads) {
+    const auto read = ReadAssignment(
+        "\xef\xbb\xbf# from the teacher's editor\r\n"
+        "[assignment]\r\n"
+        "; comments and blank lines anywhere\r\n\r\n"
+        "  title =   Übung  \r\nid=uebung-1\r\nformat=1\r\nlevel = 2\r\ncount=5\r\n"
+        "kinds = Prozentsatz, w\r\nseed = 0\r\nper-pupil = no\r\n");
+    ASSERT_TRUE(std::holds_alternative<Assignment>(read)) << std::get<std::string>(read);
+    const Assignment& assignment = std::get<Assignment>(read);
+    EXPECT_EQ(assignment.Title, "Übung");
+    EXPECT_EQ(assignment.HandIn, ".");
+    EXPECT_EQ(assignment.Request.Kinds,
+              (std::vector{ProblemKind::Prozentsatz, ProblemKind::Prozentwert}));
+}
+
+TEST(AssignmentTasks, AreTheWorksheetsOfTheSameRequestAndSeed) {
+    const Assignment assignment = Typical();
+    SeededRandom random(assignment.Seed);
+    const std::string sheet = QuestionsOf(DrawSheet(assignment.Request, random));
+    EXPECT_EQ(QuestionsOf(AssignmentTasks(assignment, "anna")), sheet);
+    EXPECT_EQ(QuestionsOf(AssignmentTasks(assignment, "ben")), sheet);
+}
+
+TEST(AssignmentTasks, PerPupilEachLoginHasItsOwnNumbersAgainAndAgain) {
+    Assignment assignment = Typical();
+    assignment.PerPupil = true;
+    const std::string anna = QuestionsOf(AssignmentTasks(assignment, "anna"));
+    EXPECT_EQ(QuestionsOf(AssignmentTasks(assignment, "anna")), anna);
+    EXPECT_NE(QuestionsOf(AssignmentTasks(assignment, "ben")), anna);
+    EXPECT_EQ(AssignmentTasks(assignment, "ben").size(), 12u);
+    // Fixed on every machine: a teacher prints anna's sheet elsewhere.
+    EXPECT_EQ(PupilSeed(4711, "anna"), PupilSeed(4711, "anna"));
+    EXPECT_NE(PupilSeed(4711, "anna"), PupilSeed(4712, "anna"));
+}
+
+struct BadFile {
+    const char* name;
+    std::string text;
+    const char* reason;  // a part of the message
+};
+
+std::string With(const std::string& from, const std::string& to) {
+    std::string text = WriteAssignment(Typical());
+    const std::size_t at = text.find(from);
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+class BadAssignment : public testing::TestWithParam<BadFile> {};
+
+TEST_P(BadAssignment, IsRefusedWithItsReason) {
+    const auto read = ReadAssignment(GetParam().text);
+    ASSERT_TRUE(std::holds_alternative<std::string>(read));
+    const std::string& why = std::get<std::string>(read);
+    EXPECT_NE(why.find(GetParam().reason), std::string::npos) << why;
+    // Bytes of the file never reach a terminal as they are.
+    for (const char c : why) EXPECT_TRUE(c == '\t' || static_cast<unsigned char>(c) >= 0x20) << why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadAssignment,
+    testing::Values(
+        BadFile{"empty", "", "empty"},
+        BadFile{"pdf", "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n", "line 1: it does not begin"},
+        BadFile{"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), "does not begin"},
+        BadFile{"tooLarge", std::string(MaxAssignmentBytes + 1, '#'), "too large"},
+        BadFile{"newerFormat", With("format = 1", "format = 2\nhomework = yes"),
+                "newer version"},
+        BadFile{"noFormat", With("format = 1\n", ""), "'format' is missing"},
+        BadFile{"unknownSetting", With("seed", "\x1b[2J = 1\nseed"), "line 9: unknown setting"},
+        BadFile{"twice", With("level = 3", "level = 3\nlevel = 4"), "line 7: 'level' is given twice"},
+        BadFile{"notASetting", With("count = 12", "count 12"), "expected a setting"},
+        BadFile{"levelNine", With("level = 3", "level = 9"), "ends when it reaches level 9"},
+        BadFile{"levelHuge", With("level = 3", "level = 99999999999"), "level is no whole number"},
+        BadFile{"countTooMany", With("count = 12", "count = 61"), "1 to 60 tasks"},
+        BadFile{"noKinds", With("kinds = W,G", "kinds ="), "at least one kind"},
+        BadFile{"strangeKind", With("kinds = W,G", "kinds = W,Zins"), "not a list of p, W and G"},
+        BadFile{"seedNegative", With("seed = 4711", "seed = -1"), "no number from 0"},
+        BadFile{"seedTooLarge", With("seed = 4711", "seed = 4294967296"), "no number from 0"},
+        BadFile{"idWithSlash", With("id = 7b-20261217-4711", "id = ../../home"), "its id must"},
+        BadFile{"idDotsOnly", With("id = 7b-20261217-4711", "id = .."), "dots only"},
+        BadFile{"titleWithControl", With("title = Prozent", "title = \x07Prozent"), "title"},
+        BadFile{"titleNotUtf8", With("title = Prozent", "title = \xc3(Prozent"), "title"},
+        BadFile{"handInEmpty", With("hand-in = .", "hand-in ="), "hand-in folder"},
+        BadFile{"perPupilMaybe", With("per-pupil = no", "per-pupil = maybe"), "neither yes nor no"}),
+    RowName());
+
+}  // namespace
+}  // namespace drill

@@ -1,0 +1,61 @@
+#include "worksheet/assignment_file.h"
+
+#include <string>
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+#include "drill/vocabulary.h"
+#include "product/facts.h"
+
+namespace worksheet {
+namespace {
+
+QString DefaultTitle(const drill::SheetRequest& request) {
+    QStringList kinds;
+    for (const drill::ProblemKind kind : request.Kinds)
+        kinds << QString::fromUtf8(drill::QuantityName(kind));
+    return QStringLiteral("Prozentrechnung – Stufe %1, %2 Aufgaben (%3)")
+        .arg(request.Level)
+        .arg(request.Count)
+        .arg(kinds.join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
+bool IsAssignmentFile(const QString& path) {
+    return QFileInfo(path).suffix() == QStringLiteral(PRODUCT_PROGRAM);
+}
+
+drill::Assignment MakeAssignment(const SheetOrder& order, const HandOut& handOut,
+                                 const QDateTime& now) {
+    drill::Assignment assignment;
+    // Unique enough for a class: two assignments of one teacher differ in the
+    // second they were made or in their seed.
+    assignment.Id = (now.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
+                     QStringLiteral("-%1").arg(order.Seed))
+                        .toStdString();
+    const QString title = handOut.Title.trimmed();
+    assignment.Title = (title.isEmpty() ? DefaultTitle(order.Request) : title).toStdString();
+    assignment.Request = order.Request;
+    assignment.Seed = order.Seed;
+    assignment.PerPupil = handOut.PerPupil;
+    assignment.HandIn = handOut.HandIn.toStdString();
+    return assignment;
+}
+
+QString WriteAssignmentFile(const QString& path, const drill::Assignment& assignment) {
+    const std::string text = drill::WriteAssignment(assignment);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    if (file.write(text.data(), static_cast<qint64>(text.size())) !=
+        static_cast<qint64>(text.size())) {
+        file.cancelWriting();
+        return file.errorString();
+    }
+    if (!file.commit()) return file.errorString();
+    return {};
+}
+
+}  // namespace worksheet
