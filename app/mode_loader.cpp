@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/mode_contract.h"
 #include "product/facts.h"
 #include "product/module_symbol.h"
 #include "window/game_entry.h"

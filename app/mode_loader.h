@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/mode_contract.h"
-
 namespace app {
 
 // Loads the mode module `name` (the worksheet's, the evaluation's) from where
