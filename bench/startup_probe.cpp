@@ -1,13 +1,13 @@
 // The game as it ships, stopped at its first frame.
 #include <QApplication>
 
+#include "app/game_start.h"
 #include "bench/first_frame.h"
 #include "window/font_warm_up.h"
-#include "window/game_entry.h"
 
 int main(int argc, char* argv[]) {
     window::FontConfigurationWarmUp fonts;
     QApplication application(argc, argv);
     bench::QuitAtFirstFrame();
-    return window::RunGame(application, fonts);
+    return app::StartGame(application, fonts);
 }

@@ -14,7 +14,7 @@ public:
     // runs its code until the end.
     std::optional<std::string> Open() override {
         QString failures;
-        if (const auto make = reinterpret_cast<MakeJournal>(
+        if (const auto make = reinterpret_cast<decltype(&MakeRecordJournal)>(
                 product::ResolveFromFirst(moduleFiles_, MakeJournalName, failures))) {
             make(path_, journal_);
             return journal_->Open();

@@ -4,16 +4,21 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include "record/sink.h"
-
-namespace record {
 
 // The SQLite side of the record lives in a module of its own, loaded by name
 // only when a record is kept, so that a game without one loads no database
 // library. The module exports this one function, unmangled: it makes the
-// journal of the file at `path` into `made`.
-using MakeJournal = void (*)(const QString& path, std::unique_ptr<Sink>& made);
+// journal of the file at `path` into `made`. Declared here for both sides: the
+// module's definition must match it to compile, and the game calls it by this
+// declaration's type.
+extern "C" Q_DECL_EXPORT void MakeRecordJournal(const QString& path,
+                                                std::unique_ptr<record::Sink>& made);
+
+namespace record {
+
 inline constexpr const char* MakeJournalName = "MakeRecordJournal";
 // The module's name, without its ".so".
 inline constexpr const char* JournalModuleName = "record_journal";

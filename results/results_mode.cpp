@@ -1,5 +1,9 @@
-#include "results/results_mode.h"
-
+// The evaluation as a mode of the program, in a module of its own: reads the
+// records named after --results (the user's own without a name), then writes
+// --csv and --pdf and exits, or, without either, opens the window
+// "Auswertung". Its exit status: 0 when a record was read, 2 when none was or
+// the options are wrong, 1 when a file could not be written or there is no
+// display for the window.
 #include <cstdio>
 
 #include <QApplication>
@@ -7,6 +11,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 
+#include "app/mode_contract.h"
+#include "app/raw_arguments.h"
 #include "product/facts.h"
 #include "product/refusal.h"
 #include "record/places.h"
@@ -15,7 +21,6 @@
 #include "results/overview_report.h"
 #include "results/results_options.h"
 #include "results/results_window.h"
-#include "window/raw_arguments.h"
 
 namespace results {
 namespace {
@@ -42,12 +47,12 @@ bool Written(bool written, const QString& path, const QString& problem) {
 }  // namespace
 }  // namespace results
 
-int RunMode(int& argc, char* argv[], bool hasDisplay, window::DressWindows dressWindows) {
+int RunMode(int& argc, char* argv[], bool hasDisplay, app::DressWindows dressWindows) {
     using namespace results;
-    const bool writes = window::NamesOption(argc, argv, {"csv", "pdf"});
+    const bool writes = app::NamesOption(argc, argv, {"csv", "pdf"});
     // Files are written without a window: no display is needed for them.
     if (writes && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !window::NamesOption(argc, argv, {"platform"}))
+        !app::NamesOption(argc, argv, {"platform"}))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!writes && !hasDisplay) {
         std::fputs(PRODUCT_PROGRAM

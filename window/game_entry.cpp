@@ -2,35 +2,24 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <variant>
 
 #include <QApplication>
 
-#include "record/journal_module.h"
 #include "record/places.h"
 #include "record/switch.h"
 
-#include "window/command_line.h"
 #include "window/desktop_identity.h"
 #include "window/font_warm_up.h"
 #include "window/fonts.h"
 #include "window/german_texts.h"
-#include "window/mode_loader.h"
 #include "window/style_cache.h"
 #include "window/talm_form.h"
 
 namespace window {
 
-int RunGame(QApplication& application, FontConfigurationWarmUp& fonts) {
-    const auto answer = AnswerCommandLine(QCoreApplication::arguments());
-    if (const auto* status = std::get_if<int>(&answer)) {
-        // Qt's font database asks for the configuration as the application
-        // ends, which must not be while it is still being read.
-        fonts.Wait();
-        return *status;
-    }
-    // Only now: the help and Qt's word on a wrong option stay English, as the
-    // manual page has it.
+int RunGame(QApplication& application, FontConfigurationWarmUp& fonts, const GameRequest& request) {
+    // Only here, after the command line is answered: the help and Qt's word on
+    // a wrong option stay English, as the manual page has it.
     DressAsTheGame(application);
     BoundStyleCache();
     fonts.Wait();
@@ -43,8 +32,8 @@ int RunGame(QApplication& application, FontConfigurationWarmUp& fonts) {
     TTalmF talmF;
     QApplication::setFont(desktopFont);
     // Read only now: with the record off, the game reads and writes nothing of it.
-    if (record::RecordingSwitchedOn(std::get<GameRequest>(answer).Record, record::ConfigFiles()))
-        talmF.KeepRecord(ModuleFiles(QString::fromLatin1(record::JournalModuleName)));
+    if (record::RecordingSwitchedOn(request.Record, record::ConfigFiles()))
+        talmF.KeepRecord(request.JournalModuleFiles);
     talmF.show();
     const int status = QApplication::exec();
     // The record's thread may still be inside Qt SQL on a disk that stalled at

@@ -1,8 +1,7 @@
 // The worksheet as a mode of the program, loaded only when asked for.
-#include "window/mode_module.h"
+#include "app/mode_contract.h"
 #include "worksheet/sheet_command.h"
 
-extern "C" int RunMode(int& argc, char* argv[], bool hasDisplay,
-                       window::DressWindows dressWindows) {
+extern "C" int RunMode(int& argc, char* argv[], bool hasDisplay, app::DressWindows dressWindows) {
     return worksheet::RunWorksheetCommand(argc, argv, hasDisplay, dressWindows);
 }

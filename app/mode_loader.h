@@ -3,9 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "window/mode_module.h"
-
-namespace window {
+namespace app {
 
 // Loads the mode module `name` (the worksheet's, the evaluation's) from where
 // the program is installed, or from beside the executable in the build tree,
@@ -17,4 +15,4 @@ int RunModeModule(const QString& name, int& argc, char* argv[], bool hasDisplay)
 // and for any part of the program loaded only when it is asked for.
 QStringList ModuleFiles(const QString& name);
 
-}  // namespace window
+}  // namespace app

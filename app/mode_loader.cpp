@@ -1,16 +1,16 @@
-#include "window/mode_loader.h"
+#include "app/mode_loader.h"
 
 #include <cstdio>
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/mode_contract.h"
 #include "product/facts.h"
 #include "product/module_symbol.h"
 #include "window/game_entry.h"
 
-namespace window {
+namespace app {
 namespace {
 
 // Set by the build from its install layout, e.g. "../lib/<program>".
@@ -35,13 +35,13 @@ QStringList ModuleFiles(const QString& name) {
 
 int RunModeModule(const QString& name, int& argc, char* argv[], bool hasDisplay) {
     QString failures;
-    if (const auto entry = reinterpret_cast<ModeEntry>(
+    if (const auto entry = reinterpret_cast<decltype(&RunMode)>(
             product::ResolveFromFirst(ModuleFiles(name), ModeEntryName, failures)))
-        return entry(argc, argv, hasDisplay, DressAsTheGame);
+        return entry(argc, argv, hasDisplay, window::DressAsTheGame);
     std::fprintf(stderr, PRODUCT_PROGRAM ": the %s part of the program could not be loaded:%s\n",
                  name.toLocal8Bit().constData(),
                  failures.isEmpty() ? " it is not installed" : failures.toLocal8Bit().constData());
     return 1;
 }
 
-}  // namespace window
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "window/command_line.h"
+#include "app/command_line.h"
 
 #include <cstdio>
 #include <istream>
@@ -16,7 +16,7 @@
 #include "results/results_options.h"
 #include "worksheet/sheet_options.h"
 
-namespace window {
+namespace app {
 namespace {
 
 // The standard streams over the terminal, made only when a dialogue with the
@@ -36,7 +36,7 @@ constexpr const char* Description = PRODUCT_NAME ", a " PRODUCT_DESCRIPTION
 
 }  // namespace
 
-std::variant<int, GameRequest> AnswerCommandLine(const QStringList& arguments) {
+std::variant<int, record::RecordFlag> AnswerCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // "-bogus" is one unknown option, not five unknown letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -82,9 +82,9 @@ std::variant<int, GameRequest> AnswerCommandLine(const QStringList& arguments) {
         return 0;
     }
     if (parser.isSet(forget)) return ForgetAtTheTerminal();
-    if (parser.isSet(recordOff)) return GameRequest{record::RecordFlag::NoRecord};
-    if (parser.isSet(recordOn)) return GameRequest{record::RecordFlag::Record};
-    return GameRequest{};
+    if (parser.isSet(recordOff)) return record::RecordFlag::NoRecord;
+    if (parser.isSet(recordOn)) return record::RecordFlag::Record;
+    return record::RecordFlag::None;
 }
 
-}  // namespace window
+}  // namespace app

@@ -4,13 +4,12 @@
 
 #include <QApplication>
 
+#include "app/command_line.h"
+#include "app/game_start.h"
+#include "app/mode_loader.h"
+#include "app/raw_arguments.h"
 #include "product/facts.h"
-
-#include "window/command_line.h"
 #include "window/font_warm_up.h"
-#include "window/game_entry.h"
-#include "window/mode_loader.h"
-#include "window/raw_arguments.h"
 
 namespace {
 
@@ -23,22 +22,21 @@ bool IsSet(const char* name) {
 // pupil's helper cannot act on; say what is wrong and how to run it anyway.
 bool HasDisplay(int argc, char* argv[]) {
     return IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") ||
-           window::NamesOption(argc, argv, {"platform"});
+           app::NamesOption(argc, argv, {"platform"});
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (window::AsksForMode(argc, argv, {"worksheet"}))
-        return window::RunModeModule(QStringLiteral("worksheet"), argc, argv,
-                                     HasDisplay(argc, argv));
-    if (window::AsksForMode(argc, argv, {"results", "csv", "pdf"}))
-        return window::RunModeModule(QStringLiteral("results"), argc, argv, HasDisplay(argc, argv));
+    if (app::AsksForMode(argc, argv, {"worksheet"}))
+        return app::RunModeModule(QStringLiteral("worksheet"), argc, argv, HasDisplay(argc, argv));
+    if (app::AsksForMode(argc, argv, {"results", "csv", "pdf"}))
+        return app::RunModeModule(QStringLiteral("results"), argc, argv, HasDisplay(argc, argv));
     if (!HasDisplay(argc, argv)) {
         // Help, version and deleting the record need no display: an admin may ask
         // over a remote shell.
         QCoreApplication application(argc, argv);
-        const auto answer = window::AnswerCommandLine(QCoreApplication::arguments());
+        const auto answer = app::AnswerCommandLine(QCoreApplication::arguments());
         if (const auto* status = std::get_if<int>(&answer)) return *status;
         std::fputs(PRODUCT_PROGRAM
                    ": no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
@@ -49,5 +47,5 @@ int main(int argc, char* argv[]) {
     window::FontConfigurationWarmUp fonts;
     // Qt takes its own options (-platform, -display, ...) out of the arguments.
     QApplication application(argc, argv);
-    return window::RunGame(application, fonts);
+    return app::StartGame(application, fonts);
 }

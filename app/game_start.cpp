@@ -1,0 +1,28 @@
+#include "app/game_start.h"
+
+#include <variant>
+
+#include <QCoreApplication>
+
+#include "app/command_line.h"
+#include "app/mode_loader.h"
+#include "record/journal_module.h"
+#include "window/font_warm_up.h"
+#include "window/game_entry.h"
+
+namespace app {
+
+int StartGame(QApplication& application, window::FontConfigurationWarmUp& fonts) {
+    const auto answer = AnswerCommandLine(QCoreApplication::arguments());
+    if (const auto* status = std::get_if<int>(&answer)) {
+        // Qt's font database asks for the configuration as the application
+        // ends, which must not be while it is still being read.
+        fonts.Wait();
+        return *status;
+    }
+    return window::RunGame(application, fonts,
+                           {std::get<record::RecordFlag>(answer),
+                            ModuleFiles(QString::fromLatin1(record::JournalModuleName))});
+}
+
+}  // namespace app
