@@ -21,8 +21,8 @@ constexpr std::array<std::string_view, 9> Keys{
 };
 
 bool IdCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '_' || c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '.';
 }
 
 // Valid UTF-8 without control characters: what a title or a folder may hold.
@@ -162,7 +162,8 @@ std::string Take(const Setting& setting, Assignment& assignment) {
 
 std::string AssignmentFault(const Assignment& assignment) {
     const std::string& id = assignment.Id;
-    if (id.empty() || id.size() > MaxIdCharacters || !std::all_of(id.begin(), id.end(), IdCharacter))
+    if (id.empty() || id.size() > MaxIdCharacters ||
+        !std::all_of(id.begin(), id.end(), IdCharacter))
         return "its id must be 1 to " + std::to_string(MaxIdCharacters) +
                " letters, digits, '-', '_' or '.'";
     if (id.find_first_not_of('.') == std::string::npos) return "its id must not be dots only";
@@ -195,7 +196,8 @@ std::variant<Assignment, std::string> ReadAssignment(std::string_view text) {
     if (text.size() > MaxAssignmentBytes) return std::string("it is far too large");
     // Editors on Windows begin UTF-8 files with a byte order mark.
     constexpr std::string_view ByteOrderMark = "\xef\xbb\xbf";
-    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) text.remove_prefix(ByteOrderMark.size());
+    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark)
+        text.remove_prefix(ByteOrderMark.size());
     const std::variant<std::vector<NumberedSetting>, std::string> read = SettingsIn(text);
     if (const auto* why = std::get_if<std::string>(&read)) return *why;
     const auto& settings = std::get<std::vector<NumberedSetting>>(read);

@@ -115,13 +115,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadFile{"empty", "", "empty"},
         BadFile{"pdf", "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n", "line 1: it does not begin"},
-        BadFile{"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), "does not begin"},
+        BadFile{"binary",
+                std::string("\x7f"
+                            "ELF\x02\x01\x01\0\0\0",
+                            10),
+                "does not begin"},
         BadFile{"tooLarge", std::string(MaxAssignmentBytes + 1, '#'), "too large"},
-        BadFile{"newerFormat", With("format = 1", "format = 2\nhomework = yes"),
-                "newer version"},
+        BadFile{"newerFormat", With("format = 1", "format = 2\nhomework = yes"), "newer version"},
         BadFile{"noFormat", With("format = 1\n", ""), "'format' is missing"},
         BadFile{"unknownSetting", With("seed", "\x1b[2J = 1\nseed"), "line 9: unknown setting"},
-        BadFile{"twice", With("level = 3", "level = 3\nlevel = 4"), "line 7: 'level' is given twice"},
+        BadFile{"twice", With("level = 3", "level = 3\nlevel = 4"),
+                "line 7: 'level' is given twice"},
         BadFile{"notASetting", With("count = 12", "count 12"), "expected a setting"},
         BadFile{"levelNine", With("level = 3", "level = 9"), "ends when it reaches level 9"},
         BadFile{"levelHuge", With("level = 3", "level = 99999999999"), "level is no whole number"},
@@ -135,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"titleWithControl", With("title = Prozent", "title = \x07Prozent"), "title"},
         BadFile{"titleNotUtf8", With("title = Prozent", "title = \xc3(Prozent"), "title"},
         BadFile{"handInEmpty", With("hand-in = .", "hand-in ="), "hand-in folder"},
-        BadFile{"perPupilMaybe", With("per-pupil = no", "per-pupil = maybe"), "neither yes nor no"}),
+        BadFile{"perPupilMaybe", With("per-pupil = no", "per-pupil = maybe"),
+                "neither yes nor no"}),
     RowName());
 
 }  // namespace
