@@ -60,7 +60,7 @@ void SheetOptions::AddTo(QCommandLineParser& parser) const {
         {worksheet_, level_, count_, kinds_, seed_, noSolutions_, handIn_, title_, perPupil_});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QStringLiteral("With --worksheet: the PDF file or the assignment to write."),
+        QStringLiteral("With --worksheet: the file to write (.pdf or ." PRODUCT_PROGRAM ")."),
         QStringLiteral("[FILE.pdf|FILE." PRODUCT_PROGRAM "]"));
 }
 

@@ -70,7 +70,7 @@ void CommandLineTest::optionsAreAnswered_data() {
     const QString version = QStringLiteral("talmiron " TALMIRON_VERSION "\n");
     // Each option's description may go on over further, indented lines.
     const QString help = QStringLiteral(
-        "Usage: \\S+ \\[options\\] \\[FILE\\.pdf\\]\n(.+\n)+\nOptions:\n"
+        "Usage: \\S+ \\[options\\] \\[FILE\\.pdf\\|FILE\\.talmiron\\]\n(.+\n)+\nOptions:\n"
         "  -h, --help +Show this help and exit\\.\n"
         "  -v, --version +Show the version and exit\\.\n"
         "  --record +Keep a learning record .+\n( {4,}.+\n)*"
@@ -82,11 +82,14 @@ void CommandLineTest::optionsAreAnswered_data() {
         "  --kinds <LIST> +.+\n( {4,}.+\n)*"
         "  --seed <S> +.+\n( {4,}.+\n)*"
         "  --no-solutions +.+\n( {4,}.+\n)*"
+        "  --hand-in <FOLDER> +.+\n( {4,}.+\n)*"
+        "  --title <TEXT> +.+\n( {4,}.+\n)*"
+        "  --per-pupil +.+\n( {4,}.+\n)*"
         "  --results +Open the evaluation 'Auswertung' instead of the game: (.+\n)+"
         "  --csv <FILE> +With --results: write the overview as CSV (.+\n)+"
         "  --pdf <FILE> +With --results: write the overview as PDF and exit\\.\n"
         "\nArguments:\n"
-        "  FILE\\.pdf +With --worksheet: the PDF file to write\\.\n");
+        "  FILE +With --worksheet: the file to write \\(\\.pdf or \\.talmiron\\)\\.\n");
     const auto refusal = [](const QString& reason) {
         return QStringLiteral("talmiron: ") + QRegularExpression::escape(reason) +
                QStringLiteral(" Try 'talmiron --help'\\.\n");

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "drill/assignment.h"
 #include "tests/worksheet/pdf_text.h"
 
 using worksheet::test::PdfPages;
@@ -59,6 +60,7 @@ private slots:
     void writesTheSheetWithoutADisplay_data();
     void writesTheSheetWithoutADisplay();
     void theDialogWithoutADisplayIsExplained();
+    void writesAnAssignmentOfTheSheetsTasks();
 };
 
 void SheetCommandTest::badRequestsAreRefusedAndLeaveNoFile_data() {
@@ -97,6 +99,14 @@ void SheetCommandTest::badRequestsAreRefusedAndLeaveNoFile_data() {
         "cannot write the worksheet to '/proc/sheet\\.pdf': ");
     row("a folder as the file", QStringLiteral("--worksheet /tmp"),
         "cannot write the worksheet to '/tmp': ");
+    row("a title for a PDF", sheet + "--title 7b", "--title goes only with an assignment file");
+    row("numbers per pupil on paper", sheet + "--per-pupil",
+        "--per-pupil goes only with an assignment file \\(FILE\\.talmiron\\)\\.");
+    row("a hand-in folder without --worksheet", QStringLiteral("--hand-in abgabe"),
+        "--hand-in goes only with --worksheet\\.");
+    row("an assignment in a folder that does not exist",
+        QStringLiteral("--worksheet /nonexistent-folder/7b.talmiron"),
+        "cannot write the assignment to '/nonexistent-folder/7b\\.talmiron': ");
 }
 
 void SheetCommandTest::badRequestsAreRefusedAndLeaveNoFile() {
@@ -181,6 +191,48 @@ void SheetCommandTest::theDialogWithoutADisplayIsExplained() {
     QVERIFY2(run.Err.contains(QStringLiteral("the worksheet dialog needs a display")) &&
                  run.Err.contains(QStringLiteral("talmiron --worksheet FILE.pdf")),
              qPrintable(run.Err));
+}
+
+// The assignment holds what the teacher asked; its tasks are the PDF's of the
+// same options, in the same order.
+void SheetCommandTest::writesAnAssignmentOfTheSheetsTasks() {
+    const QTemporaryDir folder;
+    const QStringList options{"--level", "3", "--count", "12", "--kinds", "W,G", "--seed", "4711"};
+    const QString path = folder.filePath(QStringLiteral("Übung 7b.talmiron"));
+    const Run run = Start(QStringList{"--worksheet", path, "--hand-in", "_einsammeln", "--title",
+                                      "Prozente für die 7b"} +
+                          options);
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.Err, QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto read = drill::ReadAssignment(file.readAll().toStdString());
+    if (const auto* why = std::get_if<std::string>(&read)) QFAIL(why->c_str());
+    const drill::Assignment& assignment = std::get<drill::Assignment>(read);
+    QCOMPARE(assignment.Title, std::string("Prozente für die 7b"));
+    QCOMPARE(assignment.HandIn, std::string("_einsammeln"));
+    QCOMPARE(assignment.Request.Level, 3);
+    QCOMPARE(assignment.Seed, 4711u);
+    QVERIFY(!assignment.PerPupil);
+
+    const QString sheet = folder.filePath(QStringLiteral("sheet.pdf"));
+    QCOMPARE(Start(QStringList{"--worksheet", sheet, "--no-solutions"} + options).ExitCode, 0);
+    const QString text = SheetText(sheet).simplified();
+    qsizetype from = 0;
+    for (const drill::SheetTask& task : drill::AssignmentTasks(assignment, "anna")) {
+        const QString question = QString::fromStdString(task.Task.QuestionText).simplified();
+        from = text.indexOf(question, from);
+        QVERIFY2(from >= 0, qPrintable(question));
+    }
+
+    const QString perPupil = folder.filePath(QStringLiteral("each.talmiron"));
+    QCOMPARE(Start(QStringList{"--worksheet", perPupil, "--per-pupil"} + options).ExitCode, 0);
+    QFile each(perPupil);
+    QVERIFY(each.open(QIODevice::ReadOnly));
+    const auto own = drill::ReadAssignment(each.readAll().toStdString());
+    QVERIFY(std::holds_alternative<drill::Assignment>(own));
+    QVERIFY(std::get<drill::Assignment>(own).PerPupil);
+    QVERIFY(!std::get<drill::Assignment>(own).Title.empty());
 }
 
 QTEST_GUILESS_MAIN(SheetCommandTest)
