@@ -9,6 +9,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include "app/assignment_argument.h"
 #include "product/facts.h"
 #include "product/refusal.h"
 #include "record/forget.h"
@@ -36,7 +37,7 @@ constexpr const char* Description = PRODUCT_NAME ", a " PRODUCT_DESCRIPTION
 
 }  // namespace
 
-std::variant<int, record::RecordFlag> AnswerCommandLine(const QStringList& arguments) {
+std::variant<int, window::GameRequest> AnswerCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // "-bogus" is one unknown option, not five unknown letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -67,9 +68,10 @@ std::variant<int, record::RecordFlag> AnswerCommandLine(const QStringList& argum
     results::ResultsOptions().AddTo(parser);
 
     if (!parser.parse(arguments)) return product::RefuseCommandLine(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        return product::RefuseCommandLine(QStringLiteral("unexpected argument '%1'.")
-                                              .arg(parser.positionalArguments().constFirst()));
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1 || (files.size() == 1 && !worksheet::IsAssignmentFile(files.front())))
+        return product::RefuseCommandLine(
+            QStringLiteral("unexpected argument '%1'.").arg(files.back()));
     if (const QString stray = sheet.StrayOption(parser); !stray.isEmpty())
         return product::RefuseCommandLine(
             QStringLiteral("%1 goes only with --worksheet.").arg(stray));
@@ -82,9 +84,18 @@ std::variant<int, record::RecordFlag> AnswerCommandLine(const QStringList& argum
         return 0;
     }
     if (parser.isSet(forget)) return ForgetAtTheTerminal();
-    if (parser.isSet(recordOff)) return record::RecordFlag::NoRecord;
-    if (parser.isSet(recordOn)) return record::RecordFlag::Record;
-    return record::RecordFlag::None;
+    window::GameRequest request;
+    if (parser.isSet(recordOn)) request.Record = record::RecordFlag::Record;
+    if (parser.isSet(recordOff)) request.Record = record::RecordFlag::NoRecord;
+    if (files.size() == 1) {
+        auto assignment = LoadAssignment(files.front());
+        if (const auto* why = std::get_if<QString>(&assignment)) {
+            std::fprintf(stderr, PRODUCT_PROGRAM ": %s\n", why->toLocal8Bit().constData());
+            return product::UsageError;
+        }
+        request.Assignment = std::move(std::get<window::AssignmentToPlay>(assignment));
+    }
+    return request;
 }
 
 }  // namespace app

@@ -20,9 +20,9 @@ int StartGame(QApplication& application, window::FontConfigurationWarmUp& fonts)
         fonts.Wait();
         return *status;
     }
-    return window::RunGame(application, fonts,
-                           {std::get<record::RecordFlag>(answer),
-                            ModuleFiles(QString::fromLatin1(record::JournalModuleName))});
+    window::GameRequest request = std::get<window::GameRequest>(answer);
+    request.JournalModuleFiles = ModuleFiles(QString::fromLatin1(record::JournalModuleName));
+    return window::RunGame(application, fonts, request);
 }
 
 }  // namespace app

@@ -33,7 +33,17 @@ std::string LevelTitle(int level) {
 Game::Game(Display& display, RandomSource& random)
     : display_(display), random_(random), mosaic_(display, random) {}
 
+void Game::PlayTasks(std::vector<Problem> tasks) { assigned_ = std::move(tasks); }
+
 void Game::Activate() { state_.FirstTry = false; }
+
+Problem Game::NextProblem() {
+    if (assigned_.empty()) return DrawProblem(state_.Level, AllKinds, random_);
+    // Attempts counts the tasks started, this one included; past the last,
+    // which the window does not offer, the last is asked again.
+    const std::size_t next = static_cast<std::size_t>(state_.Attempts) - 1;
+    return assigned_[std::min(next, assigned_.size() - 1)];
+}
 
 TaskSet Game::NewTask() {
     if (state_.Attempts == 0) {
@@ -57,13 +67,21 @@ TaskSet Game::NewTask() {
 
     // A game at the top level has ended, so no task is asked there; should one
     // be started anyway, the generator draws from the top of the table.
-    const Problem& problem = state_.Problem = DrawProblem(state_.Level, AllKinds, random_);
+    const Problem& problem = state_.Problem = NextProblem();
     display_.SetText(Element::AufgabeL, problem.QuestionText);
     display_.Focus(Element::LoesungE);
-    return {problem.Kind, problem.QuestionText};
+    if (assigned_.empty()) return {problem.Kind, problem.QuestionText};
+    return {problem.Kind, problem.QuestionText, state_.Attempts,
+            static_cast<int>(assigned_.size())};
 }
 
 CheckOutcome Game::CheckAnswer() {
+    CheckOutcome outcome = Check();
+    EndAssignmentAfterItsLastTask(outcome);
+    return outcome;
+}
+
+CheckOutcome Game::Check() {
     CheckOutcome outcome;
     outcome.FirstTry = state_.FirstTry;
     outcome.LevelBefore = state_.Level;
@@ -120,6 +138,15 @@ CheckOutcome Game::CheckAnswer() {
     }
     state_.FirstTry = false;
     return outcome;
+}
+
+void Game::EndAssignmentAfterItsLastTask(CheckOutcome& outcome) {
+    if (assigned_.empty() || assignmentDone_ ||
+        static_cast<std::size_t>(state_.Attempts) < assigned_.size())
+        return;
+    assignmentDone_ = true;
+    outcome.AssignmentDone = true;
+    display_.SetEnabled(Element::newB, false);
 }
 
 void Game::ReportInputError(InputError error, CheckOutcome& outcome) {

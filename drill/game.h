@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "drill/answer.h"
 #include "drill/display.h"
@@ -28,6 +29,8 @@ struct DrillState {
 struct TaskSet {
     ProblemKind Kind = ProblemKind::Prozentsatz;
     std::string Question;
+    int Number = 0;  // of an assignment's tasks, from 1; 0 in a free game
+    int Count = 0;   // an assignment's tasks; 0 in a free game
 };
 
 // What one check found, so that nobody has to read it off the window.
@@ -48,6 +51,7 @@ struct CheckOutcome {
     std::optional<int> UncoveredTile;  // taken away by a right first try
     std::optional<int> CoveredTile;    // put back by a failure
     bool GameEnded = false;            // this check put the final panel up
+    bool AssignmentDone = false;       // this check was the first of an assignment's last task
 };
 
 // The subtitle that names `level`.
@@ -58,6 +62,11 @@ class Game {
 public:
     // The drill's part of window creation: counters 0, level 1.
     Game(Display& display, RandomSource& random);
+
+    // Plays `tasks` in order, one for each new task, instead of drawing them:
+    // an assignment, judged, corrected and rewarded as the game does. After the
+    // check of the last one, no new task can be started. Before the first task.
+    void PlayTasks(std::vector<Problem> tasks);
 
     // The drill's part of the first activation of the window.
     void Activate();
@@ -73,10 +82,16 @@ private:
     void UpdateLevel(CheckOutcome& outcome);
     void ShowGameEnd(CheckOutcome& outcome);
 
+    Problem NextProblem();
+    CheckOutcome Check();
+    void EndAssignmentAfterItsLastTask(CheckOutcome& outcome);
+
     Display& display_;
     RandomSource& random_;
     DrillState state_;
     Mosaic mosaic_;
+    std::vector<Problem> assigned_;
+    bool assignmentDone_ = false;
 };
 
 }  // namespace drill

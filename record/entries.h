@@ -17,9 +17,16 @@ namespace record {
 // written out by the writer, off the game's thread.
 using Time = std::chrono::system_clock::time_point;
 
-// The window became active: a game begins.
+// The assignment a game plays, as its file names it.
+struct AssignmentRef {
+    std::string Id;
+    std::string Title;
+};
+
+// The window became active: a game begins, free or of an assignment.
 struct GameStart {
     Time Started;
+    std::optional<AssignmentRef> Assignment = std::nullopt;
 };
 
 // One check, with the game's counters after it.
@@ -30,7 +37,8 @@ struct CheckEntry {
     int32_t G = 0;
     int32_t W600 = 0;
     std::string Unit;
-    std::string Question;  // as the game showed it
+    std::string Question;           // as the game showed it
+    std::optional<int> TaskNumber;  // its place in an assignment, from 1
     int LevelBefore = 1;
     int LevelAfter = 1;
     std::string Typed;

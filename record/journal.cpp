@@ -1,8 +1,5 @@
 #include "record/journal.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -21,6 +18,7 @@
 #include <QVariant>
 
 #include "drill/vocabulary.h"
+#include "record/places.h"
 #include "record/report.h"
 #include "record/schema.h"
 #include "record/wait_for_file.h"
@@ -100,6 +98,7 @@ std::array<QVariant, CheckColumns.size()> CheckRow(qint64 gameId, const CheckEnt
         check.W600,
         QString::fromStdString(check.Unit),
         QString::fromStdString(check.Question),
+        check.TaskNumber ? QVariant(*check.TaskNumber) : QVariant(),
         check.LevelBefore,
         check.LevelAfter,
         QString::fromStdString(check.Typed),
@@ -194,20 +193,21 @@ std::optional<std::string> MakePrivatePlace(const QString& path) {
     return std::nullopt;
 }
 
-// The login name of the user running the program.
-std::string LoginName() {
-    if (const passwd* user = getpwuid(getuid())) return user->pw_name;
-    return std::to_string(getuid());
-}
-
 }  // namespace
 
-Journal::Journal(QString path, std::optional<std::string> login)
-    : path_(std::move(path)), connection_(NewConnectionName()), login_(std::move(login)) {}
+Journal::Journal(QString path, std::optional<std::string> login, JournalKind kind)
+    : path_(std::move(path)),
+      connection_(NewConnectionName()),
+      login_(std::move(login)),
+      kind_(kind) {}
 
 Journal::~Journal() { Disconnect(); }
 
 std::optional<std::string> Journal::Open() {
+    if (kind_ == JournalKind::Snapshot) {
+        if (auto failure = Connect()) return failure;
+        return Prepare();
+    }
     if (auto failure = MakePrivatePlace(path_)) return failure;
     if (auto failure = Connect()) return failure;
     if (Damaged(QSqlDatabase::database(connection_, false))) {
@@ -241,7 +241,10 @@ std::optional<std::string> Journal::Prepare() {
     // A newer file is left exactly as it is, its journal mode too.
     if (auto newer = RefuseForeign(database)) return newer;
     QSqlQuery query(database);
-    if (!ExecWhenFree(query, QStringLiteral("PRAGMA journal_mode = WAL")) ||
+    const QString journalMode = kind_ == JournalKind::Snapshot
+                                    ? QStringLiteral("PRAGMA journal_mode = OFF")
+                                    : QStringLiteral("PRAGMA journal_mode = WAL");
+    if (!ExecWhenFree(query, journalMode) ||
         !query.exec(QStringLiteral("PRAGMA synchronous = FULL")) ||
         !query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return Explain(query.lastError());
@@ -266,9 +269,14 @@ std::optional<std::string> Journal::Write(const Entry& entry) {
 std::optional<std::string> Journal::Insert(const GameStart& start) {
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.prepare(
-        QStringLiteral("INSERT INTO game (started, level_reached, successes, attempts, won) "
-                       "VALUES (?, 1, 0, 0, 0)"));
+        QStringLiteral("INSERT INTO game (started, level_reached, successes, attempts, won, "
+                       "assignment_id, assignment_title) VALUES (?, 1, 0, 0, 0, ?, ?)"));
     query.addBindValue(UtcText(start.Started));
+    const auto text = [](const std::optional<AssignmentRef>& assignment, auto member) {
+        return assignment ? QVariant(QString::fromStdString((*assignment).*member)) : QVariant();
+    };
+    query.addBindValue(text(start.Assignment, &AssignmentRef::Id));
+    query.addBindValue(text(start.Assignment, &AssignmentRef::Title));
     if (!query.exec()) return Explain(query.lastError());
     gameId_ = query.lastInsertId().toLongLong();
     return std::nullopt;

@@ -1,41 +1,60 @@
 #include "record/journal_module.h"
 
+#include <functional>
+#include <utility>
+
 #include "product/module_symbol.h"
 
 namespace record {
 namespace {
 
-class ModuleJournal final : public Sink {
+// A sink the record's module makes, loaded when it is opened on the writer's
+// thread. The module stays loaded for the rest of the run: the sink it made
+// runs its code until the end.
+class ModuleSink final : public Sink {
 public:
-    ModuleJournal(QString path, QStringList moduleFiles)
-        : path_(std::move(path)), moduleFiles_(std::move(moduleFiles)) {}
+    using Make = std::function<void(QFunctionPointer, std::unique_ptr<Sink>&)>;
 
-    // The module stays loaded for the rest of the run: the journal it made
-    // runs its code until the end.
+    ModuleSink(QStringList moduleFiles, const char* symbol, Make make)
+        : moduleFiles_(std::move(moduleFiles)), symbol_(symbol), make_(std::move(make)) {}
+
     std::optional<std::string> Open() override {
         QString failures;
-        if (const auto make = reinterpret_cast<decltype(&MakeRecordJournal)>(
-                product::ResolveFromFirst(moduleFiles_, MakeJournalName, failures))) {
-            make(path_, journal_);
-            return journal_->Open();
+        if (const QFunctionPointer made =
+                product::ResolveFromFirst(moduleFiles_, symbol_, failures)) {
+            make_(made, sink_);
+            return sink_->Open();
         }
         return "der Teil des Programms, der es schreibt, fehlt (" +
                (failures.isEmpty() ? std::string(" nicht installiert") : failures.toStdString()) +
                " )";
     }
-    std::optional<std::string> Write(const Entry& entry) override { return journal_->Write(entry); }
-    std::optional<std::string> Close() override { return journal_->Close(); }
+    std::optional<std::string> Write(const Entry& entry) override { return sink_->Write(entry); }
+    std::optional<std::string> Close() override { return sink_->Close(); }
 
 private:
-    QString path_;
     QStringList moduleFiles_;
-    std::unique_ptr<Sink> journal_;
+    const char* symbol_;
+    Make make_;
+    std::unique_ptr<Sink> sink_;
 };
 
 }  // namespace
 
 std::unique_ptr<Sink> LoadedJournal(QString path, QStringList moduleFiles) {
-    return std::make_unique<ModuleJournal>(std::move(path), std::move(moduleFiles));
+    return std::make_unique<ModuleSink>(
+        std::move(moduleFiles), MakeJournalName,
+        [path = std::move(path)](QFunctionPointer made, std::unique_ptr<Sink>& sink) {
+            reinterpret_cast<decltype(&MakeRecordJournal)>(made)(path, sink);
+        });
+}
+
+std::unique_ptr<Sink> LoadedHandIn(HandInPlace place, QStringList moduleFiles) {
+    return std::make_unique<ModuleSink>(
+        std::move(moduleFiles), MakeHandInName,
+        [place = std::move(place)](QFunctionPointer made, std::unique_ptr<Sink>& sink) {
+            reinterpret_cast<decltype(&MakeHandIn)>(made)(place, sink);
+        });
 }
 
 }  // namespace record

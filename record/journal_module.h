@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "record/hand_in.h"
 #include "record/sink.h"
 
 // The SQLite side of the record lives in a module of its own, loaded by name
@@ -16,15 +17,21 @@
 // declaration's type.
 extern "C" Q_DECL_EXPORT void MakeRecordJournal(const QString& path,
                                                 std::unique_ptr<record::Sink>& made);
+// And the hand-in of a play of an assignment (record/hand_in.h).
+extern "C" Q_DECL_EXPORT void MakeHandIn(const record::HandInPlace& place,
+                                         std::unique_ptr<record::Sink>& made);
 
 namespace record {
 
 inline constexpr const char* MakeJournalName = "MakeRecordJournal";
+inline constexpr const char* MakeHandInName = "MakeHandIn";
 // The module's name, without its ".so".
 inline constexpr const char* JournalModuleName = "record_journal";
 
 // The journal of the file at `path`, loaded, when it is opened on the writer's
 // thread, from the first of `moduleFiles` that has it.
 std::unique_ptr<Sink> LoadedJournal(QString path, QStringList moduleFiles);
+// The hand-in at `place`, loaded likewise.
+std::unique_ptr<Sink> LoadedHandIn(HandInPlace place, QStringList moduleFiles);
 
 }  // namespace record

@@ -1,5 +1,8 @@
 #include "record/places.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QDir>
 
 #include "product/facts.h"
@@ -39,6 +42,11 @@ QStringList ConfigFiles() {
     files.append(InGameFolder(
         XdgFolder("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config")), name));
     return files;
+}
+
+std::string LoginName() {
+    if (const passwd* user = getpwuid(getuid())) return user->pw_name;
+    return std::to_string(getuid());
 }
 
 }  // namespace record

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <QString>
 #include <QStringList>
 
@@ -13,5 +15,9 @@ QString RecordFilePath();
 // the admin's in $XDG_CONFIG_DIRS (default /etc/xdg), the first of those
 // strongest, then the user's in $XDG_CONFIG_HOME (default ~/.config).
 QStringList ConfigFiles();
+
+// The login name of the user running the program: the one thing the record
+// and the hand-in hold about the person.
+std::string LoginName();
 
 }  // namespace record

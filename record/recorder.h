@@ -7,6 +7,8 @@
 #include <QStringList>
 #include "drill/game.h"
 
+#include "record/entries.h"
+#include "record/hand_in.h"
 #include "record/sink.h"
 #include "record/writer.h"
 
@@ -20,12 +22,21 @@ public:
     // A disk that has not finished an entry in this time counts as stalled.
     static constexpr std::chrono::milliseconds StallLimit{5000};
 
+    // A game of an assignment is marked with it, and each check with its
+    // task's number.
     Recorder(std::unique_ptr<Sink> sink, QString path, Writer::Stopped stopped,
-             std::chrono::milliseconds stallLimit = StallLimit);
+             std::chrono::milliseconds stallLimit = StallLimit,
+             std::optional<AssignmentRef> assignment = std::nullopt);
     // The user's own record file, in their data folder, written by the journal
     // of the first of `journalModules` that has it (record/journal_module.h).
     static std::unique_ptr<Recorder> ForUser(const QStringList& journalModules,
-                                             Writer::Stopped stopped);
+                                             Writer::Stopped stopped,
+                                             std::optional<AssignmentRef> assignment);
+    // The hand-in of a play of the assignment `place` names, written by the
+    // same module.
+    static std::unique_ptr<Recorder> ForHandIn(const HandInPlace& place,
+                                               const QStringList& journalModules,
+                                               Writer::Stopped stopped);
 
     // Opens the record and writes from now on, off the caller's thread; after
     // the close it does nothing.
@@ -47,6 +58,7 @@ private:
     Clock::time_point taskSet_ = Clock::now();
     int levelReached_ = drill::LowestLevel;
     bool closed_ = false;
+    bool ofAssignment_ = false;
 };
 
 }  // namespace record

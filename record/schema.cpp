@@ -52,9 +52,10 @@ Statements CreateVersion1() {
     };
 }
 
-// Schema 2 stores codes instead of display words and keeps the question as
-// shown. SQLite changes no column's type in place: the table is made anew and
-// every answer converted into it.
+// Schema 2 stores codes instead of display words, keeps the question as shown
+// and marks the games of an assignment and their tasks' numbers. SQLite
+// changes no column's type in place: the answers' table is made anew and every
+// answer converted into it.
 Statements StoreCodesAndQuestions() {
     const AnswerExpressions old = AnswerExpressionsOf(1);
     return {
@@ -68,6 +69,7 @@ Statements StoreCodesAndQuestions() {
   w600         INTEGER NOT NULL,
   unit         TEXT NOT NULL,
   question     TEXT NOT NULL,
+  task_number  INTEGER,
   level_before INTEGER NOT NULL,
   level_after  INTEGER NOT NULL,
   typed        TEXT NOT NULL,
@@ -78,14 +80,16 @@ Statements StoreCodesAndQuestions() {
   seconds      REAL NOT NULL
 ))sql",
         "INSERT INTO answer_2 (id, game_id, checked_at, kind, p6, g, w600, unit, question, "
-        "level_before, level_after, typed, input_error, correct, first_try, mistake, seconds) "
-        "SELECT id, game_id, checked_at, " +
+        "task_number, level_before, level_after, typed, input_error, correct, first_try, "
+        "mistake, seconds) SELECT id, game_id, checked_at, " +
             old.Kind + ", p6, g, w600, unit, " + old.Question +
-            ", level_before, level_after, typed, " + old.InputError + ", correct, first_try, " +
-            old.Mistake + ", seconds FROM answer",
+            ", NULL, level_before, level_after, typed, " + old.InputError +
+            ", correct, first_try, " + old.Mistake + ", seconds FROM answer",
         "DROP TABLE answer",
         "ALTER TABLE answer_2 RENAME TO answer",
         "CREATE INDEX answer_by_game ON answer(game_id)",
+        "ALTER TABLE game ADD COLUMN assignment_id TEXT",
+        "ALTER TABLE game ADD COLUMN assignment_title TEXT",
     };
 }
 

@@ -59,10 +59,14 @@ std::string InputErrorOfNumber(std::string_view column) {
 std::vector<StoredTable> StoredTables(int version) {
     std::vector<std::string_view> answer{"id"};
     for (const std::string_view column : CheckColumns)
-        if (version > 1 || column != "question") answer.push_back(column);
+        if (version > 1 || (column != "question" && column != "task_number"))
+            answer.push_back(column);
+    std::vector<std::string_view> game{"id",        "started",  "ended", "level_reached",
+                                       "successes", "attempts", "won"};
+    if (version > 1) game.insert(game.end(), {"assignment_id", "assignment_title"});
     return {
         {PupilTable, {"id", "login"}},
-        {GameTable, {"id", "started", "ended", "level_reached", "successes", "attempts", "won"}},
+        {GameTable, std::move(game)},
         {AnswerTable, std::move(answer)},
     };
 }

@@ -22,10 +22,10 @@ inline constexpr std::string_view AnswerTable = "answer";
 
 // What one check fills in, in the order the writer binds it. Kinds of task,
 // of mistake and of input error are stored as the drill's codes.
-inline constexpr std::array<std::string_view, 16> CheckColumns{
-    "game_id", "checked_at", "kind",         "p6",          "g",     "w600",
-    "unit",    "question",   "level_before", "level_after", "typed", "input_error",
-    "correct", "first_try",  "mistake",      "seconds",
+inline constexpr std::array<std::string_view, 17> CheckColumns{
+    "game_id",     "checked_at", "kind",        "p6",           "g",           "w600",
+    "unit",        "question",   "task_number", "level_before", "level_after", "typed",
+    "input_error", "correct",    "first_try",   "mistake",      "seconds",
 };
 
 struct StoredTable {

@@ -31,6 +31,7 @@ int RunGame(QApplication& application, FontConfigurationWarmUp& fonts, const Gam
     QApplication::setFont(WindowFont());
     TTalmF talmF;
     QApplication::setFont(desktopFont);
+    if (request.Assignment) talmF.PlayAssignment(*request.Assignment, request.JournalModuleFiles);
     // Read only now: with the record off, the game reads and writes nothing of it.
     if (record::RecordingSwitchedOn(request.Record, record::ConfigFiles()))
         talmF.KeepRecord(request.JournalModuleFiles);

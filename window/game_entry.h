@@ -1,6 +1,11 @@
 #pragma once
 
+#include <optional>
+
+#include <QString>
 #include <QStringList>
+
+#include "drill/assignment.h"
 
 #include "record/switch.h"
 
@@ -10,10 +15,19 @@ namespace window {
 
 class FontConfigurationWarmUp;
 
-// What the game is asked for: whether to keep a learning record, and where the
-// record's module (record/journal_module.h) may lie.
+// An assignment to play, and the folder of its file, from which its hand-in
+// folder is found.
+struct AssignmentToPlay {
+    drill::Assignment Assignment;
+    QString Folder;
+};
+
+// What the game is asked for: whether to keep a learning record, an assignment
+// to play instead of the free game, and where the record's module
+// (record/journal_module.h), which also writes hand-ins, may lie.
 struct GameRequest {
     record::RecordFlag Record = record::RecordFlag::None;
+    std::optional<AssignmentToPlay> Assignment;
     QStringList JournalModuleFiles;
 };
 

@@ -1,5 +1,7 @@
 #include "window/talm_form.h"
 
+#include <QDir>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "product/facts.h"
@@ -63,10 +65,47 @@ TTalmF::~TTalmF() = default;
 
 void TTalmF::KeepRecord(const QStringList& journalModules) {
     journalModules_ = journalModules;
-    setWindowTitle(QString::fromUtf8(PRODUCT_NAME " – Lernprotokoll"));
+    setWindowTitle(PlainTitle() + QStringLiteral(" – Lernprotokoll"));
 }
 
-bool TTalmF::RecordLingering() const { return recorder_ && recorder_->Lingering(); }
+void TTalmF::PlayAssignment(AssignmentToPlay toPlay, const QStringList& journalModules) {
+    assignment_ = std::make_unique<AssignmentSession>(std::move(toPlay), journalModules);
+    game_->PlayTasks(assignment_->Tasks());
+    setWindowTitle(PlainTitle());
+    // The pupil sees which task of how many this is: the count of tasks
+    // started, "von" their number beneath it.
+    display_->SetText(Element::VersucheL,
+                      QStringLiteral("von %1").arg(assignment_->TaskCount()).toStdString());
+    connect(assignment_.get(), &AssignmentSession::HandedInElsewhere, this,
+            [this](const QString& path) {
+                Tell(QStringLiteral("Der Abgabeordner der Aufgabe ist nicht erreichbar. Deine "
+                                    "Arbeit wird stattdessen hier abgegeben: %1")
+                         .arg(QDir::toNativeSeparators(path)));
+            });
+    connect(assignment_.get(), &AssignmentSession::HandInFailed, this, [this] {
+        Tell(QStringLiteral("Deine Arbeit kann nicht abgegeben werden: weder der Abgabeordner "
+                            "noch der Ordner %1 lässt sich beschreiben. Sag bitte deiner "
+                            "Lehrerin oder deinem Lehrer Bescheid.")
+                 .arg(QDir::toNativeSeparators(FallbackHandInFolder())));
+    });
+}
+
+QString TTalmF::PlainTitle() const {
+    return assignment_ ? assignment_->WindowTitle() : QStringLiteral(PRODUCT_NAME);
+}
+
+// A message the pupil must not miss; a screen reader reads the box out.
+void TTalmF::Tell(const QString& text) {
+    auto* box =
+        new QMessageBox(QMessageBox::Information, PlainTitle(), text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+bool TTalmF::RecordLingering() const {
+    const record::Recorder* handIn = assignment_ ? assignment_->HandIn() : nullptr;
+    return (recorder_ && recorder_->Lingering()) || (handIn && handIn->Lingering());
+}
 
 void TTalmF::ConnectHandlers() {
     const ElementDisplay& shown = *display_;
@@ -115,32 +154,46 @@ void TTalmF::FormActivate() {
         display_->SetText(Element::HintL, hint);
     display_->ShowPictures(pictures_.Photo(), pictures_.Vesk(), pictures_.Veskx(), game_->Tiles());
     if (journalModules_) BeginRecord();
+    if (assignment_) BeginHandIn();
+}
+
+void TTalmF::BeginHandIn() {
+    record::Recorder& handIn = assignment_->BeginHandIn();
+    AfterFirstFrame(*this, [&handIn] { handIn.Start(); });
 }
 
 // The game begins now; the file is opened only after the first frame, and
 // never on this thread. Should the record stop, the title says so.
 void TTalmF::BeginRecord() {
-    recorder_ = record::Recorder::ForUser(*journalModules_, [this] {
-        QMetaObject::invokeMethod(
-            this, [this] { setWindowTitle(QStringLiteral(PRODUCT_NAME)); }, Qt::QueuedConnection);
-    });
+    recorder_ = record::Recorder::ForUser(
+        *journalModules_,
+        [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { setWindowTitle(PlainTitle()); }, Qt::QueuedConnection);
+        },
+        assignment_ ? std::optional(assignment_->Ref()) : std::nullopt);
     AfterFirstFrame(*this, [this] { recorder_->Start(); });
 }
 
 void TTalmF::closeEvent(QCloseEvent* event) {
     if (recorder_) recorder_->Close();
+    if (assignment_ && assignment_->HandIn()) assignment_->HandIn()->Close();
     QWidget::closeEvent(event);
 }
 
 void TTalmF::newBClick() {
     game_->NewTask();
     if (recorder_) recorder_->TaskSet();
+    if (assignment_ && assignment_->HandIn()) assignment_->HandIn()->TaskSet();
 }
 
 void TTalmF::CheckBClick() {
     const drill::CheckOutcome outcome = game_->CheckAnswer();
     if (recorder_) recorder_->Checked(game_->State(), outcome);
+    if (assignment_ && assignment_->HandIn())
+        assignment_->HandIn()->Checked(game_->State(), outcome);
     display_->Announce(outcome);
+    if (outcome.AssignmentDone) Tell(assignment_->DoneMessage(game_->State().Successes));
 }
 
 void TTalmF::LoesungEKeyDown(int key) {

@@ -8,6 +8,7 @@
 
 #include "drill/game.h"
 #include "drill/random.h"
+#include "window/assignment_session.h"
 #include "window/element_display.h"
 #include "window/end_sequence.h"
 #include "window/game_pictures.h"
@@ -44,8 +45,12 @@ public:
     // the journal of the first of `journalModules` that has it, and says so in
     // the title; call before the window is first shown.
     void KeepRecord(const QStringList& journalModules);
-    // Whether the record's close gave up waiting for a stalled disk, which may
-    // still hold its thread up after the window is gone.
+    // Plays the assignment instead of the free game, and hands the work in
+    // after every check through the record's module, the first of
+    // `journalModules` that has it; call before the window is first shown.
+    void PlayAssignment(AssignmentToPlay toPlay, const QStringList& journalModules);
+    // Whether the record's or the hand-in's close gave up waiting for a
+    // stalled disk, which may still hold its thread up after the window is gone.
     bool RecordLingering() const;
 
     void setVisible(bool visible) override;
@@ -72,6 +77,9 @@ private:
     void FormCreate();
     void FormActivate();
     void BeginRecord();
+    void BeginHandIn();
+    QString PlainTitle() const;
+    void Tell(const QString& text);
     void ConnectHandlers();
 
     std::unique_ptr<SystemServices> ownedServices_;
@@ -84,6 +92,7 @@ private:
     std::optional<EndSequence> endSequence_;
     std::optional<QStringList> journalModules_;  // a record is kept
     std::unique_ptr<record::Recorder> recorder_;
+    std::unique_ptr<AssignmentSession> assignment_;
 };
 
 }  // namespace window

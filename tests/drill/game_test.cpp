@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "drill/random.h"
+#include "drill/worksheet.h"
 #include "tests/drill/game_fixture.h"
 #include "tests/drill/recording_display.h"
 #include "tests/drill/row_name.h"
@@ -418,6 +420,42 @@ TEST_F(GameTest, EndThroughTheEmptyMosaicBelowLevelNineLeavesTasksPossible) {
     AnswerRight();
     EXPECT_EQ(State().Successes, 29);
     EXPECT_EQ(Shown(), 0);
+}
+
+}  // namespace
+}  // namespace drill
+
+namespace drill {
+namespace {
+
+// An assignment's tasks come in order, none drawn; the check of the last one
+// ends the assignment once, and no new task can be started after it.
+TEST_F(GameTest, AnAssignmentAsksItsTasksInOrderAndEndsAfterTheLast) {
+    SeededRandom elsewhere(4711);
+    std::vector<Problem> tasks;
+    for (const SheetTask& task : DrawSheet({3, 3, {AllKinds.begin(), AllKinds.end()}}, elsewhere))
+        tasks.push_back(task.Task);
+    game.PlayTasks(tasks);
+
+    for (int i = 0; i < 3; ++i) {
+        if (i == 0) random.Append(test::DecorationDraws());
+        const TaskSet set = game.NewTask();
+        EXPECT_EQ(set.Question, tasks[static_cast<std::size_t>(i)].QuestionText);
+        EXPECT_EQ(set.Number, i + 1);
+        EXPECT_EQ(set.Count, 3);
+        EXPECT_EQ(display.Text(Element::AufgabeL), set.Question);
+        const CheckOutcome outcome = i == 0 ? AnswerRight() : i == 1 ? AnswerWrong() : Check("");
+        EXPECT_EQ(outcome.AssignmentDone, i == 2) << "task " << i + 1;
+        EXPECT_EQ(display.Enabled(Element::newB), i < 2) << "task " << i + 1;
+    }
+    EXPECT_EQ(State().Successes, 1);
+    EXPECT_FALSE(Recheck().AssignmentDone);
+}
+
+TEST_F(GameTest, AFreeGameNumbersNoTask) {
+    StartTask();
+    EXPECT_FALSE(AnswerWrong().AssignmentDone);
+    EXPECT_EQ(display.Enabled(Element::newB), true);
 }
 
 }  // namespace

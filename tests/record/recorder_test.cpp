@@ -120,7 +120,8 @@ TEST_F(PlayedGameTest, EachCheckIsARowAsTheGameSawIt) {
     PlayThrough();
     const RecordReader file(path);
     const QList<QStringList> rows = file.Rows(
-        "SELECT kind, p6, g, w600, unit, question, level_before, level_after, typed, input_error, "
+        "SELECT kind, p6, g, w600, unit, question, task_number IS NULL, level_before, level_after, "
+        "typed, input_error, "
         "correct, first_try, mistake, seconds >= 0, game_id FROM answer ORDER BY id");
     ASSERT_EQ(rows.size(), static_cast<qsizetype>(checks.size()));
     // The codes the record stores, which must never change.
@@ -147,7 +148,7 @@ TEST_F(PlayedGameTest, EachCheckIsARowAsTheGameSawIt) {
         const QStringList expected = QStringList{kinds.at(static_cast<int>(task.Kind))} +
                                      Texts({task.P6, task.G, task.W600}) +
                                      QStringList{QString::fromStdString(task.UnitText).trimmed(),
-                                                 QString::fromStdString(task.QuestionText)} +
+                                                 QString::fromStdString(task.QuestionText), "1"} +
                                      Texts({outcome.LevelBefore, outcome.LevelAfter}) +
                                      QStringList{QString::fromStdString(outcome.Typed), error} +
                                      Texts({outcome.Correct, outcome.FirstTry}) +

@@ -1,0 +1,77 @@
+#include "window/assignment_session.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "drill/assignment.h"
+#include "product/facts.h"
+#include "record/hand_in.h"
+#include "record/places.h"
+#include "record/recorder.h"
+
+namespace window {
+
+QString FallbackHandInFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString base =
+        !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    return QDir(base).filePath(QStringLiteral(PRODUCT_NAME "-Abgaben"));
+}
+
+AssignmentSession::AssignmentSession(AssignmentToPlay toPlay, QStringList journalModules)
+    : toPlay_(std::move(toPlay)),
+      journalModules_(std::move(journalModules)),
+      login_(record::LoginName()) {}
+
+AssignmentSession::~AssignmentSession() = default;
+
+std::vector<drill::Problem> AssignmentSession::Tasks() const {
+    std::vector<drill::Problem> tasks;
+    for (drill::SheetTask& task : drill::AssignmentTasks(toPlay_.Assignment, login_))
+        tasks.push_back(std::move(task.Task));
+    return tasks;
+}
+
+record::AssignmentRef AssignmentSession::Ref() const {
+    return {toPlay_.Assignment.Id, toPlay_.Assignment.Title};
+}
+
+QString AssignmentSession::WindowTitle() const {
+    return QStringLiteral(PRODUCT_NAME " – ") + QString::fromStdString(toPlay_.Assignment.Title);
+}
+
+record::Recorder& AssignmentSession::BeginHandIn() {
+    const QString folder = QDir::cleanPath(
+        QDir(toPlay_.Folder).filePath(QString::fromStdString(toPlay_.Assignment.HandIn)));
+    record::HandInPlace place{folder, FallbackHandInFolder(), login_, Ref(),
+                              [this](const QString& path, bool inFallback) {
+                                  // Told on the writer's thread.
+                                  QMetaObject::invokeMethod(
+                                      this, [this, path, inFallback] { Placed(path, inFallback); },
+                                      Qt::QueuedConnection);
+                              }};
+    handIn_ = record::Recorder::ForHandIn(place, journalModules_, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { emit HandInFailed(); }, Qt::QueuedConnection);
+    });
+    return *handIn_;
+}
+
+void AssignmentSession::Placed(const QString& path, bool inFallback) {
+    placedAt_ = path;
+    if (inFallback) emit HandedInElsewhere(path);
+}
+
+QString AssignmentSession::DoneMessage(int rightFirstTime) const {
+    const QString done =
+        QStringLiteral("Die Aufgabe „%1“ ist fertig: %2 von %3 Aufgaben beim ersten Mal richtig.")
+            .arg(QString::fromStdString(toPlay_.Assignment.Title))
+            .arg(rightFirstTime)
+            .arg(TaskCount());
+    if (placedAt_.isEmpty()) return done + QStringLiteral(" Deine Arbeit wird gerade abgegeben.");
+    return done + QStringLiteral(" Deine Arbeit ist abgegeben: %1")
+                      .arg(QDir::toNativeSeparators(placedAt_));
+}
+
+}  // namespace window
