@@ -48,8 +48,8 @@ std::string MakeFirstSchema(const QString& path) {
                             "ALTER TABLE answer_1 RENAME TO answer",
                             "CREATE INDEX answer_by_game ON answer(game_id)",
                             "ALTER TABLE game DROP COLUMN assignment_id",
-        "ALTER TABLE game DROP COLUMN assignment_title",
-        "PRAGMA user_version = 1",
+                            "ALTER TABLE game DROP COLUMN assignment_title",
+                            "PRAGMA user_version = 1",
                         });
 }
 
