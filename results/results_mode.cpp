@@ -6,6 +6,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 
 #include "product/facts.h"
 #include "product/refusal.h"
@@ -34,6 +35,13 @@ void ReportNotes(const ClassReading& reading) {
                      note.Reason));
 }
 
+// Qt's own warnings (about the runtime folder, fonts, the platform) are no
+// news to a teacher at a terminal: only the program's messages and Qt's
+// critical ones reach standard error.
+void QuietQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) Say(message);
+}
+
 bool Written(bool written, const QString& path, const QString& problem) {
     if (!written) Say(QStringLiteral("%1 ließ sich nicht schreiben: %2").arg(path, problem));
     return written;
@@ -56,6 +64,7 @@ int RunMode(int& argc, char* argv[], bool hasDisplay, window::DressWindows dress
                    stderr);
         return WriteFailed;
     }
+    qInstallMessageHandler(QuietQtWarnings);
     QApplication application(argc, argv);
 
     QCommandLineParser parser;
@@ -70,8 +79,13 @@ int RunMode(int& argc, char* argv[], bool hasDisplay, window::DressWindows dress
 
     const QStringList named = parser.positionalArguments();
     const bool own = named.isEmpty();
+    // A user without a record of their own, a teacher as a rule, gets an
+    // empty overview that says how to open the class's records.
+    const bool nothingToRead = own && !writes && !QFileInfo::exists(record::RecordFilePath());
     const ClassReading reading =
-        ReadClass(own ? QStringList{record::RecordFilePath()} : FindRecordFiles(named));
+        nothingToRead
+            ? ClassReading{}
+            : ReadClass(own ? QStringList{record::RecordFilePath()} : FindRecordFiles(named));
     ReportNotes(reading);
     if (!own && reading.Pupils.empty() && reading.Notes.empty())
         Say(QStringLiteral(PRODUCT_PROGRAM
@@ -93,9 +107,9 @@ int RunMode(int& argc, char* argv[], bool hasDisplay, window::DressWindows dress
     }
 
     dressWindows(application);
-    ResultsWindow window(reading,
-                         own ? ResultsWindow::Audience::Pupil : ResultsWindow::Audience::Teacher);
+    ResultsWindow window(reading, own && !nothingToRead ? ResultsWindow::Audience::Pupil
+                                                        : ResultsWindow::Audience::Teacher);
     window.show();
     application.exec();
-    return status;
+    return nothingToRead ? Read : status;
 }

@@ -16,7 +16,7 @@ KINDS = ["Prozentsatz", "Prozentwert", "Grundwert"]
 MISTAKES = ["Faktor 100", "gegebenen Wert übernommen", "falsche Formel", "gerundet",
             "anderer Fehler", "Eingabe nicht lesbar"]
 HEADER = (["Schüler", "Spiele", "Aufgaben", "beim ersten Mal richtig (%)"]
-          + [kind + " (%)" for kind in KINDS]
+          + [kind + " beim ersten Mal richtig (%)" for kind in KINDS]
           + ["höchste Stufe", "zuletzt gespielt", "häufigster Fehler"] + MISTAKES)
 
 
@@ -83,7 +83,7 @@ class Exports(unittest.TestCase):
                 self.assertEqual(row["Aufgaben"], str(tasks))
                 self.assertEqual(row["beim ersten Mal richtig (%)"], percent(successes, tasks))
                 for i, kind in enumerate(KINDS):
-                    self.assertEqual(row[kind + " (%)"],
+                    self.assertEqual(row[kind + " beim ersten Mal richtig (%)"],
                                      percent(by_kind[2 * i + 1], by_kind[2 * i]), kind)
                 for name, count in zip(MISTAKES, mistakes):
                     self.assertEqual(row[name], str(count), name)
