@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include <QColor>
 #include <QDate>
+#include <QImage>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QUrl>
 
 #include "results/cell_text.h"
 #include "results/overview_columns.h"
@@ -59,15 +62,16 @@ QString PupilTable(const ClassReading& reading) {
            QStringLiteral(".</p>");
 }
 
-// A bar as long as the count is against the largest, drawn as a coloured
-// table inside the cell, which paper and PDF keep as they keep the text.
+// The bars are one coloured pixel, stretched: paper and PDF keep them as
+// they keep the text.
+const QUrl BarImage(QStringLiteral("talmiron:bar"));
+
 QString Bar(int64_t count, int64_t largest) {
+    constexpr int64_t LongestBar = 300;
     if (count <= 0 || largest <= 0) return {};
-    const auto percent = static_cast<int>(std::max<int64_t>(1, count * 100 / largest));
-    return QStringLiteral(
-               "<table width=\"%1%\" cellspacing=\"0\" cellpadding=\"0\">"
-               "<tr><td bgcolor=\"#3a6ea5\">&nbsp;</td></tr></table>")
-        .arg(percent);
+    return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"12\">")
+        .arg(BarImage.toString())
+        .arg(std::max<int64_t>(1, count * LongestBar / largest));
 }
 
 QString MistakeTable(const ClassReading& reading) {
@@ -106,6 +110,9 @@ QString NoteList(const ClassReading& reading) {
 
 std::unique_ptr<QTextDocument> OverviewDocument(const ClassReading& reading) {
     auto document = std::make_unique<QTextDocument>();
+    QImage bar(1, 1, QImage::Format_RGB32);
+    bar.fill(QColor(0x3a, 0x6e, 0xa5));
+    document->addResource(QTextDocument::ImageResource, BarImage, bar);
     document->setHtml(QStringLiteral("<h1>Auswertung: Klassenübersicht</h1><p>Stand: %1, %2 "
                                      "Schüler</p>")
                           .arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")))
