@@ -67,13 +67,16 @@ QWidget* NumbersTable(const QString& name, const QList<Heading>& headings,
             table->setItem(row, column, item);
         }
     FitColumns(*table);
-    table->horizontalHeader()->setStretchLastSection(true);
+    // A text at the end takes the room left; a count stays by its name.
+    table->horizontalHeader()->setStretchLastSection(!headings.isEmpty() &&
+                                                     !headings.back().Number);
     return table;
 }
 
 void FitColumns(QTableView& table) {
+    table.setWordWrap(false);
     table.resizeColumnsToContents();
-    constexpr int CharactersAtMost = 40;
+    constexpr int CharactersAtMost = 50;
     const int widest = table.fontMetrics().averageCharWidth() * CharactersAtMost;
     QHeaderView& header = *table.horizontalHeader();
     for (int column = 0; column < header.count(); ++column)

@@ -102,9 +102,12 @@ private slots:
     }
 
     // The default font on a 1280 x 800 screen: every table of the class page
-    // and of a pupil's page shows all its columns.
+    // and of a pupil's page shows all its columns, a login as long as a
+    // record may make it included.
     void fitsALaptopScreenWithoutScrollingSideways() {
-        ResultsWindow window(reading_, ResultsWindow::Audience::Teacher);
+        ClassReading reading = reading_;
+        reading.Pupils.back().Figures.Login = std::string(30, 'z') + " " + std::string(60, 'z');
+        ResultsWindow window(reading, ResultsWindow::Audience::Teacher);
         window.resize(1280, 800);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
