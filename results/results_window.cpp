@@ -199,7 +199,8 @@ bool ResultsWindow::OpenRecords(const QStringList& filesAndFolders) {
         return false;
     }
     RememberOpened(filesAndFolders);
-    FillRecentMenu();
+    // Later: the entry of the menu that may have asked for this is still at work.
+    QMetaObject::invokeMethod(this, &ResultsWindow::FillRecentMenu, Qt::QueuedConnection);
     reading_ = std::move(reading);
     audience_ = Audience::Teacher;
     ShowReading();
