@@ -1,5 +1,7 @@
 #include "results/charts.h"
 
+#include <algorithm>
+
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QBoxLayout>
@@ -12,6 +14,7 @@
 #include <QValueAxis>
 
 #include "results/cell_text.h"
+#include "results/count_scale.h"
 #include "results/figures.h"
 
 namespace results {
@@ -39,21 +42,45 @@ QWidget* Paired(QWidget* chart, QWidget* table, Qt::Orientation pairing, QWidget
 
 }  // namespace
 
-QWidget* NumbersTable(const QString& name, const QStringList& headers,
+QWidget* NumbersTable(const QString& name, const QList<Heading>& headings,
                       const QList<QStringList>& rows, QWidget* parent) {
-    auto* table =
-        new QTableWidget(static_cast<int>(rows.size()), static_cast<int>(headers.size()), parent);
+    const auto columns = static_cast<int>(headings.size());
+    auto* table = new QTableWidget(static_cast<int>(rows.size()), columns, parent);
     table->setAccessibleName(name);
-    table->setHorizontalHeaderLabels(headers);
+    for (int column = 0; column < columns; ++column) {
+        const Heading& heading = headings[column];
+        auto* item = new QTableWidgetItem(heading.Text);
+        if (heading.Number) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (!heading.Meaning.isEmpty()) {
+            item->setToolTip(heading.Meaning);
+            item->setData(Qt::AccessibleDescriptionRole, heading.Meaning);
+        }
+        table->setHorizontalHeaderItem(column, item);
+    }
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (int row = 0; row < rows.size(); ++row)
-        for (int column = 0; column < rows[row].size() && column < headers.size(); ++column)
-            table->setItem(row, column, new QTableWidgetItem(rows[row][column]));
-    table->resizeColumnsToContents();
-    table->horizontalHeader()->setStretchLastSection(true);
+        for (int column = 0; column < rows[row].size() && column < columns; ++column) {
+            auto* item = new QTableWidgetItem(rows[row][column]);
+            if (headings[column].Number) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(row, column, item);
+        }
+    FitColumns(*table);
+    // A text at the end takes the room left; a count stays by its name.
+    table->horizontalHeader()->setStretchLastSection(!headings.isEmpty() &&
+                                                     !headings.back().Number);
     return table;
+}
+
+void FitColumns(QTableView& table) {
+    table.setWordWrap(false);
+    table.resizeColumnsToContents();
+    constexpr int CharactersAtMost = 50;
+    const int widest = table.fontMetrics().averageCharWidth() * CharactersAtMost;
+    QHeaderView& header = *table.horizontalHeader();
+    for (int column = 0; column < header.count(); ++column)
+        if (header.sectionSize(column) > widest) header.resizeSection(column, widest);
 }
 
 QWidget* MistakeChart(const MistakeCounts& counts, const QString& title, Qt::Orientation pairing,
@@ -63,10 +90,12 @@ QWidget* MistakeChart(const MistakeCounts& counts, const QString& title, Qt::Ori
     QList<QStringList> rows;
     // Bars are drawn from the bottom up; the first kind stands on top as in
     // the table.
+    int64_t largest = 0;
     for (auto mistake = drill::WrongAnswerKinds.rbegin(); mistake != drill::WrongAnswerKinds.rend();
          ++mistake) {
         names << ToQString(MistakeName(*mistake));
         *bars << static_cast<qreal>(CountOf(counts, *mistake));
+        largest = std::max(largest, CountOf(counts, *mistake));
     }
     for (const Mistake mistake : drill::WrongAnswerKinds)
         rows << QStringList{ToQString(MistakeName(mistake)),
@@ -79,19 +108,24 @@ QWidget* MistakeChart(const MistakeCounts& counts, const QString& title, Qt::Ori
     chart->addSeries(series);
     auto* kinds = new QBarCategoryAxis;
     kinds->append(names);
+    // The chart takes the room its names need rather than cutting them
+    // ("gegebenen We…").
+    kinds->setTruncateLabels(false);
     chart->addAxis(kinds, Qt::AlignLeft);
     series->attachAxis(kinds);
     auto* number = new QValueAxis;
     number->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(number, Qt::AlignBottom);
     series->attachAxis(number);
-    number->setMin(0);
-    number->applyNiceNumbers();
+    const CountScale scale = ScaleForCounts(largest);
+    number->setRange(0, static_cast<qreal>(scale.Top));
+    number->setTickCount(scale.TickCount);
 
     return Paired(
         ChartView(chart, title, parent),
         NumbersTable(title + QStringLiteral(": Zahlen"),
-                     {QStringLiteral("Fehlerart"), QStringLiteral("Anzahl")}, rows, parent),
+                     {{QStringLiteral("Fehlerart")}, {QStringLiteral("Anzahl"), {}, true}}, rows,
+                     parent),
         pairing, parent);
 }
 
@@ -131,18 +165,25 @@ QWidget* LevelChart(const std::vector<GameLine>& games, QWidget* parent) {
     levelAxis->setTitleText(QStringLiteral("Stufe"));
     levelAxis->setLabelFormat(QStringLiteral("%d"));
     levelAxis->setRange(drill::LowestLevel, drill::TopLevel);
-    levelAxis->setTickCount(drill::TopLevel);
+    // A labelled tick every other level and a line at each level between
+    // them: nine labels do not fit the chart's height.
+    static_assert((drill::TopLevel - drill::LowestLevel) % 2 == 0);
+    levelAxis->setTickCount((drill::TopLevel - drill::LowestLevel) / 2 + 1);
+    levelAxis->setMinorTickCount(1);
     chart->addAxis(levelAxis, Qt::AlignLeft);
     line->attachAxis(levelAxis);
 
-    return Paired(
-        ChartView(chart, title, parent),
-        NumbersTable(QStringLiteral("Spiele"),
-                     {QStringLiteral("Spiel"), QStringLiteral("begonnen"),
-                      QStringLiteral("höchste Stufe"), QStringLiteral("Aufgaben"),
-                      QStringLiteral("beim ersten Mal richtig"), QStringLiteral("geschafft")},
-                     rows, parent),
-        Qt::Horizontal, parent);
+    return Paired(ChartView(chart, title, parent),
+                  NumbersTable(QStringLiteral("Spiele"),
+                               {{QStringLiteral("Spiel"), {}, true},
+                                {QStringLiteral("begonnen")},
+                                {QStringLiteral("Stufe"), QStringLiteral("höchste Stufe"), true},
+                                {QStringLiteral("Aufgaben"), {}, true},
+                                {QStringLiteral("1. Mal richtig"),
+                                 QStringLiteral("beim ersten Mal richtig"), true},
+                                {QStringLiteral("geschafft")}},
+                               rows, parent),
+                  Qt::Vertical, parent);
 }
 
 }  // namespace results

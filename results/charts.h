@@ -7,14 +7,30 @@
 #include <QStringList>
 #include <QWidget>
 
+class QTableView;
+
 #include "results/mistake.h"
 #include "results/pupil_detail.h"
 
 namespace results {
 
+// A column's heading: short on screen, with what it means in whole words as
+// its tooltip and accessible description where the short one says less. A
+// column of numbers stands at the right.
+struct Heading {
+    QString Text;
+    QString Meaning = {};
+    bool Number = false;
+};
+
 // A read-only table of numbers with its headings, named for screen readers.
-QWidget* NumbersTable(const QString& name, const QStringList& headers,
+QWidget* NumbersTable(const QString& name, const QList<Heading>& headings,
                       const QList<QStringList>& rows, QWidget* parent);
+
+// Each column as wide as its widest cell, but none wider than a long
+// question: a long login or a typed answer is shortened with "…" rather than
+// pushing the table beyond the screen.
+void FitColumns(QTableView& table);
 
 // How often each kind of mistake was made, as bars beside a table of the
 // counts, for those who cannot see the chart.
@@ -23,7 +39,7 @@ QWidget* NumbersTable(const QString& name, const QStringList& headers,
 QWidget* MistakeChart(const MistakeCounts& counts, const QString& title, Qt::Orientation pairing,
                       QWidget* parent);
 
-// The level each game reached, game by game, as a line beside a table of the
+// The level each game reached, game by game, as a line above a table of the
 // games.
 QWidget* LevelChart(const std::vector<GameLine>& games, QWidget* parent);
 

@@ -36,8 +36,14 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
-    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
-    return ToQString(OverviewColumns()[static_cast<std::size_t>(section)].Header);
+    const OverviewColumn& column = OverviewColumns()[static_cast<std::size_t>(section)];
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole: return ToQString(column.Header);
+        case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole: return ToQString(column.Meaning);
+        default: return {};
+    }
 }
 
 }  // namespace results

@@ -27,7 +27,7 @@ QString Field(QString text) {
 }
 
 QString Header(const OverviewColumn& column) {
-    const QString header = ToQString(column.Header);
+    const QString header = ToQString(column.Meaning);
     return column.Kind == CellKind::Percent ? header + QStringLiteral(" (%)") : header;
 }
 

@@ -19,24 +19,28 @@ struct ColumnDefinition {
 const std::vector<ColumnDefinition>& Definitions() {
     using drill::ProblemKind;
     const auto kindRate = [](ProblemKind kind) {
+        const std::string name(drill::QuantityName(kind));
         return ColumnDefinition{
-            {drill::QuantityName(kind), CellKind::Percent},
+            {name, name + " beim ersten Mal richtig", CellKind::Percent},
             [kind](const PupilFigures& p) { return Maybe(p.FirstTimeRate(kind)); }};
     };
     static const std::vector<ColumnDefinition> definitions{
-        {{"Schüler", CellKind::Text}, [](const PupilFigures& p) { return CellValue{p.Login}; }},
-        {{"Spiele", CellKind::Count}, [](const PupilFigures& p) { return CellValue{p.Games}; }},
-        {{"Aufgaben", CellKind::Count}, [](const PupilFigures& p) { return CellValue{p.Tasks}; }},
-        {{"beim ersten Mal richtig", CellKind::Percent},
+        {{"Schüler", "Schüler", CellKind::Text},
+         [](const PupilFigures& p) { return CellValue{p.Login}; }},
+        {{"Spiele", "Spiele", CellKind::Count},
+         [](const PupilFigures& p) { return CellValue{p.Games}; }},
+        {{"Aufgaben", "Aufgaben", CellKind::Count},
+         [](const PupilFigures& p) { return CellValue{p.Tasks}; }},
+        {{"1. Mal richtig", "beim ersten Mal richtig", CellKind::Percent},
          [](const PupilFigures& p) { return Maybe(p.FirstTimeRate()); }},
         kindRate(ProblemKind::Prozentsatz),
         kindRate(ProblemKind::Prozentwert),
         kindRate(ProblemKind::Grundwert),
-        {{"höchste Stufe", CellKind::Count},
+        {{"Stufe", "höchste Stufe", CellKind::Count},
          [](const PupilFigures& p) { return CellValue{int64_t{p.HighestLevel}}; }},
-        {{"zuletzt gespielt", CellKind::Time},
+        {{"zuletzt", "zuletzt gespielt", CellKind::Time},
          [](const PupilFigures& p) { return CellValue{p.LastPlayed}; }},
-        {{"häufigster Fehler", CellKind::Text},
+        {{"häufigster Fehler", "häufigster Fehler", CellKind::Text},
          [](const PupilFigures& p) {
              const std::optional<Mistake> mistake = p.MostFrequentMistake();
              return mistake ? CellValue{std::string(MistakeName(*mistake))} : CellValue{};

@@ -15,7 +15,10 @@ namespace results {
 enum class CellKind { Text, Count, Percent, Time };
 
 struct OverviewColumn {
-    std::string_view Header;
+    std::string Header;  // short, so that the table fits a screen and a page
+    // What the column counts, in whole words: the heading's tooltip and
+    // accessible description, and the spreadsheet's heading.
+    std::string Meaning;
     CellKind Kind;
 };
 

@@ -1,9 +1,14 @@
 #include "results/overview_report.h"
 
+#include <algorithm>
+
+#include <QColor>
 #include <QDate>
+#include <QImage>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QUrl>
 
 #include "results/cell_text.h"
 #include "results/overview_columns.h"
@@ -13,37 +18,80 @@ namespace {
 
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 
-QString Row(const QStringList& cells, const char* tag) {
+struct Cell {
+    QString Text;
+    bool Number = false;
+};
+
+QString Row(const QList<Cell>& cells, const char* tag) {
     QString row = QStringLiteral("<tr>");
-    for (const QString& cell : cells)
-        row += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), Escaped(cell));
+    for (const Cell& cell : cells)
+        row += QStringLiteral("<%1%2>%3</%1>")
+                   .arg(QLatin1String(tag),
+                        cell.Number ? QStringLiteral(" align=\"right\"") : QString(),
+                        Escaped(cell.Text));
     return row + QStringLiteral("</tr>");
 }
 
+bool IsNumber(CellKind kind) { return kind == CellKind::Count || kind == CellKind::Percent; }
+
+// The short headings in the table's head, which the document repeats on
+// every page, and what the short ones mean below the table.
 QString PupilTable(const ClassReading& reading) {
     const std::vector<OverviewColumn>& columns = OverviewColumns();
-    QStringList headers;
-    for (const OverviewColumn& column : columns) headers << ToQString(column.Header);
-    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">") +
-                   Row(headers, "th");
+    QList<Cell> headers;
+    QStringList meanings;
+    for (const OverviewColumn& column : columns) {
+        headers << Cell{ToQString(column.Header), IsNumber(column.Kind)};
+        if (column.Header != column.Meaning)
+            meanings << Escaped(ToQString(column.Header)) + QStringLiteral(": ") +
+                            Escaped(ToQString(column.Meaning));
+    }
+    QString html = QStringLiteral(
+                       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
+                       "<thead>") +
+                   Row(headers, "th") + QStringLiteral("</thead><tbody>");
     for (const PupilEntry& pupil : reading.Pupils) {
-        QStringList cells;
+        QList<Cell> cells;
         for (std::size_t i = 0; i < columns.size(); ++i)
-            cells << DisplayText(OverviewCell(pupil.Figures, i), columns[i].Kind);
+            cells << Cell{DisplayText(OverviewCell(pupil.Figures, i), columns[i].Kind),
+                          IsNumber(columns[i].Kind)};
         html += Row(cells, "td");
     }
-    return html + QStringLiteral("</table>");
+    return html + QStringLiteral("</tbody></table><p>") + meanings.join(QStringLiteral("; ")) +
+           QStringLiteral(".</p>");
+}
+
+// The bars are one coloured pixel, stretched: paper and PDF keep them as
+// they keep the text.
+const QUrl BarImage(QStringLiteral("talmiron:bar"));
+
+QString Bar(int64_t count, int64_t largest) {
+    constexpr int64_t LongestBar = 300;
+    if (count <= 0 || largest <= 0) return {};
+    return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"12\">")
+        .arg(BarImage.toString())
+        .arg(std::max<int64_t>(1, count * LongestBar / largest));
 }
 
 QString MistakeTable(const ClassReading& reading) {
     const MistakeCounts counts = ClassMistakes(reading.Figures());
-    QString html = QStringLiteral(
-                       "<h2>Fehlerarten der Klasse</h2>"
-                       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">") +
-                   Row({QStringLiteral("Fehlerart"), QStringLiteral("Anzahl")}, "th");
-    for (const Mistake mistake : drill::WrongAnswerKinds)
-        html +=
-            Row({ToQString(MistakeName(mistake)), QString::number(CountOf(counts, mistake))}, "td");
+    const int64_t largest = *std::max_element(counts.cbegin(), counts.cend());
+    QString html =
+        QStringLiteral(
+            "<h2>Fehlerarten der Klasse</h2>"
+            "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
+            "<thead>") +
+        Row({{QStringLiteral("Fehlerart")}, {QStringLiteral("Anzahl"), true}, {}}, "th") +
+        QStringLiteral("</thead>");
+    for (const Mistake mistake : drill::WrongAnswerKinds) {
+        const int64_t count = CountOf(counts, mistake);
+        html += QStringLiteral(
+                    "<tr><td>%1</td><td align=\"right\">%2</td>"
+                    "<td width=\"60%\">%3</td></tr>")
+                    .arg(Escaped(ToQString(MistakeName(mistake))), QString::number(count),
+                         Bar(count, largest));
+    }
     return html + QStringLiteral("</table>");
 }
 
@@ -62,6 +110,9 @@ QString NoteList(const ClassReading& reading) {
 
 std::unique_ptr<QTextDocument> OverviewDocument(const ClassReading& reading) {
     auto document = std::make_unique<QTextDocument>();
+    QImage bar(1, 1, QImage::Format_RGB32);
+    bar.fill(QColor(0x3a, 0x6e, 0xa5));
+    document->addResource(QTextDocument::ImageResource, BarImage, bar);
     document->setHtml(QStringLiteral("<h1>Auswertung: Klassenübersicht</h1><p>Stand: %1, %2 "
                                      "Schüler</p>")
                           .arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")))

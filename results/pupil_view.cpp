@@ -12,9 +12,10 @@
 namespace results {
 namespace {
 
-QLabel* Words(const PupilFigures& pupil, QWidget* parent) {
+QLabel* Words(const PupilFigures& pupil, Reader reader, QWidget* parent) {
     QStringList lines;
-    for (const std::string& line : ProgressInWords(pupil)) lines << QString::fromStdString(line);
+    for (const std::string& line : ProgressInWords(pupil, reader))
+        lines << QString::fromStdString(line);
     auto* label = new QLabel(lines.join(QLatin1Char('\n')), parent);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -33,19 +34,21 @@ QWidget* WrongAnswers(const std::vector<WrongAnswer>& answers, QWidget* parent) 
                             QString::fromStdString(answer.Typed),
                             QString::fromStdString(RightAnswerText(answer.Task)),
                             ToQString(MistakeName(answer.Kind))};
-    return NumbersTable(
-        QStringLiteral("Falsche Antworten"),
-        {QStringLiteral("Zeitpunkt"), QStringLiteral("Aufgabe"), QStringLiteral("eingegeben"),
-         QStringLiteral("richtig wäre"), QStringLiteral("Fehlerart")},
-        rows, parent);
+    return NumbersTable(QStringLiteral("Falsche Antworten"),
+                        {{QStringLiteral("Zeitpunkt")},
+                         {QStringLiteral("Aufgabe")},
+                         {QStringLiteral("eingegeben")},
+                         {QStringLiteral("richtig wäre")},
+                         {QStringLiteral("Fehlerart")}},
+                        rows, parent);
 }
 
 }  // namespace
 
-QWidget* PupilView(const PupilFigures& pupil, const QString& path, QWidget* parent) {
+QWidget* PupilView(const PupilFigures& pupil, const QString& path, Reader reader, QWidget* parent) {
     auto* view = new QWidget(parent);
     auto* layout = new QVBoxLayout(view);
-    layout->addWidget(Words(pupil, view));
+    layout->addWidget(Words(pupil, reader, view));
     const auto detail = ReadPupilDetail(path);
     if (const auto* problem = std::get_if<QString>(&detail)) {
         layout->addWidget(new QLabel(
@@ -61,6 +64,8 @@ QWidget* PupilView(const PupilFigures& pupil, const QString& path, QWidget* pare
         MistakeChart(pupil.Mistakes, QStringLiteral("Fehlerarten"), Qt::Vertical, charts));
     parts->addWidget(charts);
     parts->addWidget(WrongAnswers(read.WrongAnswers, parts));
+    parts->setStretchFactor(0, 3);
+    parts->setStretchFactor(1, 2);
     layout->addWidget(parts, 1);
     return view;
 }

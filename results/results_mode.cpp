@@ -1,15 +1,17 @@
 // The evaluation as a mode of the program, in a module of its own: reads the
 // records named after --results (the user's own without a name), then writes
 // --csv and --pdf and exits, or, without either, opens the window
-// "Auswertung". Its exit status: 0 when a record was read, 2 when none was or
-// the options are wrong, 1 when a file could not be written or there is no
-// display for the window.
+// "Auswertung" (an empty overview for a user without a record of their own).
+// Its exit status: 0 when a record was read or the empty overview shown, 2
+// when none was or the options are wrong, 1 when a file could not be written
+// or there is no display for the window.
 #include <cstdio>
 
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 
 #include "app/mode_contract.h"
 #include "app/raw_arguments.h"
@@ -39,6 +41,13 @@ void ReportNotes(const ClassReading& reading) {
                      note.Reason));
 }
 
+// Qt's own warnings (about the runtime folder, fonts, the platform) are no
+// news to a teacher at a terminal: only the program's messages and Qt's
+// critical ones reach standard error.
+void QuietQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) Say(message);
+}
+
 bool Written(bool written, const QString& path, const QString& problem) {
     if (!written) Say(QStringLiteral("%1 ließ sich nicht schreiben: %2").arg(path, problem));
     return written;
@@ -61,6 +70,7 @@ int RunMode(int& argc, char* argv[], bool hasDisplay, app::DressWindows dressWin
                    stderr);
         return WriteFailed;
     }
+    qInstallMessageHandler(QuietQtWarnings);
     QApplication application(argc, argv);
 
     QCommandLineParser parser;
@@ -75,8 +85,13 @@ int RunMode(int& argc, char* argv[], bool hasDisplay, app::DressWindows dressWin
 
     const QStringList named = parser.positionalArguments();
     const bool own = named.isEmpty();
+    // A user without a record of their own, a teacher as a rule, gets an
+    // empty overview that says how to open the class's records.
+    const bool nothingToRead = own && !writes && !QFileInfo::exists(record::RecordFilePath());
     const ClassReading reading =
-        ReadClass(own ? QStringList{record::RecordFilePath()} : FindRecordFiles(named));
+        nothingToRead
+            ? ClassReading{}
+            : ReadClass(own ? QStringList{record::RecordFilePath()} : FindRecordFiles(named));
     ReportNotes(reading);
     if (!own && reading.Pupils.empty() && reading.Notes.empty())
         Say(QStringLiteral(PRODUCT_PROGRAM
@@ -98,9 +113,9 @@ int RunMode(int& argc, char* argv[], bool hasDisplay, app::DressWindows dressWin
     }
 
     dressWindows(application);
-    ResultsWindow window(reading,
-                         own ? ResultsWindow::Audience::Pupil : ResultsWindow::Audience::Teacher);
+    ResultsWindow window(reading, own && !nothingToRead ? ResultsWindow::Audience::Pupil
+                                                        : ResultsWindow::Audience::Teacher);
     window.show();
     application.exec();
-    return status;
+    return nothingToRead ? Read : status;
 }

@@ -3,18 +3,22 @@
 #include <algorithm>
 
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "results/charts.h"
@@ -22,23 +26,48 @@
 #include "results/csv_export.h"
 #include "results/overview_report.h"
 #include "results/pupil_view.h"
+#include "results/recent_folders.h"
 
 namespace results {
+namespace {
+
+// The local files and folders among what is dragged; none for a web address.
+QStringList LocalPaths(const QMimeData* data) {
+    QStringList paths;
+    if (!data || !data->hasUrls()) return paths;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) paths << url.toLocalFile();
+    return paths;
+}
+
+}  // namespace
 
 ResultsWindow::ResultsWindow(ClassReading reading, Audience audience, QWidget* parent)
     : QMainWindow(parent), reading_(std::move(reading)), audience_(audience) {
-    setWindowTitle(audience == Audience::Pupil ? QStringLiteral("Auswertung: Mein Lernstand")
-                                               : QStringLiteral("Auswertung"));
-    setAccessibleName(windowTitle());
     resize(1200, 760);
+    setAcceptDrops(true);
+    AddMenus();
+    ShowReading();
+}
+
+void ResultsWindow::ShowReading() {
+    setWindowTitle(audience_ == Audience::Pupil ? QStringLiteral("Auswertung: Mein Lernstand")
+                                                : QStringLiteral("Auswertung"));
+    setAccessibleName(windowTitle());
+    tabs_ = nullptr;
+    model_ = nullptr;
+    sorted_ = nullptr;
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    if (audience == Audience::Pupil) {
+    if (audience_ == Audience::Pupil) {
         if (reading_.Pupils.empty())
             layout->addWidget(new QLabel(QStringLiteral("Es gibt noch kein Lernprotokoll."), page));
         else
-            layout->addWidget(
-                PupilView(reading_.Pupils.front().Figures, reading_.Pupils.front().Path, page), 1);
+            layout->addWidget(PupilView(reading_.Pupils.front().Figures,
+                                        reading_.Pupils.front().Path, Reader::Pupil, page),
+                              1);
+    } else if (reading_.Pupils.empty()) {
+        layout->addWidget(Invitation(), 1);
     } else {
         tabs_ = new QTabWidget(page);
         tabs_->setAccessibleName(QStringLiteral("Seiten"));
@@ -53,11 +82,33 @@ ResultsWindow::ResultsWindow(ClassReading reading, Audience audience, QWidget* p
     }
     if (QWidget* notes = NotesList(page)) layout->addWidget(notes);
     setCentralWidget(page);
-    AddMenus();
+    const bool classShown = audience_ == Audience::Teacher && !reading_.Pupils.empty();
+    for (QAction* action : classActions_) action->setEnabled(classShown);
+}
+
+QWidget* ResultsWindow::Invitation() {
+    const QString state = QStringLiteral("Noch ist keine Klasse geöffnet.");
+    const QString how = QStringLiteral(
+        "Öffnen Sie Lernprotokolle oder Abgaben mit „Datei → Öffnen …“ oder einen Ordner mit "
+        "ihnen mit „Datei → Ordner öffnen …“, oder ziehen Sie Dateien und Ordner in dieses "
+        "Fenster.");
+    auto* label = new QLabel(QStringLiteral("<p>%1</p><p>%2</p>").arg(state, how));
+    label->setObjectName(QStringLiteral("invitation"));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::RichText);
+    label->setFocusPolicy(Qt::StrongFocus);
+    label->setAccessibleName(state);
+    label->setAccessibleDescription(how);
+    QFont larger = label->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.25);
+    label->setFont(larger);
+    label->setMargin(48);
+    return label;
 }
 
 QWidget* ResultsWindow::ClassPage() {
-    auto* page = new QSplitter(Qt::Horizontal);
+    auto* page = new QSplitter(Qt::Vertical);
     model_ = new ClassTableModel(reading_.Pupils, page);
     sorted_ = new QSortFilterProxyModel(page);
     sorted_->setSourceModel(model_);
@@ -74,13 +125,13 @@ QWidget* ResultsWindow::ClassPage() {
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
-    table->resizeColumnsToContents();
+    FitColumns(*table);
     connect(table, &QTableView::activated, this, &ResultsWindow::OpenPupil);
     page->addWidget(table);
     page->addWidget(MistakeChart(ClassMistakes(reading_.Figures()),
-                                 QStringLiteral("Fehlerarten der Klasse"), Qt::Vertical, page));
+                                 QStringLiteral("Fehlerarten der Klasse"), Qt::Horizontal, page));
     page->setStretchFactor(0, 3);
-    page->setStretchFactor(1, 1);
+    page->setStretchFactor(1, 2);
     return page;
 }
 
@@ -110,19 +161,80 @@ QWidget* ResultsWindow::NotesList(QWidget* parent) const {
 
 void ResultsWindow::AddMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
-    if (audience_ == Audience::Teacher) {
+    file->addAction(QStringLiteral("Ö&ffnen …"), QKeySequence::Open, this,
+                    &ResultsWindow::ChooseFiles);
+    file->addAction(QStringLiteral("&Ordner öffnen …"),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), this,
+                    &ResultsWindow::ChooseFolder);
+    recent_ = file->addMenu(QStringLiteral("&Zuletzt geöffnet"));
+    FillRecentMenu();
+    file->addSeparator();
+    classActions_ = {
         file->addAction(QStringLiteral("Als &CSV speichern …"), QKeySequence::Save, this,
-                        &ResultsWindow::SaveCsv);
-        file->addAction(QStringLiteral("Als &PDF speichern …"), this, &ResultsWindow::SavePdf);
+                        &ResultsWindow::SaveCsv),
+        file->addAction(QStringLiteral("Als &PDF speichern …"), this, &ResultsWindow::SavePdf),
         file->addAction(QStringLiteral("&Drucken …"), QKeySequence::Print, this,
-                        &ResultsWindow::PrintWithPreview);
-        file->addSeparator();
-    }
+                        &ResultsWindow::PrintWithPreview)};
+    file->addSeparator();
     file->addAction(QStringLiteral("&Schließen"), QKeySequence::Close, this, &QWidget::close);
 }
 
+void ResultsWindow::FillRecentMenu() {
+    recent_->clear();
+    const QStringList folders = RecentFolders();
+    for (const QString& folder : folders)
+        recent_->addAction(QDir::toNativeSeparators(folder), this,
+                           [this, folder] { OpenRecords({folder}); });
+    recent_->setEnabled(!folders.isEmpty());
+}
+
+bool ResultsWindow::OpenRecords(const QStringList& filesAndFolders) {
+    if (filesAndFolders.isEmpty()) return false;
+    ClassReading reading = ReadClass(FindRecordFiles(filesAndFolders));
+    if (reading.Pupils.empty() && reading.Notes.empty()) {
+        QMessageBox::information(
+            this, windowTitle(),
+            QStringLiteral("In %1 ist kein Lernprotokoll (*.sqlite, *.sqlite3, *.db).")
+                .arg(QDir::toNativeSeparators(filesAndFolders.join(QStringLiteral(", ")))));
+        return false;
+    }
+    RememberOpened(filesAndFolders);
+    // Later: the entry of the menu that may have asked for this is still at work.
+    QMetaObject::invokeMethod(this, &ResultsWindow::FillRecentMenu, Qt::QueuedConnection);
+    reading_ = std::move(reading);
+    audience_ = Audience::Teacher;
+    ShowReading();
+    return !reading_.Pupils.empty();
+}
+
+void ResultsWindow::ChooseFiles() {
+    const QStringList files = QFileDialog::getOpenFileNames(
+        this, QStringLiteral("Lernprotokolle öffnen"), RecentFolders().value(0),
+        QStringLiteral("Lernprotokolle und Abgaben (*.sqlite *.sqlite3 *.db);;Alle Dateien (*)"));
+    OpenRecords(files);
+}
+
+void ResultsWindow::ChooseFolder() {
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Ordner mit Lernprotokollen öffnen"), RecentFolders().value(0));
+    if (!folder.isEmpty()) OpenRecords({folder});
+}
+
+void ResultsWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!LocalPaths(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void ResultsWindow::dropEvent(QDropEvent* event) {
+    const QStringList paths = LocalPaths(event->mimeData());
+    if (paths.isEmpty()) return;
+    event->acceptProposedAction();
+    // The dialog that may follow must not block the desktop's drag.
+    QMetaObject::invokeMethod(
+        this, [this, paths] { OpenRecords(paths); }, Qt::QueuedConnection);
+}
+
 void ResultsWindow::OpenPupil(const QModelIndex& index) {
-    if (!index.isValid()) return;
+    if (!index.isValid() || !model_) return;
     const PupilEntry& pupil = model_->Pupil(sorted_->mapToSource(index).row());
     const QString login = QString::fromStdString(pupil.Figures.Login);
     for (int tab = 1; tab < tabs_->count(); ++tab)
@@ -130,7 +242,7 @@ void ResultsWindow::OpenPupil(const QModelIndex& index) {
             tabs_->setCurrentIndex(tab);
             return;
         }
-    QWidget* view = PupilView(pupil.Figures, pupil.Path, tabs_);
+    QWidget* view = PupilView(pupil.Figures, pupil.Path, Reader::Teacher, tabs_);
     view->setProperty("path", pupil.Path);
     view->setAccessibleName(QStringLiteral("Schüler %1").arg(login));
     tabs_->setCurrentIndex(tabs_->addTab(view, login));

@@ -5,6 +5,7 @@
 
 #include "results/class_reading.h"
 
+class QMenu;
 class QSortFilterProxyModel;
 class QTabWidget;
 
@@ -14,7 +15,9 @@ class ClassTableModel;
 
 // The window "Auswertung": a class overview with a tab per pupil opened from
 // it, or, for a pupil's own record, that pupil's progress alone. Both list
-// the files that were left out or doubted.
+// the files that were left out or doubted. Records are opened from the menu,
+// from the folders opened last, or by dropping files and folders on the
+// window; without any, the overview says how.
 class ResultsWindow final : public QMainWindow {
     Q_OBJECT
 public:
@@ -25,20 +28,35 @@ public:
 public slots:
     // Opens the pupil in a tab of their own, or shows the tab already open.
     void OpenPupil(const QModelIndex& index);
+    // Shows the class of the records among these files and folders (their
+    // subfolders included) instead of what was shown. Returns false, having
+    // said so, when there is not a single record among them.
+    bool OpenRecords(const QStringList& filesAndFolders);
+    void ChooseFiles();
+    void ChooseFolder();
     void SaveCsv();
     void SavePdf();
     void PrintWithPreview();
 
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
+    void ShowReading();
     QWidget* ClassPage();
+    QWidget* Invitation();
     QWidget* NotesList(QWidget* parent) const;
     void AddMenus();
+    void FillRecentMenu();
 
     ClassReading reading_;
     Audience audience_;
     QTabWidget* tabs_ = nullptr;
     ClassTableModel* model_ = nullptr;
     QSortFilterProxyModel* sorted_ = nullptr;
+    QMenu* recent_ = nullptr;
+    QList<QAction*> classActions_;
 };
 
 }  // namespace results

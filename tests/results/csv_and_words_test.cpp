@@ -1,9 +1,12 @@
-// The CSV's quoting of logins a record may hold, and a pupil's progress in
-// words.
+// The CSV's quoting of logins a record may hold and its headings, a pupil's
+// progress in words to the pupil and to the teacher, and the scale of a chart
+// of counts.
 #include <gtest/gtest.h>
 
+#include <QList>
 #include <QString>
 
+#include "results/count_scale.h"
 #include "results/csv_export.h"
 #include "results/progress_words.h"
 
@@ -57,8 +60,18 @@ TEST(CsvRow, ratesHaveADecimalCommaAndNoTasksNoRate) {
         << csv.toStdString();
 }
 
+TEST(CsvHeadings, everyRateSaysWhatItCounts) {
+    const QByteArray csv = OverviewCsv({});
+    const QList<QByteArray> headings = csv.mid(3, csv.indexOf("\r\n") - 3).split(';');
+    for (const char* heading :
+         {"beim ersten Mal richtig (%)", "Prozentsatz beim ersten Mal richtig (%)",
+          "Prozentwert beim ersten Mal richtig (%)", "Grundwert beim ersten Mal richtig (%)",
+          "höchste Stufe", "zuletzt gespielt"})
+        EXPECT_TRUE(headings.contains(heading)) << heading << " in " << csv.toStdString();
+}
+
 TEST(ProgressWords, aPupilWithoutGamesIsToldSo) {
-    const std::vector<std::string> words = ProgressInWords({});
+    const std::vector<std::string> words = ProgressInWords({}, Reader::Pupil);
     ASSERT_EQ(words.size(), 1u);
     EXPECT_NE(words.front().find("noch kein Spiel"), std::string::npos);
 }
@@ -75,7 +88,7 @@ TEST(ProgressWords, theHardestKindAndTheCommonestMistakesComeFirst) {
     CountOf(pupil.Mistakes, Mistake::WrongFormula) = 3;
     CountOf(pupil.Mistakes, Mistake::Other) = 2;
     std::string all;
-    for (const std::string& line : ProgressInWords(pupil)) all += line + "\n";
+    for (const std::string& line : ProgressInWords(pupil, Reader::Pupil)) all += line + "\n";
     EXPECT_NE(all.find("Am meisten üben solltest du: Prozentwert"), std::string::npos) << all;
     const auto factor = all.find("6-mal: Das Komma");
     const auto formula = all.find("3-mal: Du hast mit der falschen Formel");
@@ -87,6 +100,46 @@ TEST(ProgressWords, theHardestKindAndTheCommonestMistakesComeFirst) {
     EXPECT_LT(formula, other);
     // Three are enough for a pupil to work on.
     EXPECT_EQ(all.find("gerundet, obwohl"), std::string::npos) << all;
+}
+
+TEST(ProgressWords, theTeacherReadsAboutThePupilByName) {
+    PupilFigures pupil;
+    pupil.Login = "ben";
+    pupil.Games = 2;
+    pupil.Tasks = 20;
+    pupil.Successes = 12;
+    pupil.HighestLevel = 4;
+    pupil.ByKind = {KindTally{10, 8}, KindTally{10, 4}, KindTally{}};
+    CountOf(pupil.Mistakes, Mistake::GivenValue) = 5;
+    std::string all;
+    for (const std::string& line : ProgressInWords(pupil, Reader::Teacher)) all += line + "\n";
+    for (const char* said : {"ben hat 2 Spiele gespielt", "60 % der Aufgaben",
+                             "Am meisten üben sollte ben: Prozentwert",
+                             "Diese Fehler kommen bei ben am häufigsten vor:",
+                             "5-mal: gegebenen Wert übernommen. Tipp für ben: "})
+        EXPECT_NE(all.find(said), std::string::npos) << said << " in\n" << all;
+    // Not a word to the pupil.
+    for (const char* spoken : {"Du ", "du:", "dir", "dein", "Dein"})
+        EXPECT_EQ(all.find(spoken), std::string::npos) << spoken << " in\n" << all;
+    pupil.Games = 0;
+    EXPECT_EQ(ProgressInWords(pupil, Reader::Teacher).front(),
+              "Hier steht noch nichts: ben hat noch kein Spiel gespielt.");
+}
+
+// Every tick a whole count, few ticks, and the largest count on the axis.
+TEST(CountScale, ticksAreWholeCounts) {
+    struct Case {
+        int64_t Largest;
+        int64_t Top;
+        int Ticks;
+    };
+    for (const Case& c : {Case{0, 1, 2}, Case{1, 1, 2}, Case{2, 2, 3}, Case{8, 8, 9},
+                          Case{9, 10, 6}, Case{17, 20, 5}, Case{41, 50, 6}, Case{1234, 1400, 8}}) {
+        const CountScale scale = ScaleForCounts(c.Largest);
+        EXPECT_EQ(scale.Top, c.Top) << c.Largest;
+        EXPECT_EQ(scale.TickCount, c.Ticks) << c.Largest;
+        EXPECT_EQ(scale.Top % (scale.TickCount - 1), 0) << c.Largest;
+    }
 }
 
 }  // namespace

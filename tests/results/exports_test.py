@@ -16,7 +16,7 @@ KINDS = ["Prozentsatz", "Prozentwert", "Grundwert"]
 MISTAKES = ["Faktor 100", "gegebenen Wert übernommen", "falsche Formel", "gerundet",
             "anderer Fehler", "Eingabe nicht lesbar"]
 HEADER = (["Schüler", "Spiele", "Aufgaben", "beim ersten Mal richtig (%)"]
-          + [kind + " (%)" for kind in KINDS]
+          + [kind + " beim ersten Mal richtig (%)" for kind in KINDS]
           + ["höchste Stufe", "zuletzt gespielt", "häufigster Fehler"] + MISTAKES)
 
 
@@ -25,8 +25,11 @@ def percent(part, whole):
 
 
 def run(*arguments):
+    # As from a login without a desktop session: Qt would warn of the missing
+    # runtime folder.
     environment = {k: v for k, v in os.environ.items()
-                   if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+                   if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                                "XDG_RUNTIME_DIR")}
     return subprocess.run([PROGRAM, *arguments], env=environment, capture_output=True,
                           text=True, timeout=60)
 
@@ -56,6 +59,9 @@ class Exports(unittest.TestCase):
     def test_writes_without_a_display_and_names_the_file_left_out(self):
         self.assertEqual(self.written.returncode, 0, self.written.stderr)
         self.assertIn("kaputt.sqlite: weggelassen: kein Lernprotokoll", self.written.stderr)
+        # The program's own messages only, each about a file it read.
+        for line in self.written.stderr.splitlines():
+            self.assertTrue(line.startswith(self.folder), f"not the program's: {line!r}")
 
     def test_csv_is_what_a_german_spreadsheet_opens(self):
         with open(self.csv_path, "rb") as raw:
@@ -83,7 +89,7 @@ class Exports(unittest.TestCase):
                 self.assertEqual(row["Aufgaben"], str(tasks))
                 self.assertEqual(row["beim ersten Mal richtig (%)"], percent(successes, tasks))
                 for i, kind in enumerate(KINDS):
-                    self.assertEqual(row[kind + " (%)"],
+                    self.assertEqual(row[kind + " beim ersten Mal richtig (%)"],
                                      percent(by_kind[2 * i + 1], by_kind[2 * i]), kind)
                 for name, count in zip(MISTAKES, mistakes):
                     self.assertEqual(row[name], str(count), name)
@@ -118,6 +124,7 @@ class Exports(unittest.TestCase):
     def test_csv_without_results_is_refused(self):
         result = run("--csv", os.path.join(self.work.name, "x.csv"))
         self.assertEqual(result.returncode, 2)
+        self.assertEqual(result.stderr.splitlines()[0][:9], "talmiron:", result.stderr)
         self.assertIn("--help", result.stderr)
 
 

@@ -13,9 +13,11 @@ import pyatspi
 import talmiron_a11y as a11y
 from talmiron_a11y import Failure
 
-HEADINGS = ["Schüler", "Spiele", "Aufgaben", "beim ersten Mal richtig", "Prozentsatz",
-            "Prozentwert", "Grundwert", "höchste Stufe", "zuletzt gespielt",
-            "häufigster Fehler"]
+HEADINGS = ["Schüler", "Spiele", "Aufgaben", "1. Mal richtig", "Prozentsatz",
+            "Prozentwert", "Grundwert", "Stufe", "zuletzt", "häufigster Fehler"]
+# What the short headings mean, read out as their description.
+MEANINGS = {3: "beim ersten Mal richtig", 4: "Prozentsatz beim ersten Mal richtig",
+            7: "höchste Stufe", 8: "zuletzt gespielt"}
 
 
 def check(condition, message):
@@ -51,6 +53,9 @@ def main():
         check(cells.nRows == len(logins), f"{cells.nRows} rows for {len(logins)} pupils")
         headings = [cells.getColumnHeader(i).name for i in range(cells.nColumns)]
         check(headings == HEADINGS, f"headings {headings}")
+        for column, meaning in MEANINGS.items():
+            described = cells.getColumnHeader(column).description
+            check(described == meaning, f"heading {headings[column]} described as {described!r}")
         first_column = sorted(cells.getAccessibleAt(row, 0).name for row in range(cells.nRows))
         check(first_column == sorted(logins), f"pupils {first_column}")
         anna = next(row for row in range(cells.nRows) if cells.getAccessibleAt(row, 0).name == "anna")
@@ -84,7 +89,8 @@ def main():
         words = a11y.wait_for("the pupil's progress in words",
                               lambda: next((node for node in a11y.descendants(frame)
                                             if node.name == f"Lernstand von {first}"), None))
-        check("Du hast" in words.description, f"progress words {words.description!r}")
+        # The teacher reads about the pupil, not to them.
+        check(words.description.startswith(f"{first} hat "), f"progress words {words.description!r}")
         wrong = a11y.find(frame, pyatspi.ROLE_TABLE, "Falsche Antworten")
         check(wrong is not None and wrong.queryTable().nColumns == 5, "no table of wrong answers")
         a11y.settle()

@@ -1,20 +1,50 @@
 // The window "Auswertung" on a class of scripted pupils: the table, its
 // sorting, a pupil opened from it, every chart with its numbers beside it,
-// and a pupil's own record. Each page is also saved as a picture to look at.
+// a pupil's own record, the empty overview and records opened into it, and
+// the overview on paper. Each page is also saved as a picture to look at.
 #include <QChartView>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextTable>
+#include <QUrl>
 
 #include "results/class_reading.h"
 #include "results/class_table_model.h"
+#include "results/overview_report.h"
 #include "results/results_window.h"
 #include "tests/results/recorded_pupils.h"
+
+namespace {
+
+// The tables in sight whose rows run wider than their view.
+QStringList ScrollingSideways(const QWidget& page) {
+    QStringList tables;
+    for (const QAbstractItemView* table : page.findChildren<QAbstractItemView*>())
+        if (table->isVisible() && table->horizontalScrollBar()->isVisible())
+            tables << table->accessibleName();
+    return tables;
+}
+
+QString AllLabels(const QWidget& window) {
+    QString all;
+    for (const QLabel* label : window.findChildren<QLabel*>()) all += label->text() + u'\n';
+    return all;
+}
+
+}  // namespace
 
 using results::ClassReading;
 using results::ResultsWindow;
@@ -24,6 +54,8 @@ class ResultsWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
+        // The folders opened last go to a settings file of the tests' own.
+        QStandardPaths::setTestModeEnabled(true);
         QVERIFY(folder_.isValid());
         for (const results::test::ScriptedPupil& pupil :
              {results::test::ScriptedPupil{"zoe", 3, 30, 31},
@@ -44,15 +76,127 @@ private slots:
         auto* table = window.findChild<QTableView*>(QStringLiteral("classTable"));
         QVERIFY(table);
         QCOMPARE(table->model()->rowCount(), 3);
-        const QStringList headings{
-            "Schüler",          "Spiele",           "Aufgaben",  "beim ersten Mal richtig",
-            "Prozentsatz",      "Prozentwert",      "Grundwert", "höchste Stufe",
-            "zuletzt gespielt", "häufigster Fehler"};
-        QCOMPARE(table->model()->columnCount(), headings.size());
-        for (int column = 0; column < headings.size(); ++column)
-            QCOMPARE(table->model()->headerData(column, Qt::Horizontal).toString(),
-                     headings[column]);
-        QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("anton"));
+        // Short on screen, in whole words as tooltip and for screen readers.
+        const QList<std::pair<QString, QString>> headings{
+            {"Schüler", "Schüler"},
+            {"Spiele", "Spiele"},
+            {"Aufgaben", "Aufgaben"},
+            {"1. Mal richtig", "beim ersten Mal richtig"},
+            {"Prozentsatz", "Prozentsatz beim ersten Mal richtig"},
+            {"Prozentwert", "Prozentwert beim ersten Mal richtig"},
+            {"Grundwert", "Grundwert beim ersten Mal richtig"},
+            {"Stufe", "höchste Stufe"},
+            {"zuletzt", "zuletzt gespielt"},
+            {"häufigster Fehler", "häufigster Fehler"}};
+        QAbstractItemModel* model = table->model();
+        QCOMPARE(model->columnCount(), headings.size());
+        for (int column = 0; column < headings.size(); ++column) {
+            QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), headings[column].first);
+            QCOMPARE(model->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString(),
+                     headings[column].second);
+            QCOMPARE(
+                model->headerData(column, Qt::Horizontal, Qt::AccessibleDescriptionRole).toString(),
+                headings[column].second);
+        }
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("anton"));
+    }
+
+    // The default font on a 1280 x 800 screen: every table of the class page
+    // and of a pupil's page shows all its columns, a login as long as a
+    // record may make it included.
+    void fitsALaptopScreenWithoutScrollingSideways() {
+        ClassReading reading = reading_;
+        reading.Pupils.back().Figures.Login = std::string(30, 'z') + " " + std::string(60, 'z');
+        ResultsWindow window(reading, ResultsWindow::Audience::Teacher);
+        window.resize(1280, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.size(), QSize(1280, 800));
+        auto* table = window.findChild<QTableView*>(QStringLiteral("classTable"));
+        auto* tabs = window.findChild<QTabWidget*>();
+        QVERIFY2(ScrollingSideways(*tabs->currentWidget()).isEmpty(),
+                 qPrintable(ScrollingSideways(*tabs->currentWidget()).join(u',')));
+        window.grab().save(QStringLiteral("results-class-1280x800.png"));
+        window.OpenPupil(table->model()->index(0, 0));
+        QCOMPARE(tabs->currentIndex(), 1);
+        QTest::qWait(50);
+        QVERIFY2(ScrollingSideways(*tabs->currentWidget()).isEmpty(),
+                 qPrintable(ScrollingSideways(*tabs->currentWidget()).join(u',')));
+        QVERIFY2(AllLabels(window).contains(QStringLiteral("anton hat ")),
+                 qPrintable(AllLabels(window)));
+        QVERIFY(!AllLabels(window).contains(QStringLiteral("Du hast")));
+        window.grab().save(QStringLiteral("results-pupil-1280x800.png"));
+    }
+
+    // A teacher without records of their own: the window says how to open
+    // them, and the records dropped on it or opened become the overview, whose
+    // folder the menu then offers again.
+    void anEmptyOverviewInvitesAndTakesRecordsDropped() {
+        ResultsWindow window(ClassReading{}, ResultsWindow::Audience::Teacher);
+        window.resize(1280, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* invitation = window.findChild<QLabel*>(QStringLiteral("invitation"));
+        QVERIFY(invitation && invitation->isVisible());
+        QVERIFY(invitation->text().contains(QStringLiteral("„Datei → Öffnen …“")));
+        QVERIFY(invitation->text().contains(QStringLiteral("ziehen Sie")));
+        QVERIFY(!invitation->accessibleName().isEmpty());
+        QVERIFY(!window.findChild<QTableView*>(QStringLiteral("classTable")));
+        window.grab().save(QStringLiteral("results-empty-1280x800.png"));
+
+        QMimeData dragged;
+        dragged.setUrls({QUrl::fromLocalFile(folder_.path())});
+        const QPoint middle = window.rect().center();
+        QDragEnterEvent enter(middle, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(middle), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &drop);
+        QTRY_VERIFY(window.findChild<QTableView*>(QStringLiteral("classTable")));
+        QCOMPARE(window.findChild<QTableView*>(QStringLiteral("classTable"))->model()->rowCount(),
+                 3);
+        QVERIFY(!window.findChild<QLabel*>(QStringLiteral("invitation")));
+
+        ResultsWindow later(ClassReading{}, ResultsWindow::Audience::Teacher);
+        QAction* recent = nullptr;
+        for (QAction* action : later.menuBar()->findChildren<QAction*>())
+            if (action->text() == QDir::toNativeSeparators(folder_.path())) recent = action;
+        QVERIFY2(recent, "the folder dropped is not among the folders opened last");
+        recent->trigger();
+        QVERIFY(later.findChild<QTableView*>(QStringLiteral("classTable")));
+    }
+
+    void theMenuOpensFilesAndFoldersByKeys() {
+        ResultsWindow window(ClassReading{}, ResultsWindow::Audience::Teacher);
+        QStringList found;
+        for (const QAction* action : window.menuBar()->findChildren<QAction*>())
+            if (!action->shortcut().isEmpty())
+                found << action->text() + u' ' + action->shortcut().toString();
+        QVERIFY2(found.contains(QStringLiteral("Ö&ffnen … Ctrl+O")), qPrintable(found.join(u',')));
+        QVERIFY2(found.contains(QStringLiteral("&Ordner öffnen … Ctrl+Shift+O")),
+                 qPrintable(found.join(u',')));
+    }
+
+    // Many pupils on paper: the headings on every page, the numbers at the
+    // right.
+    void paperRepeatsTheHeadingsAndAlignsTheNumbers() {
+        ClassReading many;
+        for (int copy = 0; copy < 60; ++copy)
+            for (const results::PupilEntry& pupil : reading_.Pupils) many.Pupils.push_back(pupil);
+        const auto document = results::OverviewDocument(many);
+        document->setPageSize(QSizeF(800, 600));
+        QVERIFY(document->pageCount() > 2);
+        QTextTable* table = nullptr;
+        for (QTextCursor cursor(document.get()); !table && !cursor.atEnd();
+             cursor.movePosition(QTextCursor::NextBlock))
+            table = cursor.currentTable();
+        QVERIFY(table);
+        QCOMPARE(table->format().headerRowCount(), 1);
+        constexpr int Tasks = 2;
+        QVERIFY(table->cellAt(1, Tasks).firstCursorPosition().blockFormat().alignment() &
+                Qt::AlignRight);
+        QVERIFY(!(table->cellAt(1, 0).firstCursorPosition().blockFormat().alignment() &
+                  Qt::AlignRight));
     }
 
     void sortsNumbersAsNumbers() {
@@ -114,10 +258,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.windowTitle(), QStringLiteral("Auswertung: Mein Lernstand"));
         QVERIFY(!window.findChild<QTabWidget*>());
-        bool spoken = false;
-        for (const QLabel* label : window.findChildren<QLabel*>())
-            spoken |= label->text().startsWith(QStringLiteral("Du hast "));
-        QVERIFY(spoken);
+        QVERIFY2(AllLabels(window).contains(QStringLiteral("Du hast ")),
+                 qPrintable(AllLabels(window)));
         window.grab().save(QStringLiteral("results-own-record.png"));
     }
 
