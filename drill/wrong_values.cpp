@@ -22,10 +22,6 @@ ExactValue Reduced(int64_t numerator, int64_t denominator) {
     return {numerator / common, denominator / common};
 }
 
-ExactValue Exactly(const Quantity& quantity) {
-    return Reduced(quantity.Numerator, quantity.Denominator);
-}
-
 ExactValue Times(const ExactValue& a, const ExactValue& b) {
     return Reduced(a.Numerator * b.Numerator, a.Denominator * b.Denominator);
 }
@@ -46,6 +42,10 @@ bool FitsAnAnswer(const ExactValue& value) {
 }
 
 }  // namespace
+
+ExactValue Exactly(const Quantity& quantity) {
+    return Reduced(quantity.Numerator, quantity.Denominator);
+}
 
 bool operator==(const ExactValue& a, const ExactValue& b) {
     return a.Numerator == b.Numerator && a.Denominator == b.Denominator;

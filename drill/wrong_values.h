@@ -14,6 +14,8 @@ struct ExactValue {
     int64_t Denominator = 1;
 };
 
+ExactValue Exactly(const Quantity& quantity);
+
 bool operator==(const ExactValue& a, const ExactValue& b);
 
 // A wrong value that Diagnose names, and the kind of mistake it names.
