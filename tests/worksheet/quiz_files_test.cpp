@@ -114,7 +114,11 @@ QString SetAside(const QString& text) {
     return out;
 }
 
+// A text with its escaped marks back; a mark left unescaped would be read as
+// GIFT's own, so the text does not come through.
 QString Restored(QString text) {
+    for (const QChar mark : QStringLiteral("~=#{}:"))
+        if (text.contains(mark)) return QStringLiteral("unescaped '%1' in: %2").arg(mark, text);
     for (QChar& c : text)
         if (c.unicode() > Aside && c.unicode() < Aside + 128)
             c = QChar(char16_t(c.unicode() - Aside));
@@ -145,7 +149,7 @@ ParsedQuiz ParseGift(const QString& text) {
     const QStringList blocks = SetAside(text).split(QStringLiteral("\n\n"));
     for (const QString& block : blocks) {
         if (block.startsWith(QStringLiteral("$CATEGORY: "))) {
-            quiz.Category = Restored(block.mid(11).trimmed());
+            quiz.Category = block.mid(11).trimmed();
             continue;
         }
         const qsizetype nameEnd = block.indexOf(QStringLiteral("::"), 2);
