@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
+#include "drill/mistake_words.h"
 #include "drill/vocabulary.h"
 
 namespace results {
@@ -20,9 +20,9 @@ inline int64_t CountOf(const MistakeCounts& counts, Mistake mistake) {
     return counts[static_cast<std::size_t>(mistake)];
 }
 
-// What the mistake is, said to the pupil who made it.
-std::string_view MistakeExplanation(Mistake mistake);
-// What helps against it, said to the same pupil.
-std::string_view MistakeAdvice(Mistake mistake);
+// The words a pupil reads about a mistake are the drill's, so that a quiz
+// beside the game says the same.
+using drill::MistakeAdvice;
+using drill::MistakeExplanation;
 
 }  // namespace results

@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include "product/facts.h"
 #include "product/refusal.h"
+#include "worksheet/quiz_file.h"
 #include "worksheet/sheet_options.h"
 #include "worksheet/sheet_program.h"
 
@@ -15,6 +17,13 @@ namespace worksheet {
 namespace {
 
 constexpr int NoDisplay = 1;
+
+// A name without an extension is taken for a PDF, as it always was.
+bool IsPdfFile(const QString& path) {
+    const QString extension = QFileInfo(path).suffix();
+    return extension.isEmpty() ||
+           extension.compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0;
+}
 
 }  // namespace
 
@@ -53,7 +62,16 @@ int RunWorksheetCommand(int& argc, char* argv[], bool hasDisplay,
                 .arg(handOutOption));
     }
     if (!files.isEmpty()) {
-        return WriteSheetFile(files.constFirst(), std::get<SheetOrder>(order));
+        const QString& file = files.constFirst();
+        if (const auto format = QuizFormatOf(file))
+            return WriteQuiz(file, *format, std::get<SheetOrder>(order));
+        if (!IsPdfFile(file))
+            return product::RefuseCommandLine(
+                QStringLiteral("cannot write '%1': a worksheet goes to FILE.pdf, a Moodle quiz to "
+                               "FILE.xml (Moodle XML) or FILE.gift (GIFT), an assignment to "
+                               "FILE." PRODUCT_PROGRAM ".")
+                    .arg(file));
+        return WriteSheetFile(file, std::get<SheetOrder>(order));
     }
     if (!hasDisplay) {
         std::fputs(PRODUCT_PROGRAM

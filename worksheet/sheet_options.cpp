@@ -27,8 +27,9 @@ std::optional<int> WholeNumber(const QString& text) {
 SheetOptions::SheetOptions()
     : worksheet_(QStringLiteral("worksheet"),
                  QStringLiteral("Write a worksheet of the game's tasks, with a page of "
-                                "solutions, to FILE.pdf, or the same tasks as an assignment "
-                                "that pupils play on screen to FILE." PRODUCT_PROGRAM
+                                "solutions, to FILE.pdf; the same tasks as a Moodle quiz to "
+                                "FILE.xml (Moodle XML) or FILE.gift (GIFT), or as an "
+                                "assignment that pupils play on screen to FILE." PRODUCT_PROGRAM
                                 "; without a file, open the worksheet dialog and its print "
                                 "preview.")),
       level_(ValueOption("level", "The worksheet's level, 1 to 8 (default 1).", "N")),
@@ -60,8 +61,9 @@ void SheetOptions::AddTo(QCommandLineParser& parser) const {
         {worksheet_, level_, count_, kinds_, seed_, noSolutions_, handIn_, title_, perPupil_});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QStringLiteral("With --worksheet: the file to write (.pdf or ." PRODUCT_PROGRAM ")."),
-        QStringLiteral("[FILE.pdf|FILE." PRODUCT_PROGRAM "]"));
+        QStringLiteral("With --worksheet: the file to write, a worksheet (.pdf), a quiz (.xml, "
+                       ".gift) or an assignment (." PRODUCT_PROGRAM ")."),
+        QStringLiteral("[FILE.pdf|FILE.xml|FILE.gift|FILE." PRODUCT_PROGRAM "]"));
 }
 
 bool SheetOptions::SeedGiven(const QCommandLineParser& parser) const { return parser.isSet(seed_); }

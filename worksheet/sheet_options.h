@@ -13,7 +13,7 @@ class QCommandLineParser;
 namespace worksheet {
 
 // The worksheet's options on the program's command line:
-// --worksheet [FILE.pdf|FILE.<program>] [--level N] [--count K] [--kinds p,W,G]
+// --worksheet [FILE.pdf|FILE.xml|FILE.gift|FILE.<program>] [--level N] [--count K] [--kinds p,W,G]
 // [--seed S] [--no-solutions] [--hand-in FOLDER] [--title TEXT] [--per-pupil].
 // The file is the one positional argument.
 class SheetOptions {

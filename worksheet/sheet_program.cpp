@@ -27,6 +27,11 @@ int WriteSheetFile(const QString& path, const SheetOrder& order) {
     return Written(QStringLiteral("worksheet"), path, WriteSheetPdf(path, MakeSheet(order)));
 }
 
+int WriteQuiz(const QString& path, QuizFormat format, const SheetOrder& order) {
+    return Written(QStringLiteral("quiz"), path,
+                   WriteQuizFile(path, format, MakeQuiz(MakeSheet(order))));
+}
+
 int WriteAssignment(const QString& path, const SheetOrder& order, const HandOut& handOut) {
     const drill::Assignment assignment =
         MakeAssignment(order, handOut, QDateTime::currentDateTimeUtc());

@@ -70,7 +70,7 @@ void CommandLineTest::optionsAreAnswered_data() {
     const QString version = QStringLiteral("talmiron " TALMIRON_VERSION "\n");
     // Each option's description may go on over further, indented lines.
     const QString help = QStringLiteral(
-        "Usage: \\S+ \\[options\\] \\[FILE\\.pdf\\|FILE\\.talmiron\\]\n(.+\n)+\nOptions:\n"
+        "Usage: \\S+ \\[options\\] \\[FILE\\.pdf\\|FILE\\.xml\\|FILE\\.gift\\|FILE\\.talmiron\\]\n(.+\n)+\nOptions:\n"
         "  -h, --help +Show this help and exit\\.\n"
         "  -v, --version +Show the version and exit\\.\n"
         "  --record +Keep a learning record .+\n( {4,}.+\n)*"
@@ -89,7 +89,7 @@ void CommandLineTest::optionsAreAnswered_data() {
         "  --csv <FILE> +With --results: write the overview as CSV (.+\n)+"
         "  --pdf <FILE> +With --results: write the overview as PDF and exit\\.\n"
         "\nArguments:\n"
-        "  FILE +With --worksheet: the file to write \\(\\.pdf or \\.talmiron\\)\\.\n");
+        "  FILE +With --worksheet: the file to write, .+\n( {4,}.+\n)*");
     const auto refusal = [](const QString& reason) {
         return QStringLiteral("talmiron: ") + QRegularExpression::escape(reason) +
                QStringLiteral(" Try 'talmiron --help'\\.\n");

@@ -107,6 +107,13 @@ void SheetCommandTest::badRequestsAreRefusedAndLeaveNoFile_data() {
     row("an assignment in a folder that does not exist",
         QStringLiteral("--worksheet /nonexistent-folder/7b.talmiron"),
         "cannot write the assignment to '/nonexistent-folder/7b\\.talmiron': ");
+    row("a file of a kind it does not write", QStringLiteral("--worksheet SHEET.docx --level 3"),
+        "cannot write '.*sheet\\.pdf\\.docx': a worksheet goes to FILE\\.pdf, a Moodle quiz to "
+        "FILE\\.xml \\(Moodle XML\\) or FILE\\.gift \\(GIFT\\), an assignment to "
+        "FILE\\.talmiron\\.");
+    row("a quiz in a folder that does not exist",
+        QStringLiteral("--worksheet /nonexistent-folder/q.gift"),
+        "cannot write the quiz to '/nonexistent-folder/q\\.gift': ");
 }
 
 void SheetCommandTest::badRequestsAreRefusedAndLeaveNoFile() {

@@ -1,6 +1,8 @@
-#include "results/mistake.h"
+#include "drill/mistake_words.h"
 
-namespace results {
+#include <array>
+
+namespace drill {
 namespace {
 
 struct MistakeTexts {
@@ -9,7 +11,7 @@ struct MistakeTexts {
     std::string_view Advice;
 };
 
-constexpr std::array<MistakeTexts, drill::WrongAnswerKinds.size()> Texts{{
+constexpr std::array<MistakeTexts, WrongAnswerKinds.size()> Texts{{
     {Mistake::FactorHundred,
      "Das Komma ist verrutscht: Dein Ergebnis war 100-mal zu groß oder zu klein.",
      "Denk daran: 1 % ist ein Hundertstel. Prüfe am Schluss, ob das Ergebnis ungefähr passt."},
@@ -46,4 +48,4 @@ std::string_view MistakeAdvice(Mistake mistake) {
     return texts ? texts->Advice : std::string_view();
 }
 
-}  // namespace results
+}  // namespace drill
