@@ -35,6 +35,17 @@ constexpr const char* Description = PRODUCT_NAME ", a " PRODUCT_DESCRIPTION
                                                  "; the game speaks German.\n"
                                                  "Without options it opens the game window.";
 
+// Qt's usage line names the path the program was started from; the program
+// has one name.
+QString HelpText(const QCommandLineParser& parser) {
+    QString text = parser.helpText();
+    const QString usage = QStringLiteral("Usage: ");
+    const qsizetype end = text.indexOf(QLatin1String(" [options]"));
+    if (text.startsWith(usage) && end > usage.size())
+        text.replace(usage.size(), end - usage.size(), QStringLiteral(PRODUCT_PROGRAM));
+    return text;
+}
+
 }  // namespace
 
 std::variant<int, window::GameRequest> AnswerCommandLine(const QStringList& arguments) {
@@ -76,7 +87,7 @@ std::variant<int, window::GameRequest> AnswerCommandLine(const QStringList& argu
         return product::RefuseCommandLine(
             QStringLiteral("%1 goes only with --worksheet.").arg(stray));
     if (parser.isSet(help)) {
-        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+        std::fputs(HelpText(parser).toLocal8Bit().constData(), stdout);
         return 0;
     }
     if (parser.isSet(version)) {

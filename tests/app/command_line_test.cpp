@@ -70,7 +70,7 @@ void CommandLineTest::optionsAreAnswered_data() {
     const QString version = QStringLiteral("talmiron " TALMIRON_VERSION "\n");
     // Each option's description may go on over further, indented lines.
     const QString help = QStringLiteral(
-        "Usage: \\S+ \\[options\\] \\[FILE\\.pdf\\|FILE\\.xml\\|FILE\\.gift\\|FILE\\.talmiron\\]\n(.+\n)+\nOptions:\n"
+        "Usage: talmiron \\[options\\] \\[FILE\\.pdf\\|FILE\\.xml\\|FILE\\.gift\\|FILE\\.talmiron\\]\n(.+\n)+\nOptions:\n"
         "  -h, --help +Show this help and exit\\.\n"
         "  -v, --version +Show the version and exit\\.\n"
         "  --record +Keep a learning record .+\n( {4,}.+\n)*"
