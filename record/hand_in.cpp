@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 
 #include "record/journal.h"
+#include "record/places.h"
 
 namespace record {
 namespace {
@@ -71,6 +72,8 @@ QString HandInStem(const std::string& login, const std::string& assignmentId, Ti
 HandIn::HandIn(HandInPlace place) : place_(std::move(place)) {}
 
 std::optional<std::string> HandIn::Open() {
+    if (place_.Login.empty()) place_.Login = LoginName();
+    if (place_.Fallback.isEmpty()) place_.Fallback = HandInFallbackFolder();
     // The teacher's folder first; only when it cannot take the file, the
     // pupil's own documents, which the game makes if need be.
     std::optional<std::string> failure = IsWritableFolder(place_.Folder)

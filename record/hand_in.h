@@ -14,9 +14,11 @@ namespace record {
 
 // Where a pupil's work on an assignment goes, and who the pupil is.
 struct HandInPlace {
-    QString Folder;    // as the assignment names it, resolved
-    QString Fallback;  // for a folder that is missing or cannot be written
-    std::string Login;
+    QString Folder;  // as the assignment names it, resolved
+    // For a folder that is missing or cannot be written; empty: the user's
+    // (HandInFallbackFolder, looked up when it is opened).
+    QString Fallback;
+    std::string Login;  // empty: the user's own, looked up when it is opened
     AssignmentRef Assignment;
     // Told, on the writer's thread, where the hand-in lies once it is made.
     std::function<void(const QString& path, bool inFallback)> Placed;

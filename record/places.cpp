@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include "product/facts.h"
 
@@ -42,6 +44,13 @@ QStringList ConfigFiles() {
     files.append(InGameFolder(
         XdgFolder("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config")), name));
     return files;
+}
+
+QString HandInFallbackFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString base =
+        !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    return QDir(base).filePath(QStringLiteral(PRODUCT_NAME "-Abgaben"));
 }
 
 std::string LoginName() {

@@ -16,6 +16,10 @@ QString RecordFilePath();
 // strongest, then the user's in $XDG_CONFIG_HOME (default ~/.config).
 QStringList ConfigFiles();
 
+// Where a hand-in goes when the assignment's folder cannot take it: a folder
+// of the program's in the user's documents (XDG_DOCUMENTS_DIR), or home.
+QString HandInFallbackFolder();
+
 // The login name of the user running the program: the one thing the record
 // and the hand-in hold about the person.
 std::string LoginName();

@@ -1,8 +1,6 @@
 #include "window/assignment_session.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 
 #include "drill/assignment.h"
 #include "product/facts.h"
@@ -12,23 +10,15 @@
 
 namespace window {
 
-QString FallbackHandInFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString base =
-        !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
-    return QDir(base).filePath(QStringLiteral(PRODUCT_NAME "-Abgaben"));
-}
-
 AssignmentSession::AssignmentSession(AssignmentToPlay toPlay, QStringList journalModules)
-    : toPlay_(std::move(toPlay)),
-      journalModules_(std::move(journalModules)),
-      login_(record::LoginName()) {}
+    : toPlay_(std::move(toPlay)), journalModules_(std::move(journalModules)) {}
 
 AssignmentSession::~AssignmentSession() = default;
 
 std::vector<drill::Problem> AssignmentSession::Tasks() const {
     std::vector<drill::Problem> tasks;
-    for (drill::SheetTask& task : drill::AssignmentTasks(toPlay_.Assignment, login_))
+    const std::string login = toPlay_.Assignment.PerPupil ? record::LoginName() : std::string();
+    for (drill::SheetTask& task : drill::AssignmentTasks(toPlay_.Assignment, login))
         tasks.push_back(std::move(task.Task));
     return tasks;
 }
@@ -44,8 +34,7 @@ QString AssignmentSession::WindowTitle() const {
 record::Recorder& AssignmentSession::BeginHandIn() {
     const QString folder = QDir::cleanPath(
         QDir(toPlay_.Folder).filePath(QString::fromStdString(toPlay_.Assignment.HandIn)));
-    record::HandInPlace place{folder, FallbackHandInFolder(), login_, Ref(),
-                              [this](const QString& path, bool inFallback) {
+    record::HandInPlace place{folder, {}, {}, Ref(), [this](const QString& path, bool inFallback) {
                                   // Told on the writer's thread.
                                   QMetaObject::invokeMethod(
                                       this, [this, path, inFallback] { Placed(path, inFallback); },
@@ -65,7 +54,7 @@ void AssignmentSession::Placed(const QString& path, bool inFallback) {
 
 QString AssignmentSession::DoneMessage(int rightFirstTime) const {
     const QString done =
-        QStringLiteral("Die Aufgabe „%1“ ist fertig: %2 von %3 Aufgaben beim ersten Mal richtig.")
+        QStringLiteral("Die Übung „%1“ ist fertig: %2 von %3 Aufgaben beim ersten Mal richtig.")
             .arg(QString::fromStdString(toPlay_.Assignment.Title))
             .arg(rightFirstTime)
             .arg(TaskCount());

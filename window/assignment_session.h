@@ -53,13 +53,8 @@ private:
 
     AssignmentToPlay toPlay_;
     QStringList journalModules_;
-    std::string login_;
     std::unique_ptr<record::Recorder> handIn_;
     QString placedAt_;
 };
-
-// Where a hand-in goes when the assignment's folder cannot take it: a folder
-// of the program's in the user's documents (XDG_DOCUMENTS_DIR), or home.
-QString FallbackHandInFolder();
 
 }  // namespace window

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "product/facts.h"
+#include "record/places.h"
 #include "record/recorder.h"
 
 #include "window/accessibility.h"
@@ -78,7 +79,7 @@ void TTalmF::PlayAssignment(AssignmentToPlay toPlay, const QStringList& journalM
                       QStringLiteral("von %1").arg(assignment_->TaskCount()).toStdString());
     connect(assignment_.get(), &AssignmentSession::HandedInElsewhere, this,
             [this](const QString& path) {
-                Tell(QStringLiteral("Der Abgabeordner der Aufgabe ist nicht erreichbar. Deine "
+                Tell(QStringLiteral("Der Abgabeordner der Übung ist nicht erreichbar. Deine "
                                     "Arbeit wird stattdessen hier abgegeben: %1")
                          .arg(QDir::toNativeSeparators(path)));
             });
@@ -86,7 +87,7 @@ void TTalmF::PlayAssignment(AssignmentToPlay toPlay, const QStringList& journalM
         Tell(QStringLiteral("Deine Arbeit kann nicht abgegeben werden: weder der Abgabeordner "
                             "noch der Ordner %1 lässt sich beschreiben. Sag bitte deiner "
                             "Lehrerin oder deinem Lehrer Bescheid.")
-                 .arg(QDir::toNativeSeparators(FallbackHandInFolder())));
+                 .arg(QDir::toNativeSeparators(record::HandInFallbackFolder())));
     });
 }
 

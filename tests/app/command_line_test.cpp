@@ -59,6 +59,8 @@ private slots:
     void optionsAreAnswered();
     void forgetAsksBeforeDeleting_data();
     void forgetAsksBeforeDeleting();
+    void aFileThatIsNoAssignmentIsRefusedBeforeAnyWindow_data();
+    void aFileThatIsNoAssignmentIsRefusedBeforeAnyWindow();
 };
 
 void CommandLineTest::optionsAreAnswered_data() {
@@ -70,7 +72,8 @@ void CommandLineTest::optionsAreAnswered_data() {
     const QString version = QStringLiteral("talmiron " TALMIRON_VERSION "\n");
     // Each option's description may go on over further, indented lines.
     const QString help = QStringLiteral(
-        "Usage: talmiron \\[options\\] \\[FILE\\.pdf\\|FILE\\.xml\\|FILE\\.gift\\|FILE\\.talmiron\\]\n(.+\n)+\nOptions:\n"
+        "Usage: talmiron \\[options\\] "
+        "\\[FILE\\.pdf\\|FILE\\.xml\\|FILE\\.gift\\|FILE\\.talmiron\\]\n(.+\n)+\nOptions:\n"
         "  -h, --help +Show this help and exit\\.\n"
         "  -v, --version +Show the version and exit\\.\n"
         "  --record +Keep a learning record .+\n( {4,}.+\n)*"
@@ -167,6 +170,47 @@ void CommandLineTest::forgetAsksBeforeDeleting() {
         QVERIFY2(run.Out.contains(dataHome.Record()), qPrintable(run.Out));
         QVERIFY2(run.Out.contains(QStringLiteral("[j/N]")), qPrintable(run.Out));
         QCOMPARE(QFileInfo::exists(dataHome.Record()), !deleted);
+    }
+}
+
+void CommandLineTest::aFileThatIsNoAssignmentIsRefusedBeforeAnyWindow_data() {
+    QTest::addColumn<QByteArray>("content");  // empty: a folder of that name
+    QTest::addColumn<QString>("says");
+    const QByteArray good =
+        "[assignment]\nformat = 1\nid = 7b\ntitle = Prozente\nlevel = 3\n"
+        "count = 5\nkinds = p\nseed = 1\nper-pupil = no\n";
+    QTest::newRow("random bytes") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                                  << "line 1: it does not begin as an assignment";
+    QTest::newRow("a newer format")
+        << QByteArray(good).replace("format = 1", "format = 7\nteam = yes")
+        << "written by a newer version";
+    QTest::newRow("a level out of range")
+        << QByteArray(good).replace("level = 3", "level = 12") << "there is no level 12";
+    QTest::newRow("a huge file") << QByteArray(100'000, '#') << "it is far too large";
+    QTest::newRow("a folder") << QByteArray() << "there is no such file to read";
+}
+
+// Pupils pass assignments around: whatever the file holds, the game says in
+// one line what is wrong with it and ends, with no window.
+void CommandLineTest::aFileThatIsNoAssignmentIsRefusedBeforeAnyWindow() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, says);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Übung 7b.talmiron"));
+    if (content.isEmpty()) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    for (const bool display : {true, false}) {
+        const Run run = Start({path}, display);
+        QCOMPARE(run.ExitCode, 2);
+        QVERIFY2(run.Err.startsWith(QStringLiteral("talmiron: '") + path + "' is no assignment"),
+                 qPrintable(run.Err));
+        QVERIFY2(run.Err.contains(says), qPrintable(run.Err));
+        QCOMPARE(run.Err.count(QLatin1Char('\n')), 1);
     }
 }
 
