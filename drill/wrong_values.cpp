@@ -70,12 +70,13 @@ std::vector<NamedWrongValue> DiagnosedWrongValues(const Problem& problem) {
         {Over(b, a), Mistake::WrongFormula},
     }};
     std::vector<NamedWrongValue> named;
-    for (const auto& [value, kind] : candidates) {
+    for (const auto& candidate : candidates) {
+        const std::optional<ExactValue>& value = candidate.first;
         if (!value || *value == right || !FitsAnAnswer(*value)) continue;
         const bool listed = std::any_of(named.begin(), named.end(), [&](const NamedWrongValue& n) {
             return n.Value == *value;
         });
-        if (!listed) named.push_back({*value, kind});
+        if (!listed) named.push_back({*value, candidate.second});
     }
     return named;
 }
