@@ -69,7 +69,8 @@ ClassReading ReadClass(const QStringList& files) {
     std::vector<RecordSummary> summaries =
         QtConcurrent::blockingMapped<std::vector<RecordSummary>>(files, SummariseRecord);
     ClassReading reading;
-    QHash<QString, std::size_t> byLogin;
+    // A pupil once per learning record and once per assignment handed in.
+    QHash<QString, std::size_t> byPupil;
     for (qsizetype file = 0; file < files.size(); ++file) {
         const QString& path = files[file];
         RecordSummary& summary = summaries[static_cast<std::size_t>(file)];
@@ -79,19 +80,29 @@ ClassReading ReadClass(const QStringList& files) {
         }
         if (!summary.Problem.isEmpty()) reading.Notes.push_back({path, summary.Problem, false});
         const QString login = QString::fromStdString(summary.Figures->Login);
-        const auto seen = byLogin.constFind(login);
-        if (seen == byLogin.constEnd()) {
-            byLogin.insert(login, reading.Pupils.size());
+        const QString assignment = QString::fromStdString(summary.Figures->AssignmentId);
+        const QString pupil = login + QChar(u'\n') + assignment;
+        const auto seen = byPupil.constFind(pupil);
+        if (seen == byPupil.constEnd()) {
+            byPupil.insert(pupil, reading.Pupils.size());
             reading.Pupils.push_back({std::move(*summary.Figures), path});
             continue;
         }
         PupilEntry& shown = reading.Pupils[*seen];
         PupilEntry candidate{std::move(*summary.Figures), path};
         if (candidate.Figures.LastPlayed > shown.Figures.LastPlayed) std::swap(shown, candidate);
+        shown.Figures.Attempts += candidate.Figures.Attempts;
+        const QString title = QString::fromStdString(shown.Figures.AssignmentTitle);
         reading.Notes.push_back(
             {candidate.Path,
-             QStringLiteral("derselbe Schüler „%1“ wie in %2, das zuletzt gespielt wurde")
-                 .arg(login, shown.Path),
+             assignment.isEmpty()
+                 ? QStringLiteral("derselbe Schüler „%1“ wie in %2, das zuletzt gespielt wurde")
+                       .arg(login, shown.Path)
+                 : QStringLiteral("ein früherer Versuch von „%1“ an „%2“ (%3 Versuche); gezählt "
+                                  "wird der letzte, %4")
+                       .arg(login, title)
+                       .arg(shown.Figures.Attempts)
+                       .arg(shown.Path),
              true});
     }
     return reading;

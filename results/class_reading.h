@@ -37,8 +37,9 @@ struct ClassReading {
 // that it gets its note.
 QStringList FindRecordFiles(const QStringList& filesAndFolders);
 
-// Reads every record; of two records of one login the one played last is
-// shown and the other left out with a note.
+// Reads every record and hand-in; of two records of one login, or two hand-ins
+// of one login for one assignment, the one played last is shown and counts
+// the other as an attempt, which is left out with a note.
 ClassReading ReadClass(const QStringList& files);
 
 }  // namespace results

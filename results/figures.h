@@ -38,6 +38,12 @@ struct CheckGroup {
 // What one pupil's record says, summed up.
 struct PupilFigures {
     std::string Login;
+    // The assignment whose hand-in this is; empty for a learning record,
+    // whose games may be free or of many assignments.
+    std::string AssignmentId;
+    std::string AssignmentTitle;
+    // Hand-ins of the pupil for this assignment: the latest is counted.
+    int Attempts = 1;
     int64_t Games = 0;
     // The games' own counters: tasks started and tasks right at the first
     // check, as the pupil saw them.
@@ -54,8 +60,7 @@ struct PupilFigures {
     std::optional<double> FirstTimeRate() const { return Percent(Successes, Tasks); }
     std::optional<double> FirstTimeRate(drill::ProblemKind kind) const;
     // The mistake made most often; the first of drill::WrongAnswerKinds among
-    // equals;
-    // nothing without a mistake.
+    // equals; nothing without a mistake.
     std::optional<Mistake> MostFrequentMistake() const;
     // The mistakes made, most frequent first.
     std::vector<Mistake> MistakesByFrequency() const;

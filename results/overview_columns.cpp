@@ -11,6 +11,15 @@ CellValue Maybe(const std::optional<double>& rate) {
     return {};
 }
 
+// The pupil as a teacher tells the rows apart: the login, and for a hand-in
+// the assignment and, after several, how many attempts there were.
+std::string PupilLabel(const PupilFigures& p) {
+    std::string label = p.Login;
+    if (!p.AssignmentTitle.empty()) label += " · " + p.AssignmentTitle;
+    if (p.Attempts > 1) label += " (" + std::to_string(p.Attempts) + " Versuche)";
+    return label;
+}
+
 struct ColumnDefinition {
     OverviewColumn Column;
     std::function<CellValue(const PupilFigures&)> Value;
@@ -26,7 +35,7 @@ const std::vector<ColumnDefinition>& Definitions() {
     };
     static const std::vector<ColumnDefinition> definitions{
         {{"Schüler", "Schüler", CellKind::Text},
-         [](const PupilFigures& p) { return CellValue{p.Login}; }},
+         [](const PupilFigures& p) { return CellValue{PupilLabel(p)}; }},
         {{"Spiele", "Spiele", CellKind::Count},
          [](const PupilFigures& p) { return CellValue{p.Games}; }},
         {{"Aufgaben", "Aufgaben", CellKind::Count},

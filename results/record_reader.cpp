@@ -50,6 +50,24 @@ bool ReadGameTotals(RecordFile& file, PupilFigures& figures) {
     return !file.Failed(*games);
 }
 
+// A file whose games are all of one assignment is that assignment's hand-in.
+bool ReadAssignment(RecordFile& file, PupilFigures& figures) {
+    if (file.SchemaVersion() < 2) return true;
+    std::optional<QSqlQuery> games = file.Select(
+        QStringLiteral("SELECT count(DISTINCT coalesce(assignment_id, '')), max(assignment_id), "
+                       "max(assignment_title) FROM game"));
+    if (!games) return false;
+    if (!games->next()) {
+        file.Failed(*games);
+        return false;
+    }
+    if (games->value(0).toLongLong() == 1 && !games->value(1).isNull()) {
+        figures.AssignmentId = Utf8(games->value(1));
+        figures.AssignmentTitle = Utf8(games->value(2));
+    }
+    return !file.Failed(*games);
+}
+
 std::optional<drill::ProblemKind> KindOf(const QVariant& code) {
     return drill::KindOfCode(Utf8(code));
 }
@@ -96,7 +114,8 @@ RecordSummary SummariseRecord(const QString& path) {
     if (!ReadLogin(file, figures))
         return {std::nullopt, file.IsOpen() ? QStringLiteral("kein Lernprotokoll (kein Schüler)")
                                             : file.Problem()};
-    if (!ReadGameTotals(file, figures) || !ReadChecks(file, figures))
+    if (!ReadGameTotals(file, figures) || !ReadAssignment(file, figures) ||
+        !ReadChecks(file, figures))
         return {std::nullopt, file.Problem()};
     const QString doubt = Doubt(figures);
     return {std::move(figures), doubt};
