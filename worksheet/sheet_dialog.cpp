@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
@@ -13,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "product/facts.h"
+#include "worksheet/assignment_file.h"
 #include "worksheet/print_failure.h"
 #include "worksheet/sheet_painter.h"
 
@@ -74,7 +77,7 @@ SheetDialog::SheetDialog(const SheetOrder& order, bool seedFixed, QWidget* paren
     auto* kinds = new QVBoxLayout;
     for (QCheckBox* kind : {rate_, value_, base_}) {
         kinds->addWidget(kind);
-        connect(kind, &QCheckBox::toggled, this, &SheetDialog::EnablePreview);
+        connect(kind, &QCheckBox::toggled, this, &SheetDialog::EnableButtons);
     }
     form->addRow(QStringLiteral("Aufgaben:"), kinds);
     form->addRow(QString(), solutions_);
@@ -84,6 +87,10 @@ SheetDialog::SheetDialog(const SheetOrder& order, bool seedFixed, QWidget* paren
         Named(buttons->addButton(QStringLiteral("&Vorschau …"), QDialogButtonBox::ActionRole),
               QStringLiteral("Vorschau"));
     preview_->setDefault(true);
+    assignment_ = Named(
+        buttons->addButton(QStringLiteral("Als Ü&bung speichern …"), QDialogButtonBox::ActionRole),
+        QStringLiteral("Als Übung speichern"));
+    connect(assignment_, &QPushButton::clicked, this, &SheetDialog::SaveAssignment);
     auto* close =
         Named(buttons->addButton(QStringLiteral("S&chließen"), QDialogButtonBox::RejectRole),
               QStringLiteral("Schließen"));
@@ -93,7 +100,7 @@ SheetDialog::SheetDialog(const SheetOrder& order, bool seedFixed, QWidget* paren
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
-    EnablePreview();
+    EnableButtons();
 }
 
 SheetOrder SheetDialog::Order() const {
@@ -135,8 +142,29 @@ void SheetDialog::ShowPreview() {
     preview.exec();
 }
 
-void SheetDialog::EnablePreview() {
-    preview_->setEnabled(rate_->isChecked() || value_->isChecked() || base_->isChecked());
+void SheetDialog::SaveAssignment() {
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Übung speichern"), QString(),
+                                     QStringLiteral("Übungen (*." PRODUCT_PROGRAM ")"));
+    if (!path.isEmpty()) SaveAssignmentTo(path);
+}
+
+bool SheetDialog::SaveAssignmentTo(const QString& path) {
+    const QString file = IsAssignmentFile(path) ? path : path + QStringLiteral("." PRODUCT_PROGRAM);
+    if (!seedFixed_) seed_ = FreshSeed();
+    const QString fault = WriteAssignmentFile(
+        file, MakeAssignment(Order(), HandOut{}, QDateTime::currentDateTimeUtc()));
+    if (fault.isEmpty()) return true;
+    QMessageBox::warning(
+        this, QStringLiteral("Übung speichern"),
+        QStringLiteral("Die Übung konnte nicht gespeichert werden: %1").arg(fault));
+    return false;
+}
+
+void SheetDialog::EnableButtons() {
+    const bool anyKind = rate_->isChecked() || value_->isChecked() || base_->isChecked();
+    preview_->setEnabled(anyKind);
+    assignment_->setEnabled(anyKind);
 }
 
 }  // namespace worksheet

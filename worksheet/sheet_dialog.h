@@ -12,7 +12,9 @@ namespace worksheet {
 
 // Orders a worksheet: level, number of tasks, kinds, with or without
 // solutions; "Vorschau" shows it in the print preview, from which the teacher
-// prints it or saves it as PDF. The dialog stays open for the next sheet.
+// prints it or saves it as PDF, and "Als Übung speichern" saves the same
+// tasks as an assignment for pupils to play. The dialog stays open for the
+// next sheet.
 class SheetDialog : public QDialog {
     Q_OBJECT
 
@@ -24,11 +26,18 @@ public:
     // What the controls order now, with the seed of the next preview.
     SheetOrder Order() const;
 
+    // Saves what the controls order as an assignment at `path` (given the
+    // assignment's extension if it lacks it), its pupils' work to go beside
+    // it; says what went wrong in a message box. Returns whether it was saved.
+    bool SaveAssignmentTo(const QString& path);
+
 public slots:
     void ShowPreview();
+    // Asks where, then saves the assignment.
+    void SaveAssignment();
 
 private:
-    void EnablePreview();
+    void EnableButtons();
 
     QSpinBox* level_;
     QSpinBox* count_;
@@ -37,6 +46,7 @@ private:
     QCheckBox* base_;
     QCheckBox* solutions_;
     QPushButton* preview_;
+    QPushButton* assignment_;
     uint32_t seed_;
     bool seedFixed_;
 };

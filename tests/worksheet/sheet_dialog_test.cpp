@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "drill/assignment.h"
 #include "worksheet/sheet_dialog.h"
 
 namespace {
@@ -62,6 +63,7 @@ private slots:
     void previewShowsTheSheetsPages_data();
     void previewShowsTheSheetsPages();
     void aFailedPrintIsSaid();
+    void savesTheOrderAsAnAssignment();
 };
 
 void SheetDialogTest::everyControlHasItsGermanName() {
@@ -75,9 +77,9 @@ void SheetDialogTest::everyControlHasItsGermanName() {
         names << control->accessibleName();
     }
     names.sort();
-    QCOMPARE(names, QStringList({"Anzahl der Aufgaben", "Grundwert gesucht", "Prozentsatz gesucht",
-                                 "Prozentwert gesucht", "Schließen", "Spielstärke", "Vorschau",
-                                 "mit Lösungsseite"}));
+    QCOMPARE(names, QStringList({"Als Übung speichern", "Anzahl der Aufgaben", "Grundwert gesucht",
+                                 "Prozentsatz gesucht", "Prozentwert gesucht", "Schließen",
+                                 "Spielstärke", "Vorschau", "mit Lösungsseite"}));
 }
 
 void SheetDialogTest::noPreviewWithoutAKindOfTask() {
@@ -86,9 +88,12 @@ void SheetDialogTest::noPreviewWithoutAKindOfTask() {
     QVERIFY(preview);
     const auto kinds = dialog.findChildren<QCheckBox*>().mid(0, 3);
     for (auto* kind : kinds) kind->setChecked(false);
+    QPushButton* assignment = Button(dialog, QStringLiteral("Als Übung speichern"));
     QVERIFY(!preview->isEnabled());
+    QVERIFY(!assignment->isEnabled());
     kinds.last()->setChecked(true);
     QVERIFY(preview->isEnabled());
+    QVERIFY(assignment->isEnabled());
     QCOMPARE(dialog.Order().Request.Kinds, std::vector{drill::ProblemKind::Grundwert});
 }
 
@@ -160,6 +165,23 @@ void SheetDialogTest::aFailedPrintIsSaid() {
     QCOMPARE(said, QStringLiteral("Das Arbeitsblatt konnte nicht gedruckt werden. Die Datei „%1“ "
                                   "lässt sich nicht schreiben.")
                        .arg(nowhere));
+}
+
+// What the controls order, as an assignment with the extension it needs; its
+// pupils' work goes beside it.
+void SheetDialogTest::savesTheOrderAsAnAssignment() {
+    const QTemporaryDir folder;
+    worksheet::SheetDialog dialog(Order(7, true), true);
+    QVERIFY(dialog.SaveAssignmentTo(folder.filePath("7b")));
+    QFile file(folder.filePath("7b.talmiron"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto read = drill::ReadAssignment(file.readAll().toStdString());
+    if (const auto* why = std::get_if<std::string>(&read)) QFAIL(why->c_str());
+    const drill::Assignment& assignment = std::get<drill::Assignment>(read);
+    QCOMPARE(assignment.Request.Level, 3);
+    QCOMPARE(assignment.Request.Count, 7);
+    QCOMPARE(assignment.Seed, 11u);
+    QCOMPARE(assignment.HandIn, std::string("."));
 }
 
 QTEST_MAIN(SheetDialogTest)
