@@ -20,10 +20,7 @@ constexpr std::array<std::string_view, 9> Keys{
     "format", "id", "title", "level", "count", "kinds", "seed", "per-pupil", "hand-in",
 };
 
-bool IdCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '_' || c == '.';
-}
+bool IdCharacter(char c) { return PortableNameCharacter(static_cast<unsigned char>(c)); }
 
 // Valid UTF-8 without control characters: what a title or a folder may hold.
 bool PlainText(std::string_view text) {
@@ -49,18 +46,6 @@ std::optional<bool> YesOrNo(std::string_view text) {
     if (text == "yes" || text == "true") return true;
     if (text == "no" || text == "false") return false;
     return std::nullopt;
-}
-
-std::optional<std::vector<ProblemKind>> KindList(std::string_view text) {
-    std::vector<ProblemKind> kinds;
-    while (!text.empty()) {
-        const std::size_t comma = text.find(',');
-        const std::optional<ProblemKind> kind = KindNamed(text.substr(0, comma));
-        if (!kind) return std::nullopt;
-        kinds.push_back(*kind);
-        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
-    }
-    return kinds;
 }
 
 // A piece of the file in a message, where it is short plain text: bytes from
@@ -141,9 +126,10 @@ std::string Take(const Setting& setting, Assignment& assignment) {
         if (!number) return "the " + key + " is no whole number";
         (key == "level" ? assignment.Request.Level : assignment.Request.Count) = *number;
     } else if (key == "kinds") {
-        const auto kinds = KindList(value);
-        if (!kinds) return "the kinds are not a list of p, W and G";
-        assignment.Request.Kinds = *kinds;
+        const auto kinds = KindsNamed(value);
+        if (std::holds_alternative<std::string>(kinds))
+            return "the kinds are not a list of p, W and G";
+        assignment.Request.Kinds = std::get<std::vector<ProblemKind>>(kinds);
     } else if (key == "seed") {
         const auto number = NumberIn<uint32_t>(value);
         if (!number) return "the seed is no number from 0 to 4294967295";
@@ -159,6 +145,11 @@ std::string Take(const Setting& setting, Assignment& assignment) {
 }
 
 }  // namespace
+
+bool PortableNameCharacter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '.';
+}
 
 std::string AssignmentFault(const Assignment& assignment) {
     const std::string& id = assignment.Id;

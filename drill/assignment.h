@@ -21,6 +21,10 @@ inline constexpr std::size_t MaxIdCharacters = 64;
 inline constexpr std::size_t MaxTitleCharacters = 200;
 inline constexpr std::size_t MaxHandInCharacters = 1024;
 
+// Letters, digits, '-', '_' and '.': what a file name may hold on any system,
+// shared folders read from Windows included.
+bool PortableNameCharacter(char32_t c);
+
 struct Assignment {
     // Names the assignment in hand-ins: letters, digits, '-', '_' and '.',
     // so that it may stand in a file name on any system.

@@ -74,6 +74,20 @@ std::optional<ProblemKind> KindNamed(std::string_view name) {
     return std::nullopt;
 }
 
+std::variant<std::vector<ProblemKind>, std::string> KindsNamed(std::string_view list) {
+    std::vector<ProblemKind> kinds;
+    if (list.empty()) return kinds;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = list.find(',', start);
+        const std::string_view name = list.substr(start, comma - start);
+        const std::optional<ProblemKind> kind = KindNamed(name);
+        if (!kind) return std::string(name);
+        kinds.push_back(*kind);
+        if (comma == std::string_view::npos) return kinds;
+        start = comma + 1;
+    }
+}
+
 std::string_view MistakeName(Mistake mistake) {
     return NameOf(EntryOf(MistakeVocabulary, &MistakeWords::Kind, mistake));
 }

@@ -3,7 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "drill/answer.h"
 #include "drill/problem.h"
@@ -32,6 +35,9 @@ std::string_view KindCode(ProblemKind kind);
 std::optional<ProblemKind> KindOfCode(std::string_view code);
 // The kind a person names: its code or its name, in any case, blanks around.
 std::optional<ProblemKind> KindNamed(std::string_view name);
+// The kinds a list separated by commas names, in its order (none for an empty
+// list), or the first piece that names no kind.
+std::variant<std::vector<ProblemKind>, std::string> KindsNamed(std::string_view list);
 
 // What kind of slip a wrong answer is, for a teacher who asks why pupils go
 // wrong. The pupil never sees it. Diagnose tells the first six apart; an

@@ -12,22 +12,18 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include "drill/assignment.h"
 #include "record/journal.h"
 #include "record/places.h"
 
 namespace record {
 namespace {
 
-// Letters, digits, '-', '.' and '_' only: a name that Windows, macOS and Linux
-// alike take, shared folders included; anything else, a path's '/' too,
-// becomes '_'.
+// Anything a file name may not hold everywhere, a path's '/' too, becomes '_'.
 QString Portable(const QString& text) {
     QString portable;
-    for (const QChar c : text) {
-        const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
-                           (c >= u'0' && c <= u'9') || c == u'-' || c == u'.' || c == u'_';
-        portable += plain ? c : QChar(u'_');
-    }
+    for (const QChar c : text)
+        portable += drill::PortableNameCharacter(c.unicode()) ? c : QChar(u'_');
     // Windows drops dots at a name's end, and a leading dot hides a file.
     while (portable.endsWith(u'.')) portable.chop(1);
     while (portable.startsWith(u'.')) portable.remove(0, 1);

@@ -38,8 +38,7 @@ std::optional<Mistake> PupilFigures::MostFrequentMistake() const {
 }
 
 void AddChecks(PupilFigures& figures, const CheckGroup& group) {
-    const std::optional<drill::ProblemKind> kind = group.Kind;
-    if (!kind) {
+    if (!group.Kind) {
         figures.ForeignChecks += group.Count;
         return;
     }
@@ -50,7 +49,7 @@ void AddChecks(PupilFigures& figures, const CheckGroup& group) {
     // An unreadable answer leaves the task at its first check; the first
     // judged check is the one that counts, and each task has one.
     if (group.FirstTry) {
-        KindTally& tally = TallyOf(figures, *kind);
+        KindTally& tally = TallyOf(figures, *group.Kind);
         tally.Tasks += group.Count;
         if (group.Correct) tally.RightFirstTime += group.Count;
     }

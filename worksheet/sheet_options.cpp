@@ -98,17 +98,14 @@ std::variant<SheetOrder, QString> SheetOptions::Order(const QCommandLineParser& 
         order.Request.Count = *count;
     }
     if (parser.isSet(kinds_)) {
-        order.Request.Kinds.clear();
-        for (const QString& name : parser.value(kinds_).split(QLatin1Char(','))) {
-            const auto kind = drill::KindNamed(name.toStdString());
-            if (!kind) {
-                return QStringLiteral(
-                           "unknown kind of task '%1'; the kinds are p, W and G, or "
-                           "Prozentsatz, Prozentwert and Grundwert.")
-                    .arg(name);
-            }
-            order.Request.Kinds.push_back(*kind);
+        const auto kinds = drill::KindsNamed(parser.value(kinds_).toStdString());
+        if (const auto* unknown = std::get_if<std::string>(&kinds)) {
+            return QStringLiteral(
+                       "unknown kind of task '%1'; the kinds are p, W and G, or "
+                       "Prozentsatz, Prozentwert and Grundwert.")
+                .arg(QString::fromStdString(*unknown));
         }
+        order.Request.Kinds = std::get<std::vector<drill::ProblemKind>>(kinds);
     }
     if (const std::string fault = drill::RequestFault(order.Request); !fault.empty()) {
         return QString::fromStdString(fault);
