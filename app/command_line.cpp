@@ -8,6 +8,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include "app/assignment_argument.h"
 #include "product/facts.h"
@@ -31,16 +32,23 @@ int ForgetAtTheTerminal() {
     return record::Forget(record::RecordFilePath(), in, out);
 }
 
-constexpr const char* Description = PRODUCT_NAME ", a " PRODUCT_DESCRIPTION
-                                                 "; the game speaks German.\n"
-                                                 "Without options it opens the game window.";
+// The command line's own words, German in the code.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+// Qt's own words for its usage line, which Qt's translations give.
+QString QtWords(const char* text) {
+    return QCoreApplication::translate("QCommandLineParser", text);
+}
 
 // Qt's usage line names the path the program was started from; the program
 // has one name.
 QString HelpText(const QCommandLineParser& parser) {
     QString text = parser.helpText();
-    const QString usage = QStringLiteral("Usage: ");
-    const qsizetype end = text.indexOf(QLatin1String(" [options]"));
+    const QString usage = QtWords("Usage: %1").section(QStringLiteral("%1"), 0, 0);
+    const QString options = QLatin1Char(' ') + QtWords("[options]");
+    const qsizetype end = text.indexOf(options);
     if (text.startsWith(usage) && end > usage.size())
         text.replace(usage.size(), end - usage.size(), QStringLiteral(PRODUCT_PROGRAM));
     return text;
@@ -52,21 +60,23 @@ std::variant<int, window::GameRequest> AnswerCommandLine(const QStringList& argu
     QCommandLineParser parser;
     // "-bogus" is one unknown option, not five unknown letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QString::fromUtf8(Description));
+    parser.setApplicationDescription(
+        Words::tr("%1, ein Spiel zum Üben der Prozentrechnung für Schülerinnen und Schüler.\n"
+                  "Ohne Optionen öffnet es das Spielfenster.")
+            .arg(QStringLiteral(PRODUCT_NAME)));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  Words::tr("Zeigt diese Hilfe und endet."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+                                     Words::tr("Zeigt die Version und endet."));
     const QCommandLineOption recordOn(
         QStringLiteral("record"),
-        QStringLiteral("Keep a learning record of this game in the user's data folder."));
+        Words::tr("Führt ein Lernprotokoll dieses Spiels im Datenordner des Benutzers."));
     const QCommandLineOption recordOff(
         QStringLiteral("no-record"),
-        QStringLiteral("Keep no learning record, whatever the configuration files say."));
+        Words::tr("Führt kein Lernprotokoll, was auch immer die Konfigurationsdateien sagen."));
     const QCommandLineOption forget(
         QStringLiteral("forget"),
-        QStringLiteral(
-            "Delete the user's learning record, after a yes on the terminal, and exit."));
+        Words::tr("Löscht das Lernprotokoll des Benutzers nach einem Ja im Terminal und endet."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(recordOn);
@@ -82,10 +92,10 @@ std::variant<int, window::GameRequest> AnswerCommandLine(const QStringList& argu
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1 || (files.size() == 1 && !worksheet::IsAssignmentFile(files.front())))
         return product::RefuseCommandLine(
-            QStringLiteral("unexpected argument '%1'.").arg(files.back()));
+            Words::tr("Unerwartetes Argument '%1'.").arg(files.back()));
     if (const QString stray = sheet.StrayOption(parser); !stray.isEmpty())
         return product::RefuseCommandLine(
-            QStringLiteral("%1 goes only with --worksheet.").arg(stray));
+            Words::tr("%1 geht nur zusammen mit --worksheet.").arg(stray));
     if (parser.isSet(help)) {
         std::fputs(HelpText(parser).toLocal8Bit().constData(), stdout);
         return 0;

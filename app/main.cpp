@@ -10,6 +10,7 @@
 #include "app/raw_arguments.h"
 #include "product/facts.h"
 #include "window/font_warm_up.h"
+#include "window/languages.h"
 
 namespace {
 
@@ -36,11 +37,14 @@ int main(int argc, char* argv[]) {
         // Help, version and deleting the record need no display: an admin may ask
         // over a remote shell.
         QCoreApplication application(argc, argv);
+        window::SpeakTheUsersLanguage(application);
         const auto answer = app::AnswerCommandLine(QCoreApplication::arguments());
         if (const auto* status = std::get_if<int>(&answer)) return *status;
-        std::fputs(PRODUCT_PROGRAM
-                   ": no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                   "to run it without a desktop, use: xvfb-run -a " PRODUCT_PROGRAM "\n",
+        const QString noDisplay = QCoreApplication::translate(
+            "CommandLine",
+            "%1: kein Bildschirm (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); "
+            "ohne Desktop startet es mit: xvfb-run -a %1\n");
+        std::fputs(noDisplay.arg(QStringLiteral(PRODUCT_PROGRAM)).toLocal8Bit().constData(),
                    stderr);
         return 1;
     }

@@ -23,7 +23,7 @@ using window::ElementKind;
 
 // The text an element shows in the game's first frame.
 std::string FirstFrameText(const window::ElementLayout& element) {
-    return element.Name == Element::AufgabeL ? std::string(window::BannerText) : element.Text;
+    return element.Name == Element::AufgabeL ? window::BannerText(drill::German()) : element.Text;
 }
 
 }  // namespace

@@ -155,20 +155,24 @@ std::variant<Answer, InputError> ReadAnswer(std::string_view text) {
     return answer;
 }
 
-std::string InputErrorText(InputError error, ProblemKind kind) {
+std::string InputErrorText(InputError error, ProblemKind kind, const Language& language) {
     switch (error) {
-        case ieMissing: return "Antwort fehlt!";
-        case ieZeroOrNoNumber: return "Antwort ist 0 oder keine Zahl!";
-        case ieNoDenominator: return "Nach dem Bruchstrich fehlt ein Nenner!";
-        case ieLooseNumbers: return "Antwort enthält unzusammenhängende Zahlen!";
+        case ieMissing: return language.Say("InputError", "Antwort fehlt!");
+        case ieZeroOrNoNumber: return language.Say("InputError", "Antwort ist 0 oder keine Zahl!");
+        case ieNoDenominator:
+            return language.Say("InputError", "Nach dem Bruchstrich fehlt ein Nenner!");
+        case ieLooseNumbers:
+            return language.Say("InputError", "Antwort enthält unzusammenhängende Zahlen!");
         case ieWrongUnit:
             if (kind == ProblemKind::Prozentsatz) {
-                return "Das %-Zeichen fehlt oder ist falsch!";
+                return language.Say("InputError", "Das %-Zeichen fehlt oder ist falsch!");
             }
-            return "Die Einheit fehlt oder ist falsch!\r"
-                   "(Umwandlungen der Einheit sind leider auch nicht zulässig!)";
-        case ieBadDenominator: return "Nenner/ Dezimalbruch ist falsch!";
-        case ieZeroDenominator: return "Pfui Teufel! Null im Nenner!";
+            return language.Say("InputError",
+                                "Die Einheit fehlt oder ist falsch!\r"
+                                "(Umwandlungen der Einheit sind leider auch nicht zulässig!)");
+        case ieBadDenominator:
+            return language.Say("InputError", "Nenner/ Dezimalbruch ist falsch!");
+        case ieZeroDenominator: return language.Say("InputError", "Pfui Teufel! Null im Nenner!");
     }
     return {};
 }

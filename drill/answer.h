@@ -38,6 +38,6 @@ std::variant<Answer, InputError> ReadAnswer(std::string_view text);
 
 // The message shown for an input error; the wrong-unit message depends on the
 // kind of task.
-std::string InputErrorText(InputError error, ProblemKind kind);
+std::string InputErrorText(InputError error, ProblemKind kind, const Language& language = German());
 
 }  // namespace drill

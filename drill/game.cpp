@@ -12,26 +12,28 @@ namespace drill {
 
 namespace {
 
-constexpr const char* InputHint =
+constexpr const char* InputHint = Marked(
+    "Hint",
     "Eingabe mit Dezimalkomma oder Leertaste und schrägem Bruchstrich: z.B. 3,25 entspricht 3 1/4  "
-    "- [Einheit bzw. % mit eingeben, E = €]";
-constexpr const char* RightHint = "Jawohl, diese Lösung ist richtig!";
-constexpr const char* WrongHint = "Das ist leider die falsche Zahl!";
-constexpr const char* CheatHint = "Das ist gemogelt!";
-constexpr const char* SabotageHint = "Eingabe-Sabotage";
+    "- [Einheit bzw. % mit eingeben, E = €]");
+constexpr const char* RightHint = Marked("Hint", "Jawohl, diese Lösung ist richtig!");
+constexpr const char* WrongHint = Marked("Hint", "Das ist leider die falsche Zahl!");
+constexpr const char* CheatHint = Marked("Hint", "Das ist gemogelt!");
+constexpr const char* SabotageHint = Marked("Hint", "Eingabe-Sabotage");
 
 constexpr int SabotageEmptyCount = 5;
 
 }  // namespace
 
-std::string LevelTitle(int level) {
-    if (level >= TopLevel) return "Der Computer kocht!";
-    if (level > LowestLevel) return "Spielstärke: " + std::to_string(level);
-    return "oder: Der Kampf mit den Prozenten!";
+std::string LevelTitle(int level, const Language& language) {
+    if (level >= TopLevel) return language.Say("Level", "Der Computer kocht!");
+    if (level > LowestLevel)
+        return Fill(language.Say("Level", "Spielstärke: %1"), {std::to_string(level)});
+    return language.Say("Level", "oder: Der Kampf mit den Prozenten!");
 }
 
-Game::Game(Display& display, RandomSource& random)
-    : display_(display), random_(random), mosaic_(display, random) {}
+Game::Game(Display& display, RandomSource& random, const Language& language)
+    : display_(display), random_(random), language_(language), mosaic_(display, random) {}
 
 void Game::PlayTasks(std::vector<Problem> tasks) { assigned_ = std::move(tasks); }
 
@@ -63,16 +65,16 @@ TaskSet Game::NewTask() {
     display_.SetEnabled(Element::newB, false);
     display_.SetVisible(Element::EingabeL, true);
     state_.FirstTry = true;
-    display_.SetText(Element::HintL, InputHint);
+    display_.SetText(Element::HintL, language_.Say("Hint", InputHint));
 
     // A game at the top level has ended, so no task is asked there; should one
     // be started anyway, the generator draws from the top of the table.
     const Problem& problem = state_.Problem = NextProblem();
-    display_.SetText(Element::AufgabeL, problem.QuestionText);
+    const std::string question = Question(problem, language_);
+    display_.SetText(Element::AufgabeL, question);
     display_.Focus(Element::LoesungE);
-    if (assigned_.empty()) return {problem.Kind, problem.QuestionText};
-    return {problem.Kind, problem.QuestionText, state_.Attempts,
-            static_cast<int>(assigned_.size())};
+    if (assigned_.empty()) return {problem.Kind, question};
+    return {problem.Kind, question, state_.Attempts, static_cast<int>(assigned_.size())};
 }
 
 CheckOutcome Game::CheckAnswer() {
@@ -109,7 +111,7 @@ CheckOutcome Game::Check() {
 
     outcome.Correct = verdict.Correct;
     if (verdict.Correct && state_.FirstTry) {
-        outcome.Hint = RightHint;
+        outcome.Hint = language_.Say("Hint", RightHint);
         display_.SetText(Element::HintL, outcome.Hint);
         ++state_.Successes;
         display_.Play(Sound::Default);
@@ -120,11 +122,11 @@ CheckOutcome Game::Check() {
         display_.SetText(Element::PlusL, std::to_string(state_.Successes));
         UpdateLevel(outcome);
     } else {
-        Solution solution = Solve(problem);
+        Solution solution = Solve(problem, language_);
         outcome.Correction = std::move(solution.Correction);
         outcome.AskedQuantity = std::move(solution.AskedQuantity);
         outcome.Formula = std::move(solution.Formula);
-        outcome.Hint = state_.FirstTry ? WrongHint : CheatHint;
+        outcome.Hint = language_.Say("Hint", state_.FirstTry ? WrongHint : CheatHint);
         display_.Play(Sound::Error);
         display_.SetText(Element::KorrekturL, outcome.Correction);
         display_.SetVisible(Element::KorrekturL, true);
@@ -156,7 +158,8 @@ void Game::ReportInputError(InputError error, CheckOutcome& outcome) {
         state_.EmptyCount = 0;
     }
     const bool sabotage = error == ieMissing && ++state_.EmptyCount >= SabotageEmptyCount;
-    outcome.Hint = sabotage ? SabotageHint : InputErrorText(error, state_.Problem.Kind);
+    outcome.Hint = sabotage ? language_.Say("Hint", SabotageHint)
+                            : InputErrorText(error, state_.Problem.Kind, language_);
     display_.SetText(Element::HintL, outcome.Hint);
     if (sabotage) {
         display_.SetColour(Element::TalmF, Colour::Red);
@@ -177,7 +180,7 @@ void Game::UpdateLevel(CheckOutcome& outcome) {
         surplus <= 5 ? LowestLevel : static_cast<int>(std::min<int64_t>(surplus / 3, TopLevel));
 
     outcome.LevelAfter = state_.Level;
-    display_.SetText(Element::Titel2L, LevelTitle(state_.Level));
+    display_.SetText(Element::Titel2L, LevelTitle(state_.Level, language_));
     if (state_.Level == TopLevel) {
         ShowGameEnd(outcome);
     }

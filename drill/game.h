@@ -55,13 +55,13 @@ struct CheckOutcome {
 };
 
 // The subtitle that names `level`.
-std::string LevelTitle(int level);
+std::string LevelTitle(int level, const Language& language = German());
 
 // The game itself: drives the window only through Display.
 class Game {
 public:
     // The drill's part of window creation: counters 0, level 1.
-    Game(Display& display, RandomSource& random);
+    Game(Display& display, RandomSource& random, const Language& language = German());
 
     // Plays `tasks` in order, one for each new task, instead of drawing them:
     // an assignment, judged, corrected and rewarded as the game does. After the
@@ -88,6 +88,7 @@ private:
 
     Display& display_;
     RandomSource& random_;
+    const Language& language_;
     DrillState state_;
     Mosaic mosaic_;
     std::vector<Problem> assigned_;

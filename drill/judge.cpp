@@ -45,27 +45,29 @@ bool UnitWrong(const Problem& problem, const Answer& answer) {
 
 }  // namespace
 
-Solution Solve(const Problem& problem) {
+Solution Solve(const Problem& problem, const Language& language) {
     const Quantity asked = AskedQuantity(problem);
     Solution solution;
     solution.Value = FormatMixed(asked.Numerator, asked.Denominator);
     solution.Unit = TrimUnit(problem.ExpectedUnit);
     solution.Correction = solution.Value + " " + solution.Unit;
-    solution.AskedQuantity = QuantityName(problem.Kind);
-    solution.AskedQuantity += '?';
+    solution.AskedQuantity = QuantityName(problem.Kind, language) + '?';
     // Two blanks before each unit: one from the formula and the unit's own.
     const std::string base = FormatMixed(problem.G, 1) + " " + problem.UnitText;
     const std::string value = FormatMixed(problem.W600, 600) + " " + problem.UnitText;
     const std::string rate = FormatMixed(problem.P6, 6) + " %";
     switch (problem.Kind) {
         case ProblemKind::Prozentsatz:
-            solution.Formula = " p = W / G * 100 ;  G = " + base + ";  W = " + value;
+            solution.Formula =
+                Fill(language.Say("Formula", " p = W / G * 100 ;  G = %1;  W = %2"), {base, value});
             break;
         case ProblemKind::Prozentwert:
-            solution.Formula = " W = G * p/100 ;  G = " + base + ";  p = " + rate;
+            solution.Formula =
+                Fill(language.Say("Formula", " W = G * p/100 ;  G = %1;  p = %2"), {base, rate});
             break;
         case ProblemKind::Grundwert:
-            solution.Formula = " G = W * 100/p ;  W = " + value + ";  p = " + rate;
+            solution.Formula =
+                Fill(language.Say("Formula", " G = W * 100/p ;  W = %1;  p = %2"), {value, rate});
             break;
     }
     return solution;

@@ -29,7 +29,7 @@ struct Solution {
     std::string Formula;        // the formula with the given numbers put in
 };
 
-Solution Solve(const Problem& problem);
+Solution Solve(const Problem& problem, const Language& language = German());
 
 // True when the pupil's unit does not stand for the expected one; m2 and m^2
 // stand for m², m3 and m^3 for m³.

@@ -56,34 +56,40 @@ std::span<const char* const> UnitsFor(int32_t base) {
 }
 
 // The wordings of each kind's question, by their number in the draw.
-std::string RateQuestion(const Problem& problem, int32_t wording) {
-    const std::string w = FormatMixed(problem.W600, 600);
-    const std::string g = FormatMixed(problem.G, 1);
-    const std::string& u = problem.UnitText;
-    switch (wording) {
-        case 0: return "Wie viel Prozent sind " + w + u + " von  " + g + u + " ?";
-        case 1: return "Wie viel Prozent von " + g + u + " sind  " + w + u + " ?";
-        default: return w + u + " von " + g + u + " sind ... % :";
+std::string RateQuestion(const Problem& problem, const Language& language) {
+    const std::string w = FormatMixed(problem.W600, 600) + problem.UnitText;
+    const std::string g = FormatMixed(problem.G, 1) + problem.UnitText;
+    switch (problem.QuestionWording) {
+        case 0: return Fill(language.Say("Question", "Wie viel Prozent sind %1 von  %2 ?"), {w, g});
+        case 1: return Fill(language.Say("Question", "Wie viel Prozent von %1 sind  %2 ?"), {g, w});
+        default: return Fill(language.Say("Question", "%1 von %2 sind ... % :"), {w, g});
     }
 }
 
-std::string ValueQuestion(const Problem& problem, int32_t wording) {
+std::string ValueQuestion(const Problem& problem, const Language& language) {
     const std::string p = FormatMixed(problem.P6, 6);
-    const std::string g = FormatMixed(problem.G, 1);
-    const std::string& u = problem.UnitText;
-    if (wording == 0) return "Wie viel sind " + p + " % von  " + g + u + " ?";
-    return p + " % von  " + g + u + " sind ... :";
+    const std::string g = FormatMixed(problem.G, 1) + problem.UnitText;
+    if (problem.QuestionWording == 0)
+        return Fill(language.Say("Question", "Wie viel sind %1 % von  %2 ?"), {p, g});
+    return Fill(language.Say("Question", "%1 % von  %2 sind ... :"), {p, g});
 }
 
-std::string BaseQuestion(const Problem& problem, int32_t wording) {
+// %1 is the unit with its leading blank, %2 the value with its unit, %3 the rate.
+std::string BaseQuestion(const Problem& problem, const Language& language) {
     const std::string p = FormatMixed(problem.P6, 6);
-    const std::string w = FormatMixed(problem.W600, 600);
+    const std::string w = FormatMixed(problem.W600, 600) + problem.UnitText;
     const std::string& u = problem.UnitText;
-    switch (wording) {
-        case 0: return "Von wie viel" + u + " sind  " + w + u + "  " + p + " % ?";
-        case 1: return "Von wie viel" + u + " sind  " + p + " %  " + w + u + " ?";
-        default: return w + u + " sind  " + p + " % von ... :";
+    switch (problem.QuestionWording) {
+        case 0: return Fill(language.Say("Question", "Von wie viel%1 sind  %2  %3 % ?"), {u, w, p});
+        case 1: return Fill(language.Say("Question", "Von wie viel%1 sind  %3 %  %2 ?"), {u, w, p});
+        default: return Fill(language.Say("Question", "%2 sind  %3 % von ... :"), {u, w, p});
     }
+}
+
+// Draws the wording of the problem's kind and asks the question in German.
+void AskInADrawnWording(Problem& problem, RandomSource& random, int32_t wordings) {
+    problem.QuestionWording = Draw(random, wordings);
+    problem.QuestionText = Question(problem, German());
 }
 
 }  // namespace
@@ -129,19 +135,19 @@ void PickUnit(Problem& problem, RandomSource& random) {
 
 void AskRate(Problem& problem, RandomSource& random) {
     PickUnit(problem, random);
-    problem.QuestionText = RateQuestion(problem, Draw(random, 3));
+    AskInADrawnWording(problem, random, 3);
     problem.ExpectedUnit = "%";
 }
 
 void AskValue(Problem& problem, RandomSource& random) {
     PickUnit(problem, random);
-    problem.QuestionText = ValueQuestion(problem, Draw(random, 2));
+    AskInADrawnWording(problem, random, 2);
     problem.ExpectedUnit = problem.UnitText;
 }
 
 void AskBase(Problem& problem, RandomSource& random) {
     PickUnit(problem, random);
-    problem.QuestionText = BaseQuestion(problem, Draw(random, 3));
+    AskInADrawnWording(problem, random, 3);
     problem.ExpectedUnit = problem.UnitText;
 }
 
@@ -153,13 +159,19 @@ void AskQuestion(Problem& problem, RandomSource& random) {
     }
 }
 
-std::string PlainQuestion(const Problem& problem) {
+std::string Question(const Problem& problem, const Language& language) {
     switch (problem.Kind) {
-        case ProblemKind::Prozentsatz: return RateQuestion(problem, 0);
-        case ProblemKind::Prozentwert: return ValueQuestion(problem, 0);
+        case ProblemKind::Prozentsatz: return RateQuestion(problem, language);
+        case ProblemKind::Prozentwert: return ValueQuestion(problem, language);
         case ProblemKind::Grundwert: break;
     }
-    return BaseQuestion(problem, 0);
+    return BaseQuestion(problem, language);
+}
+
+std::string PlainQuestion(const Problem& problem) {
+    Problem plain = problem;
+    plain.QuestionWording = 0;
+    return Question(plain, German());
 }
 
 Problem DrawProblem(int level, std::span<const ProblemKind> kinds, RandomSource& random) {

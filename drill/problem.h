@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "drill/language.h"
 #include "drill/random.h"
 
 namespace drill {
@@ -25,7 +26,9 @@ struct Problem {
     int32_t W600 = 0;
     std::string UnitText;      // as drawn, with one leading blank: " kg"
     std::string ExpectedUnit;  // what the answer must carry
+    // The question in German, in the wording drawn: the number QuestionWording.
     std::string QuestionText;
+    int32_t QuestionWording = 0;
 };
 
 // A quantity of a task, exactly: Numerator / Denominator, a rate in per cent,
@@ -76,6 +79,8 @@ void AskValue(Problem& problem, RandomSource& random);
 void AskBase(Problem& problem, RandomSource& random);
 // The question builder of the problem's Kind.
 void AskQuestion(Problem& problem, RandomSource& random);
+// The problem's question in its wording, in `language`.
+std::string Question(const Problem& problem, const Language& language);
 // The question the builders ask first, of the problem's numbers and unit, for
 // a task whose drawn wording is not known.
 std::string PlainQuestion(const Problem& problem);

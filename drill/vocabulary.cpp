@@ -58,6 +58,10 @@ std::string_view QuantityName(ProblemKind kind) {
     return NameOf(EntryOf(KindVocabulary, &KindWords::Kind, kind));
 }
 
+std::string QuantityName(ProblemKind kind, const Language& language) {
+    return language.Say("Quantity", QuantityName(kind));
+}
+
 std::string_view KindCode(ProblemKind kind) {
     return CodeOf(EntryOf(KindVocabulary, &KindWords::Kind, kind));
 }
@@ -90,6 +94,10 @@ std::variant<std::vector<ProblemKind>, std::string> KindsNamed(std::string_view 
 
 std::string_view MistakeName(Mistake mistake) {
     return NameOf(EntryOf(MistakeVocabulary, &MistakeWords::Kind, mistake));
+}
+
+std::string MistakeName(Mistake mistake, const Language& language) {
+    return language.Say("Mistake", MistakeName(mistake));
 }
 
 std::string_view MistakeCode(Mistake mistake) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drill/answer.h"
+#include "drill/language.h"
 #include "drill/problem.h"
 
 // The words the game has for its kinds of task, of mistake and of input error:
@@ -23,13 +24,15 @@ struct KindWords {
 };
 
 inline constexpr std::array<KindWords, 3> KindVocabulary{{
-    {ProblemKind::Prozentsatz, "p", "Prozentsatz"},
-    {ProblemKind::Prozentwert, "W", "Prozentwert"},
-    {ProblemKind::Grundwert, "G", "Grundwert"},
+    {ProblemKind::Prozentsatz, "p", Marked("Quantity", "Prozentsatz")},
+    {ProblemKind::Prozentwert, "W", Marked("Quantity", "Prozentwert")},
+    {ProblemKind::Grundwert, "G", Marked("Quantity", "Grundwert")},
 }};
 
 // The German name of the quantity a task of this kind asks for: "Prozentsatz".
 std::string_view QuantityName(ProblemKind kind);
+// That name in `language`.
+std::string QuantityName(ProblemKind kind, const Language& language);
 std::string_view KindCode(ProblemKind kind);
 // The kind a stored code stands for, exactly as it is stored.
 std::optional<ProblemKind> KindOfCode(std::string_view code);
@@ -61,13 +64,13 @@ struct MistakeWords {
 
 // In the order of Mistake.
 inline constexpr std::array<MistakeWords, 7> MistakeVocabulary{{
-    {Mistake::Right, "right", "richtig"},
-    {Mistake::FactorHundred, "x100", "Faktor 100"},
-    {Mistake::GivenValue, "given", "gegebenen Wert übernommen"},
-    {Mistake::WrongFormula, "formula", "falsche Formel"},
-    {Mistake::Rounded, "rounded", "gerundet"},
-    {Mistake::Other, "other", "anderer Fehler"},
-    {Mistake::Unreadable, "unreadable", "Eingabe nicht lesbar"},
+    {Mistake::Right, "right", Marked("Mistake", "richtig")},
+    {Mistake::FactorHundred, "x100", Marked("Mistake", "Faktor 100")},
+    {Mistake::GivenValue, "given", Marked("Mistake", "gegebenen Wert übernommen")},
+    {Mistake::WrongFormula, "formula", Marked("Mistake", "falsche Formel")},
+    {Mistake::Rounded, "rounded", Marked("Mistake", "gerundet")},
+    {Mistake::Other, "other", Marked("Mistake", "anderer Fehler")},
+    {Mistake::Unreadable, "unreadable", Marked("Mistake", "Eingabe nicht lesbar")},
 }};
 
 // Every kind an answer that was not right can have, in the order of Mistake.
@@ -80,6 +83,7 @@ inline constexpr std::array<Mistake, MistakeVocabulary.size() - 1> WrongAnswerKi
 }();
 
 std::string_view MistakeName(Mistake mistake);
+std::string MistakeName(Mistake mistake, const Language& language);
 std::string_view MistakeCode(Mistake mistake);
 std::optional<Mistake> MistakeOfCode(std::string_view code);
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "product/facts.h"
@@ -14,8 +15,10 @@ inline constexpr int UsageError = 2;
 // Says in one line on standard error why the command line is refused and where
 // to read how it goes. Returns UsageError.
 inline int RefuseCommandLine(const QString& reason) {
-    std::fprintf(stderr, PRODUCT_PROGRAM ": %s Try '" PRODUCT_PROGRAM " --help'.\n",
-                 reason.toLocal8Bit().constData());
+    const QString line =
+        QCoreApplication::translate("CommandLine", "%1: %2 Mehr dazu: '%1 --help'.")
+            .arg(QStringLiteral(PRODUCT_PROGRAM), reason);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     return UsageError;
 }
 

@@ -4,10 +4,12 @@
 #include <cstddef>
 
 #include "window/layout.h"
+#include "window/translated.h"
 
 namespace window {
 
 using drill::Element;
+using drill::Marked;
 
 namespace {
 
@@ -45,12 +47,12 @@ constexpr std::array<SpokenRow, ElementCount> SpokenElements = {{
     {Element::AufgabeL, {SpokenRole::Label}},
     {Element::EingabeL, {SpokenRole::Label}},
     {Element::TypL, {SpokenRole::Label}},
-    {Element::KorrekturL, {SpokenRole::Label, {}, "Richtig"}},
+    {Element::KorrekturL, {SpokenRole::Label, {}, Marked("Window", "Richtig")}},
     {Element::HintL, {SpokenRole::Label}},
     {Element::FormelL, {SpokenRole::Label}},
-    {Element::LoesungE, {SpokenRole::Control, "Antwort", {}, Element::AufgabeL}},
-    {Element::DokuM, {SpokenRole::Control, "Hilfetext"}},
-    {Element::WidmungM, {SpokenRole::Control, "Widmung"}},
+    {Element::LoesungE, {SpokenRole::Control, Marked("Window", "Antwort"), {}, Element::AufgabeL}},
+    {Element::DokuM, {SpokenRole::Control, Marked("Window", "Hilfetext")}},
+    {Element::WidmungM, {SpokenRole::Control, Marked("Window", "Widmung")}},
     {Element::SchlussP, {SpokenRole::Group}},
     {Element::SchlussxL, {SpokenRole::Label}},
     {Element::newB, {SpokenRole::Control}},
@@ -103,23 +105,23 @@ SpokenRole RoleOf(Element element) { return Spoken(element).Role; }
 
 std::string SpokenName(Element element, std::string_view shownText) {
     const SpokenElement& spoken = Spoken(element);
-    if (!spoken.FixedName.empty()) return std::string(spoken.FixedName);
+    if (!spoken.FixedName.empty()) return Translated().Say("Window", spoken.FixedName);
     std::string text = OneLine(shownText);
     if (spoken.Caption.empty() || text.empty()) return text;
-    return std::string(spoken.Caption) + ": " + text;
+    return Translated().Say("Window", spoken.Caption) + ": " + text;
 }
 
 std::optional<Element> NamedWith(Element element) { return Spoken(element).NamedWith; }
 
 std::string CompletedName(Element element, std::string_view withText) {
-    const std::string name(Spoken(element).FixedName);
+    const std::string name = Translated().Say("Window", Spoken(element).FixedName);
     const std::string with = OneLine(withText);
     return with.empty() ? name : name + ": " + with;
 }
 
 std::string PhotoName(int uncoveredTiles, int tileCount) {
-    return "Foto: " + std::to_string(uncoveredTiles) + " von " + std::to_string(tileCount) +
-           " Feldern aufgedeckt";
+    return drill::Fill(Translated().Say("Window", "Foto: %1 von %2 Feldern aufgedeckt"),
+                       {std::to_string(uncoveredTiles), std::to_string(tileCount)});
 }
 
 std::string JoinSentences(std::initializer_list<std::string_view> sentences) {
@@ -137,9 +139,10 @@ std::string JoinSentences(std::initializer_list<std::string_view> sentences) {
 std::string CheckAnnouncement(const drill::CheckOutcome& outcome) {
     const std::string correction = SpokenName(Element::KorrekturL, outcome.Correction);
     const std::string level = outcome.LevelAfter != outcome.LevelBefore
-                                  ? drill::LevelTitle(outcome.LevelAfter)
+                                  ? drill::LevelTitle(outcome.LevelAfter, Translated())
                                   : std::string();
-    const std::string end = outcome.GameEnded ? DesignedText(Element::SchlussxL) : std::string();
+    const std::string end =
+        outcome.GameEnded ? DesignedText(Element::SchlussxL, Translated()) : std::string();
     return JoinSentences(
         {outcome.Hint, correction, outcome.AskedQuantity, outcome.Formula, level, end});
 }

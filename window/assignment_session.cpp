@@ -54,13 +54,12 @@ void AssignmentSession::Placed(const QString& path, bool inFallback) {
 
 QString AssignmentSession::DoneMessage(int rightFirstTime) const {
     const QString done =
-        QStringLiteral("Die Übung „%1“ ist fertig: %2 von %3 Aufgaben beim ersten Mal richtig.")
-            .arg(QString::fromStdString(toPlay_.Assignment.Title))
-            .arg(rightFirstTime)
-            .arg(TaskCount());
-    if (placedAt_.isEmpty()) return done + QStringLiteral(" Deine Arbeit wird gerade abgegeben.");
-    return done + QStringLiteral(" Deine Arbeit ist abgegeben: %1")
-                      .arg(QDir::toNativeSeparators(placedAt_));
+        tr("Die Übung „%1“ ist fertig: %2 von %3 Aufgaben beim ersten Mal richtig.")
+            // One arg() for all, so that a title with "%2" in it stays as it is.
+            .arg(QString::fromStdString(toPlay_.Assignment.Title), QString::number(rightFirstTime),
+                 QString::number(TaskCount()));
+    if (placedAt_.isEmpty()) return done + tr(" Deine Arbeit wird gerade abgegeben.");
+    return done + tr(" Deine Arbeit ist abgegeben: %1").arg(QDir::toNativeSeparators(placedAt_));
 }
 
 }  // namespace window

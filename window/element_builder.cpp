@@ -3,6 +3,7 @@
 #include <QFrame>
 
 #include "window/fonts.h"
+#include "window/translated.h"
 #include "window/widgets.h"
 
 namespace window {
@@ -58,7 +59,7 @@ void ApplyLayout(ElementAdapter& adapter, const ElementLayout& layout) {
     if (layout.Font) widget.setFont(ToQFont(*layout.Font));
     if (layout.Background) adapter.SetBackground(ToQColor(*layout.Background));
     if (layout.Foreground) adapter.SetForeground(ToQColor(*layout.Foreground));
-    adapter.SetText(layout.Text);
+    adapter.SetText(ShownText(layout, Translated()));
     widget.setEnabled(layout.Enabled);
     widget.setVisible(layout.Visible);
 }

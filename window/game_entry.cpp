@@ -11,15 +11,13 @@
 #include "window/desktop_identity.h"
 #include "window/font_warm_up.h"
 #include "window/fonts.h"
-#include "window/german_texts.h"
+#include "window/languages.h"
 #include "window/style_cache.h"
 #include "window/talm_form.h"
 
 namespace window {
 
 int RunGame(QApplication& application, FontConfigurationWarmUp& fonts, const GameRequest& request) {
-    // Only here, after the command line is answered: the help and Qt's word on
-    // a wrong option stay English, as the manual page has it.
     DressAsTheGame(application);
     BoundStyleCache();
     fonts.Wait();
@@ -50,7 +48,7 @@ int RunGame(QApplication& application, FontConfigurationWarmUp& fonts, const Gam
 }
 
 void DressAsTheGame(QApplication& application) {
-    SpeakGerman(application);
+    SpeakTheUsersLanguage(application);
     IntroduceToDesktop();
 }
 

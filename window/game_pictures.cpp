@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "pictures/picture_names.h"
@@ -71,10 +72,14 @@ QImage GamePictures::LoadPicture(const QString& name, const PictureLoader& load,
     switch (found.Found.Status) {
         case PictureStatus::Loaded: break;
         case PictureStatus::Missing:
-            hints.push_back((name + QStringLiteral(" nicht gefunden!")).toStdString());
+            hints.push_back(QCoreApplication::translate("Window", "%1 nicht gefunden!")
+                                .arg(name)
+                                .toStdString());
             return {};
         case PictureStatus::Damaged:
-            hints.push_back((name + QStringLiteral(" ist beschädigt!")).toStdString());
+            hints.push_back(QCoreApplication::translate("Window", "%1 ist beschädigt!")
+                                .arg(name)
+                                .toStdString());
             return {};
     }
     if (devicePixelRatio > 1) {

@@ -10,6 +10,15 @@ namespace window {
 
 using drill::Colour;
 using drill::Element;
+using drill::Marked;
+
+namespace {
+
+std::string FirstLevelTitle(const drill::Language& language) {
+    return drill::LevelTitle(drill::LowestLevel, language);
+}
+
+}  // namespace
 
 const std::vector<ElementLayout>& LayoutTable() {
     using K = ElementKind;
@@ -23,7 +32,7 @@ const std::vector<ElementLayout>& LayoutTable() {
         {.Name = Element::jpg, .Kind = K::Image, .Parent = Element::GrafikP,
          .Left = 4, .Top = 3, .Width = pictures::PhotoWidth, .Height = pictures::PhotoHeight},
         {.Name = Element::Ende2B, .Kind = K::Button, .Parent = Element::GrafikP,
-         .Left = 800, .Top = 608, .Width = 153, .Height = 41, .Text = "Programmende",
+         .Left = 800, .Top = 608, .Width = 153, .Height = 41, .Text = Marked("Window", "Programmende"),
          .Foreground = Colour::Black, .Font = FontStyle{.PixelSize = 19, .Bold = true},
          .Align = A::Centre, .Visible = false, .TabOrder = 0},
         {.Name = Element::ArbeitsP, .Kind = K::Panel, .Parent = Element::TalmF,
@@ -49,7 +58,8 @@ const std::vector<ElementLayout>& LayoutTable() {
          .Foreground = Colour::Silver, .Font = FontStyle{.PixelSize = 12}, .Align = A::Centre},
         {.Name = Element::Titel2L, .Kind = K::Label, .Parent = Element::ArbeitsP,
          .Left = 112, .Top = 80, .Width = 321, .Height = 24,
-         .Text = drill::LevelTitle(drill::LowestLevel), .Foreground = Colour::White,
+         .Text = drill::LevelTitle(drill::LowestLevel), .ComposedText = FirstLevelTitle,
+         .Foreground = Colour::White,
          .Font = FontStyle{.PixelSize = 16, .Bold = true}, .Align = A::Centre},
         {.Name = Element::ZusatzTitelL, .Kind = K::Label, .Parent = Element::ArbeitsP,
          .Left = 120, .Top = 8, .Width = 305, .Height = 19, .Text = "Brisal",
@@ -64,7 +74,7 @@ const std::vector<ElementLayout>& LayoutTable() {
          .Font = FontStyle{.PixelSize = 16, .Bold = true}, .Align = A::Centre, .WordWrap = true},
         {.Name = Element::EingabeL, .Kind = K::Label, .Parent = Element::AufgabenP,
          .Left = 80, .Top = 80, .Width = 313, .Height = 24,
-         .Text = "Gib bitte dein Ergebnis ins weiße Fenster ein:", .Align = A::Centre,
+         .Text = Marked("Window", "Gib bitte dein Ergebnis ins weiße Fenster ein:"), .Align = A::Centre,
          .Visible = false},
         {.Name = Element::TypL, .Kind = K::Label, .Parent = Element::AufgabenP,
          .Left = 40, .Top = 112, .Width = 105, .Height = 25,
@@ -76,7 +86,7 @@ const std::vector<ElementLayout>& LayoutTable() {
          .Font = FontStyle{.PixelSize = 16, .Bold = true}, .Align = A::Centre, .Visible = false},
         {.Name = Element::HintL, .Kind = K::Label, .Parent = Element::AufgabenP,
          .Left = 16, .Top = 152, .Width = 433, .Height = 41,
-         .Text = "Hier stehen Tipps - und man kann hier den Dokutext anklicken: [O]",
+         .Text = Marked("Window", "Hier stehen Tipps - und man kann hier den Dokutext anklicken: [O]"),
          .Align = A::Centre, .WordWrap = true, .SmallestFontPixels = 12},
         {.Name = Element::FormelL, .Kind = K::Label, .Parent = Element::AufgabenP,
          .Left = 16, .Top = 176, .Width = 433, .Height = 19,
@@ -85,13 +95,14 @@ const std::vector<ElementLayout>& LayoutTable() {
          .Left = 176, .Top = 112, .Width = 121, .Height = 27,
          .Background = Colour::WindowWhite, .TabOrder = 0},
         {.Name = Element::DokuM, .Kind = K::Memo, .Parent = Element::ArbeitsP,
-         .Left = 24, .Top = 120, .Width = 497, .Height = 201, .Text = JoinLines(HelpLines()),
+         .Left = 24, .Top = 120, .Width = 497, .Height = 201, .Text = HelpText(drill::German()),
+         .ComposedText = HelpText,
          .Background = Colour::WindowWhite, .Foreground = Colour::Blue,
          .Font = FontStyle{.PixelSize = 16}, .WordWrap = true, .VerticalScrollBar = true,
          .Visible = false, .TabOrder = 1},
         {.Name = Element::WidmungM, .Kind = K::Memo, .Parent = Element::ArbeitsP,
          .Left = 8, .Top = 80, .Width = 529, .Height = 241,
-         .Text = JoinLines(DedicationLines()),
+         .Text = DedicationText(drill::German()), .ComposedText = DedicationText,
          .Background = Colour::Fuchsia, .Foreground = Colour::Purple,
          .Font = FontStyle{.PixelSize = 19, .Italic = true}, .Align = A::Centre,
          .WordWrap = true, .TabOrder = 0},
@@ -104,32 +115,37 @@ const std::vector<ElementLayout>& LayoutTable() {
          .Visible = false, .TabOrder = 2},
         {.Name = Element::SchlussxL, .Kind = K::Label, .Parent = Element::SchlussP,
          .Left = 88, .Top = 16, .Width = 329, .Height = 161,
-         .Text = "Herzlichen Glückwunsch! Ich kann nicht mehr! Das Spiel ist zu Ende!",
+         .Text = Marked("Window", "Herzlichen Glückwunsch! Ich kann nicht mehr! Das Spiel ist zu Ende!"),
          .Foreground = Colour::Yellow, .Font = FontStyle{.PixelSize = 32, .Bold = true},
          .Align = A::Centre, .WordWrap = true},
         {.Name = Element::newB, .Kind = K::Button, .Parent = Element::ArbeitsP,
-         .Left = 8, .Top = 328, .Width = 121, .Height = 49, .Text = "neue Aufgabe",
+         .Left = 8, .Top = 328, .Width = 121, .Height = 49, .Text = Marked("Window", "neue Aufgabe"),
          .Align = A::Centre, .TabOrder = 4},
         {.Name = Element::CheckB, .Kind = K::Button, .Parent = Element::ArbeitsP,
-         .Left = 144, .Top = 328, .Width = 121, .Height = 49, .Text = "Check",
+         .Left = 144, .Top = 328, .Width = 121, .Height = 49, .Text = Marked("Window", "Check"),
          .Align = A::Centre, .Enabled = false, .TabOrder = 5},
         {.Name = Element::EndeB, .Kind = K::Button, .Parent = Element::ArbeitsP,
-         .Left = 416, .Top = 328, .Width = 121, .Height = 49, .Text = "Ende",
+         .Left = 416, .Top = 328, .Width = 121, .Height = 49, .Text = Marked("Window", "Ende"),
          .Align = A::Centre, .TabOrder = 6},
         {.Name = Element::HilfeB, .Kind = K::Button, .Parent = Element::ArbeitsP,
-         .Left = 280, .Top = 328, .Width = 121, .Height = 49, .Text = "Hilfetext",
+         .Left = 280, .Top = 328, .Width = 121, .Height = 49, .Text = Marked("Window", "Hilfetext"),
          .Align = A::Centre, .TabOrder = 7},
     };
     // clang-format on
     return table;
 }
 
-std::string DesignedText(Element element) {
+std::string ShownText(const ElementLayout& layout, const drill::Language& language) {
+    if (layout.ComposedText) return layout.ComposedText(language);
+    return layout.Text.empty() ? std::string() : language.Say("Window", layout.Text);
+}
+
+std::string DesignedText(Element element, const drill::Language& language) {
     const auto& table = LayoutTable();
     const auto row =
         std::find_if(table.begin(), table.end(),
                      [element](const ElementLayout& layout) { return layout.Name == element; });
-    return row == table.end() ? std::string() : row->Text;
+    return row == table.end() ? std::string() : ShownText(*row, language);
 }
 
 bool IsWindowed(ElementKind kind) {

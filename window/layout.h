@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drill/display.h"
+#include "drill/language.h"
 
 // The designed window: every element with its place, looks and first state.
 // Plain data for the builder; the tests write the design out on their own, so
@@ -20,8 +21,8 @@ inline constexpr int ClientWidth = 975;
 inline constexpr int ClientHeight = 672;
 
 // The captions beside the two counters, read before their numbers too.
-inline constexpr std::string_view SuccessesCaption = "Erfolge";
-inline constexpr std::string_view AttemptsCaption = "Versuche";
+inline constexpr std::string_view SuccessesCaption = drill::Marked("Window", "Erfolge");
+inline constexpr std::string_view AttemptsCaption = drill::Marked("Window", "Versuche");
 
 inline constexpr std::string_view WindowFontFamily = "Times New Roman";
 inline constexpr int WindowFontPixels = 16;
@@ -44,7 +45,9 @@ struct ElementLayout {
     int Top = 0;
     int Width = 0;
     int Height = 0;
-    std::string Text{};
+    std::string Text{};  // in German
+    // Where the text is made of several, what makes it in a language.
+    std::string (*ComposedText)(const drill::Language& language) = nullptr;
     std::optional<drill::Colour> Background{};  // none: the parent's shows
     std::optional<drill::Colour> Foreground{};  // none: the parent's
     std::optional<FontStyle> Font{};            // none: the parent's
@@ -62,8 +65,11 @@ struct ElementLayout {
 // Within each parent from back to front.
 const std::vector<ElementLayout>& LayoutTable();
 
-// The text `element` is designed with; empty for the window itself.
-std::string DesignedText(drill::Element element);
+// The text `layout` is designed with, in `language`.
+std::string ShownText(const ElementLayout& layout, const drill::Language& language);
+// The text `element` is designed with, in `language`; empty for the window
+// itself.
+std::string DesignedText(drill::Element element, const drill::Language& language);
 
 // Text-only elements lie beneath their windowed siblings.
 bool IsWindowed(ElementKind kind);

@@ -15,6 +15,7 @@
 #include "window/standard_keys.h"
 #include "window/system_services.h"
 #include "window/texts.h"
+#include "window/translated.h"
 #include "window/widgets.h"
 
 namespace window {
@@ -66,7 +67,7 @@ TTalmF::~TTalmF() = default;
 
 void TTalmF::KeepRecord(const QStringList& journalModules) {
     journalModules_ = journalModules;
-    setWindowTitle(PlainTitle() + QStringLiteral(" – Lernprotokoll"));
+    setWindowTitle(tr("%1 – Lernprotokoll").arg(PlainTitle()));
 }
 
 void TTalmF::PlayAssignment(AssignmentToPlay toPlay, const QStringList& journalModules) {
@@ -75,18 +76,17 @@ void TTalmF::PlayAssignment(AssignmentToPlay toPlay, const QStringList& journalM
     setWindowTitle(PlainTitle());
     // The pupil sees which task of how many this is: the count of tasks
     // started, "von" their number beneath it.
-    display_->SetText(Element::VersucheL,
-                      QStringLiteral("von %1").arg(assignment_->TaskCount()).toStdString());
+    display_->SetText(Element::VersucheL, tr("von %1").arg(assignment_->TaskCount()).toStdString());
     connect(assignment_.get(), &AssignmentSession::HandedInElsewhere, this,
             [this](const QString& path) {
-                Tell(QStringLiteral("Der Abgabeordner der Übung ist nicht erreichbar. Deine "
-                                    "Arbeit wird stattdessen hier abgegeben: %1")
+                Tell(tr("Der Abgabeordner der Übung ist nicht erreichbar. Deine "
+                        "Arbeit wird stattdessen hier abgegeben: %1")
                          .arg(QDir::toNativeSeparators(path)));
             });
     connect(assignment_.get(), &AssignmentSession::HandInFailed, this, [this] {
-        Tell(QStringLiteral("Deine Arbeit kann nicht abgegeben werden: weder der Abgabeordner "
-                            "noch der Ordner %1 lässt sich beschreiben. Sag bitte deiner "
-                            "Lehrerin oder deinem Lehrer Bescheid.")
+        Tell(tr("Deine Arbeit kann nicht abgegeben werden: weder der Abgabeordner "
+                "noch der Ordner %1 lässt sich beschreiben. Sag bitte deiner "
+                "Lehrerin oder deinem Lehrer Bescheid.")
                  .arg(QDir::toNativeSeparators(record::HandInFallbackFolder())));
     });
 }
@@ -127,9 +127,9 @@ void TTalmF::ConnectHandlers() {
 // The random source is seeded where it was made; the drill's part of
 // creation sets the counters and the level.
 void TTalmF::FormCreate() {
-    display_->SetText(Element::AufgabeL, std::string(BannerText));
+    display_->SetText(Element::AufgabeL, BannerText(Translated()));
     display_->SetEnabled(Element::CheckB, false);
-    game_.emplace(*display_, random_);
+    game_.emplace(*display_, random_, Translated());
 }
 
 // The only window of the program becomes active once, when first shown. It

@@ -23,9 +23,16 @@ struct DataHome {
     }
 };
 
+// The user's locale: the variables Qt reads it from, each with its value.
+using Locale = QList<std::pair<QString, QString>>;
+const Locale English{{QStringLiteral("LC_ALL"), QStringLiteral("en_GB.UTF-8")}};
+
 Run Start(const QStringList& arguments, bool display, const DataHome& dataHome = DataHome(),
-          const QByteArray& input = QByteArray()) {
+          const QByteArray& input = QByteArray(), const Locale& locale = English) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        environment.remove(QString::fromLatin1(name));
+    for (const auto& [name, value] : locale) environment.insert(name, value);
     // Without it Qt warns on standard error, which is the program's to check.
     const QTemporaryDir runtimeFolder;
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
@@ -61,6 +68,8 @@ private slots:
     void forgetAsksBeforeDeleting();
     void aFileThatIsNoAssignmentIsRefusedBeforeAnyWindow_data();
     void aFileThatIsNoAssignmentIsRefusedBeforeAnyWindow();
+    void theProgramSpeaksTheUsersLanguage_data();
+    void theProgramSpeaksTheUsersLanguage();
 };
 
 void CommandLineTest::optionsAreAnswered_data() {
@@ -212,6 +221,52 @@ void CommandLineTest::aFileThatIsNoAssignmentIsRefusedBeforeAnyWindow() {
         QVERIFY2(run.Err.contains(says), qPrintable(run.Err));
         QCOMPARE(run.Err.count(QLatin1Char('\n')), 1);
     }
+}
+
+void CommandLineTest::theProgramSpeaksTheUsersLanguage_data() {
+    QTest::addColumn<Locale>("locale");
+    QTest::addColumn<bool>("english");
+    const auto only = [](const char* name, const char* value) {
+        return Locale{{QString::fromLatin1(name), QString::fromLatin1(value)}};
+    };
+    QTest::newRow("no locale at all") << Locale{} << false;
+    QTest::newRow("C") << only("LANG", "C") << false;
+    QTest::newRow("POSIX") << only("LC_ALL", "POSIX") << false;
+    QTest::newRow("German") << only("LANG", "de_DE.UTF-8") << false;
+    QTest::newRow("French: German, the program's own") << only("LANG", "fr_FR.UTF-8") << false;
+    QTest::newRow("US English") << only("LANG", "en_US.UTF-8") << true;
+    QTest::newRow("British English in LC_ALL") << only("LC_ALL", "en_GB.UTF-8") << true;
+    QTest::newRow("LC_ALL over LANG")
+        << Locale{{QStringLiteral("LC_ALL"), QStringLiteral("de_AT.UTF-8")},
+                  {QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8")}}
+        << false;
+    QTest::newRow("LANGUAGE's first choice over LANG")
+        << Locale{{QStringLiteral("LANGUAGE"), QStringLiteral("en:de")},
+                  {QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8")}}
+        << true;
+}
+
+// The help and the refusal in one language each, Qt's own words included.
+void CommandLineTest::theProgramSpeaksTheUsersLanguage() {
+    QFETCH(Locale, locale);
+    QFETCH(bool, english);
+    const Run help = Start({QStringLiteral("--help")}, false, DataHome(), {}, locale);
+    const Run refused = Start({QStringLiteral("--bogus")}, false, DataHome(), {}, locale);
+    QCOMPARE(help.ExitCode, 0);
+    QCOMPARE(refused.ExitCode, 2);
+    const QStringList expected =
+        english ? QStringList{QStringLiteral("Usage: talmiron [options]"),
+                              QStringLiteral("a percentage calculation drill game for pupils"),
+                              QStringLiteral("Show this help and exit.")}
+                : QStringList{QStringLiteral("Aufruf: talmiron [Optionen]"),
+                              QStringLiteral("ein Spiel zum Üben der Prozentrechnung"),
+                              QStringLiteral("Zeigt diese Hilfe und endet.")};
+    for (const QString& words : expected)
+        QVERIFY2(help.Out.contains(words), qPrintable(words + QStringLiteral(" in: ") + help.Out));
+    QCOMPARE(refused.Err, english ? QStringLiteral("talmiron: Unknown option 'bogus'. Try "
+                                                   "'talmiron --help'.\n")
+                                  : QStringLiteral("talmiron: Unbekannte Option 'bogus'. Mehr "
+                                                   "dazu: 'talmiron --help'.\n"));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -10,7 +10,7 @@
 #include <QtTest>
 
 #include "tests/window/form_fixture.h"
-#include "window/german_texts.h"
+#include "window/languages.h"
 
 using drill::Element;
 using window::test::FormFixture;
@@ -69,7 +69,7 @@ private slots:
 
 void EditMenuTest::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    window::SpeakGerman(*QCoreApplication::instance());
+    window::SpeakTheUsersLanguage(*QCoreApplication::instance());
 }
 
 void EditMenuTest::defaultLocaleIsGerman() {

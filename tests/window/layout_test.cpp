@@ -379,7 +379,8 @@ void LayoutTest::elementLooksAsDesigned_data() {
                                   << true << true;
     QTest::newRow("AufgabenP") << Green << Black << 16 << false << false << 0 << "" << true << true;
     QTest::newRow("AufgabeL") << Navy << Yellow << 16 << true << false << centre
-                              << QString::fromUtf8(window::BannerText) << true << true;
+                              << QString::fromStdString(window::BannerText(drill::German())) << true
+                              << true;
     QTest::newRow("EingabeL") << Green << Black << 16 << false << false << centre
                               << "Gib bitte dein Ergebnis ins weiße Fenster ein:" << false << true;
     QTest::newRow("TypL") << White << Red << 16 << true << false << centre << "" << false << true;
@@ -674,8 +675,8 @@ void LayoutTest::dedicationIsCentredWithSixLinesOfNames() {
 }
 
 void LayoutTest::shownAddressesAreUnderExampleOrg() {
-    const QString all = QString::fromStdString(window::JoinLines(window::HelpLines())) +
-                        QString::fromUtf8(window::BannerText);
+    const QString all = QString::fromStdString(window::HelpText(drill::German())) +
+                        QString::fromStdString(window::BannerText(drill::German()));
     const QRegularExpression address(QStringLiteral(R"((?:www\.|@)([A-Za-z0-9.-]+))"));
     int count = 0;
     for (const auto& match : address.globalMatch(all)) {

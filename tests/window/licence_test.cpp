@@ -19,7 +19,7 @@ void LicenceTest::helpTextGrantsWhatLicenseGrants() {
     QVERIFY(licenceText.contains(
         "to use, copy, modify, merge, publish, distribute, sublicense, and/or sell"));
 
-    const QString help = QString::fromStdString(window::JoinLines(window::HelpLines()));
+    const QString help = QString::fromStdString(window::HelpText(drill::German()));
     QVERIFY(help.contains(QStringLiteral("MIT-Lizenz")));
     for (const QString& grant : {QStringLiteral("benutzen"), QStringLiteral("kopieren"),
                                  QStringLiteral("verändern"), QStringLiteral("weitergeben")})

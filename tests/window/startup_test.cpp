@@ -141,7 +141,8 @@ void StartupTest::hintNamesTheLastPictureThatFailed() {
 void StartupTest::emptyFolderGivesBannerAnd26BlueTilesOverAnEmptyPhoto() {
     FormFixture fixture(PhotoDraw);
     QVERIFY(fixture.Show());
-    QCOMPARE(fixture.Form().Elements().Text(Element::AufgabeL), std::string(window::BannerText));
+    QCOMPARE(fixture.Form().Elements().Text(Element::AufgabeL),
+             window::BannerText(drill::German()));
 
     const QList<TileWidget*> tiles = Tiles(fixture);
     QCOMPARE(tiles.size(), 36);
@@ -172,7 +173,7 @@ void StartupTest::activationRunsOnceAndFocusesNewTask() {
     FormFixture fixture;
     window::TTalmF& form = fixture.Form();
     // Created, not yet shown: the banner is up, but no tile exists yet.
-    QCOMPARE(form.Elements().Text(Element::AufgabeL), std::string(window::BannerText));
+    QCOMPARE(form.Elements().Text(Element::AufgabeL), window::BannerText(drill::German()));
     QVERIFY(!fixture.Get(Element::CheckB)->isEnabled());
     QVERIFY(Tiles(fixture).isEmpty());
     QVERIFY(!fixture.Get(Element::WidmungM)->isHidden());

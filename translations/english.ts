@@ -1,0 +1,818 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../app/command_line.cpp" line="+64"/>
+        <source>%1, ein Spiel zum Üben der Prozentrechnung für Schülerinnen und Schüler.
+Ohne Optionen öffnet es das Spielfenster.</source>
+        <translation>%1, a percentage calculation drill game for pupils.
+Without options it opens the game window.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zeigt diese Hilfe und endet.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zeigt die Version und endet.</source>
+        <translation>Show the version and exit.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Führt ein Lernprotokoll dieses Spiels im Datenordner des Benutzers.</source>
+        <translation>Keep a learning record of this game in the user&apos;s data folder.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Führt kein Lernprotokoll, was auch immer die Konfigurationsdateien sagen.</source>
+        <translation>Keep no learning record, whatever the configuration files say.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Löscht das Lernprotokoll des Benutzers nach einem Ja im Terminal und endet.</source>
+        <translation>Delete the user&apos;s learning record, after a yes on the terminal, and exit.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Unerwartetes Argument &apos;%1&apos;.</source>
+        <translation>unexpected argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 geht nur zusammen mit --worksheet.</source>
+        <translation>%1 goes only with --worksheet.</translation>
+    </message>
+    <message>
+        <location filename="../app/main.cpp" line="+43"/>
+        <source>%1: kein Bildschirm (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); ohne Desktop startet es mit: xvfb-run -a %1
+</source>
+        <translation>%1: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); to run it without a desktop, use: xvfb-run -a %1
+</translation>
+    </message>
+    <message>
+        <location filename="../product/refusal.h" line="+19"/>
+        <source>%1: %2 Mehr dazu: &apos;%1 --help&apos;.</source>
+        <translation>%1: %2 Try &apos;%1 --help&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>Dedication</name>
+    <message>
+        <location filename="../window/texts.cpp" line="+140"/>
+        <source>Dieses Programm widme ich der Klasse 7b,</source>
+        <translation>I dedicate this program to class 7b,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>die es als Erste gespielt und besser gemacht hat:</source>
+        <translation>who were the first to play it and made it better:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anneke * Bastian * Carla * Deniz * Elif</source>
+        <translation>Anneke * Bastian * Carla * Deniz * Elif</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finn * Greta * Hannes * Ilka * Jonte</source>
+        <translation>Finn * Greta * Hannes * Ilka * Jonte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kira * Lasse * Merle * Niklas * Oda</source>
+        <translation>Kira * Lasse * Merle * Niklas * Oda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paul * Quirin * Ronja * Silas * Tjark</source>
+        <translation>Paul * Quirin * Ronja * Silas * Tjark</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ute * Valentin * Wiebke * Yara</source>
+        <translation>Ute * Valentin * Wiebke * Yara</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoe * Arvid * Bente * Cem</source>
+        <translation>Zoe * Arvid * Bente * Cem</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(Dieses Fenster verschwindet, indem man es anklickt.)</source>
+        <translation>(This box disappears when you click it.)</translation>
+    </message>
+</context>
+<context>
+    <name>Formula</name>
+    <message>
+        <location filename="../drill/judge.cpp" line="+62"/>
+        <source> p = W / G * 100 ;  G = %1;  W = %2</source>
+        <translation> p = part / whole * 100 ;  whole = %1;  part = %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> W = G * p/100 ;  G = %1;  p = %2</source>
+        <translation> part = whole * p/100 ;  whole = %1;  p = %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> G = W * 100/p ;  W = %1;  p = %2</source>
+        <translation> whole = part * 100/p ;  part = %1;  p = %2</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <location filename="../window/texts.cpp" line="-132"/>
+        <source>Dokumentationstext zu &quot;TALMIRON&quot;</source>
+        <translation>Help text for &quot;TALMIRON&quot;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>TALMIRON ist ein Mini-Spiel zum Üben der Prozentrechnung.</source>
+        <translation>TALMIRON is a small game for practising percentages.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Es bietet von Anfang an per Zufall abwechselnd die Fragen nach Prozentsatz,</source>
+        <translation>From the start it asks, at random, for the percentage,</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Prozentwert und Grundwert.</source>
+        <translation>the part or the whole.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dabei werden zunächst nur sehr einfache Prozentsätze verwendet. Erst bei</source>
+        <translation>At first it uses only very simple percentages. Only as</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wachsender Punktzahl (zu sehen im kleinen Fenster links oben) werden die</source>
+        <translation>the score grows (shown in the small box at the top left) do the</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prozentsätze schwieriger.</source>
+        <translation>percentages get harder.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1. STARTEN des Spiels, ABLAUF einer Spielrunde:</source>
+        <translation>1. STARTING the game, how a round goes:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Das Spiel wird eröffnet, wenn man den Schalter &quot;neue Aufgabe&quot; anklickt</source>
+        <translation>The game begins when you click the button &quot;new task&quot;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(links unten).</source>
+        <translation>(bottom left).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Etwa in der Mitte des Bildschirms erscheint eine Aufgabe, die Frage nach</source>
+        <translation>Near the middle of the screen a task appears that asks for</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prozentsatz, Prozentwert oder Grundwert, wobei die beiden anderen Werte</source>
+        <translation>the percentage, the part or the whole, while the other two values</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>gegeben sind.</source>
+        <translation>are given.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nun rechnet man den gesuchten Wert aus und tippt ihn im weißen Fenster</source>
+        <translation>Now work out the value asked for and type it into the white box</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(das automatisch aktiviert ist) ein.</source>
+        <translation>(which is ready for typing).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Auf die Frage nach Prozentsätzen hat man zusätzlich das Prozentzeichen &quot;%&quot;</source>
+        <translation>When asked for a percentage, also type the per cent sign &quot;%&quot;;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>einzugeben, bei der Frage nach Prozent- oder Grundwerten die</source>
+        <translation>when asked for the part or the whole, type</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>entsprechende Einheit. Man muss dabei (leider) die vorgegebene Einheit</source>
+        <translation>its unit. You must (sadly) use the unit of the task</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>verwenden und darf also nicht m in km oder g in kg umrechnen.</source>
+        <translation>and may not convert m to km or g to kg.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Prozentsätze, die keine ganzen Zahlen sind, gibt man als gemischte Zahl oder</source>
+        <translation>Percentages that are not whole numbers are typed as a mixed number or</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>als Dezimalzahl mit Punkt oder Komma ein: Ein Anteil von drei Achteln ergibt</source>
+        <translation>as a decimal with a point or a comma: three eighths make</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>also 37,5 % oder 37 1/2 %. Periodische Dezimalzahlen können nicht</source>
+        <translation>37.5 % or 37 1/2 %. Recurring decimals cannot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>eingegeben werden, ein Drittel ist also immer 33 1/3 %.</source>
+        <translation>be typed, so one third is always 33 1/3 %.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Um die Eingabe abzuschließen (und durch den Computer prüfen zu lassen),</source>
+        <translation>To finish your answer (and have the computer check it),</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>betätigt man entweder die Enter-Taste oder klickt den Schalter &quot;Check&quot; an.</source>
+        <translation>press the Enter key or click the button &quot;Check&quot;.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Daraufhin vergleicht das Programm den eingegebenen Wert mit seinem</source>
+        <translation>The program then compares the value you typed with its</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>eigenen Ergebnis. Im Erfolgsfall erhält die/ der Spieler(in) einen Punkt.</source>
+        <translation>own result. If it is right, the player gets a point.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>2. Die LEVELS (Spielstärken)</source>
+        <translation>2. The LEVELS</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Immer wenn die Anzahl der Erfolge gegenüber der Zahl der Misserfolge um 3</source>
+        <translation>Whenever the successes grow by 3 against the failures,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>anwächst, erhöht sich der Schwierigkeitsgrad des Spiels. Der erste Schritt</source>
+        <translation>the game gets harder. The first step</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>erfolgt bei 6 (Erfolgen mehr als Versuchen).</source>
+        <translation>comes at 6 (more successes than failures).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die aktuelle Spielstärke wird - außer im ersten Level - im Untertitel-Fenster</source>
+        <translation>The current level is shown - except on the first level - in the subtitle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>angezeigt.</source>
+        <translation>box.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nach Misserfolgen kann der Level auch wieder sinken.</source>
+        <translation>After failures the level can go down again.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Levels verwenden - außer denen der darunter liegenden Levels - die</source>
+        <translation>Besides the percentages of the levels below, the levels use</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>folgenden Prozentsätze:</source>
+        <translation>these percentages:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level  1 :         1 %,     10 %,   50 %</source>
+        <translation>Level  1 :         1 %,     10 %,   50 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level  2 :       20 %,     25 %,   40 %,    75 %,   150 %,   200 %</source>
+        <translation>Level  2 :       20 %,     25 %,   40 %,    75 %,   150 %,   200 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level  3 :         5 %,     30 %,   90 %,  110 %,   300 %,   400 %</source>
+        <translation>Level  3 :         5 %,     30 %,   90 %,  110 %,   300 %,   400 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level  4 :       15 %,     60 %,   70 %,    80 %,   120 %,   125 %</source>
+        <translation>Level  4 :       15 %,     60 %,   70 %,    80 %,   120 %,   125 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level  5 :         2 %,   140 %, 250 %,  800 %,    900 %, 1000 %</source>
+        <translation>Level  5 :         2 %,   140 %, 250 %,  800 %,    900 %, 1000 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level  6 :         3 %,    11 %,   33 1/3 %,   66 2/3 %,   95 %,   105 %</source>
+        <translation>Level  6 :         3 %,    11 %,   33 1/3 %,   66 2/3 %,   95 %,   105 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level  7 :   12,5 %,  37,5 %,  62,5 %,  87,5 %,  112,5 %,  210 %</source>
+        <translation>Level  7 :   12.5 %,  37.5 %,  62.5 %,  87.5 %,  112.5 %,  210 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level  8 :   16 2/3 %,   22%,   83 1/3 %,   99 %,  101 %,  175 %</source>
+        <translation>Level  8 :   16 2/3 %,   22%,   83 1/3 %,   99 %,  101 %,  175 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level  9 :   Spielende!</source>
+        <translation>Level  9 :   end of the game!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>3. SPIEL-ENDE</source>
+        <translation>3. END OF THE GAME</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Falls man Level 8 &quot;sprengt&quot;, endet das Spiel mit einem Glückwunsch an die/</source>
+        <translation>If you &quot;break&quot; level 8, the game ends with congratulations</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>den Spieler(in).</source>
+        <translation>to the player.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Abgesehen davon kann man das Spiel auch jederzeit dadurch abbrechen,</source>
+        <translation>Apart from that, you can stop the game at any time</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>indem man den Ende-Schalter anklickt.</source>
+        <translation>by clicking the button &quot;End&quot;.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>4. HISTORY</source>
+        <translation>4. HISTORY</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Version 1.0: die erste Fassung für eine siebte Klasse, mit Prozentsätzen</source>
+        <translation>Version 1.0: the first version, for a seventh grade, with percentages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bis 100 % und ohne Level; die Aufgaben kamen noch in fester</source>
+        <translation>up to 100 % and no levels; the tasks still came in a fixed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reihenfolge.</source>
+        <translation>order.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Version 2.0: die Levels kamen dazu, dazu die Fragen nach Grundwert und</source>
+        <translation>Version 2.0: the levels came, and with them the questions for the whole</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prozentwert in allen Einheiten, die im Unterricht vorkamen. Die</source>
+        <translation>and the part in every unit the lessons used. Since then the</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eingabe versteht seitdem auch gemischte Zahlen und Brüche mit</source>
+        <translation>answer box also takes mixed numbers and fractions with</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>schrägem Bruchstrich. Für jede richtige Lösung verschwindet ein</source>
+        <translation>a slash. For every right answer a tile disappears</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kästchen und gibt ein Stück des Bildes dahinter frei.</source>
+        <translation>and uncovers a piece of the picture behind it.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Version 2.1: kleine Fehler beseitigt, der Doku-Text ist neu geschrieben</source>
+        <translation>Version 2.1: small mistakes mended; the help text is rewritten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>und lässt sich jetzt mit einem Klick schließen.</source>
+        <translation>and now closes with a click.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fragen, Lob und Fehlerberichte bitte an:</source>
+        <translation>Questions, praise and bug reports, please, to:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das %1-Team</source>
+        <translation>The %1 team</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Musterstraße 1</source>
+        <translation>Musterstraße 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>12345 Musterstadt</source>
+        <translation>12345 Musterstadt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E-Mail: %2</source>
+        <translation>E-mail: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Internet: %3</source>
+        <translation>Web: %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dort gibt es auch die neueste Fassung.</source>
+        <translation>The newest version is there too.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 ist freie Software (MIT-Lizenz): Man darf es kostenlos</source>
+        <translation>%1 is free software (MIT licence): you may, free of charge,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>benutzen, kopieren, verändern und an Freunde weitergeben. Viel</source>
+        <translation>use it, copy it, change it and give it to your friends. Have</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vergnügen beim Rechnen!</source>
+        <translation>fun calculating!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>5. DOKU-TEXT verlassen:</source>
+        <translation>5. LEAVING this help text:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Um diesen Doku-Text zu verlassen, klickt man einfach in sein Fenster.</source>
+        <translation>To leave this help text, just click into its box.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Und jetzt wünsche ich viel Spaß und viel Erfolg!</source>
+        <translation>And now I wish you lots of fun and success!</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <location filename="../drill/game.cpp" line="+15"/>
+        <source>Eingabe mit Dezimalkomma oder Leertaste und schrägem Bruchstrich: z.B. 3,25 entspricht 3 1/4  - [Einheit bzw. % mit eingeben, E = €]</source>
+        <translation>Type a decimal point, or a space and a slash for a fraction: e.g. 3.25 is 3 1/4  - [type the unit or % too, E = €]</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Jawohl, diese Lösung ist richtig!</source>
+        <translation>Yes, that answer is right!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das ist leider die falsche Zahl!</source>
+        <translation>Sorry, that is the wrong number!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das ist gemogelt!</source>
+        <translation>That is cheating!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eingabe-Sabotage</source>
+        <translation>Input sabotage</translation>
+    </message>
+</context>
+<context>
+    <name>InputError</name>
+    <message>
+        <location filename="../drill/answer.cpp" line="+160"/>
+        <source>Antwort fehlt!</source>
+        <translation>The answer is missing!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Antwort ist 0 oder keine Zahl!</source>
+        <translation>The answer is 0 or no number!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nach dem Bruchstrich fehlt ein Nenner!</source>
+        <translation>A denominator is missing after the slash!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Antwort enthält unzusammenhängende Zahlen!</source>
+        <translation>The answer holds numbers that do not belong together!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Das %-Zeichen fehlt oder ist falsch!</source>
+        <translation>The % sign is missing or wrong!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Einheit fehlt oder ist falsch!<byte value="xd"/>(Umwandlungen der Einheit sind leider auch nicht zulässig!)</source>
+        <translation>The unit is missing or wrong!<byte value="xd"/>(Converting the unit is not allowed either, sorry!)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Nenner/ Dezimalbruch ist falsch!</source>
+        <translation>The denominator or the decimal is wrong!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pfui Teufel! Null im Nenner!</source>
+        <translation>Yuck! Zero in the denominator!</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <location filename="../drill/game.cpp" line="+7"/>
+        <source>Der Computer kocht!</source>
+        <translation>The computer is boiling!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Spielstärke: %1</source>
+        <translation>Level: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>oder: Der Kampf mit den Prozenten!</source>
+        <translation>or: The Battle with Percentages!</translation>
+    </message>
+</context>
+<context>
+    <name>Mistake</name>
+    <message>
+        <location filename="../drill/vocabulary.h" line="+67"/>
+        <source>richtig</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Faktor 100</source>
+        <translation>factor 100</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>gegebenen Wert übernommen</source>
+        <translation>given value copied</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>falsche Formel</source>
+        <translation>wrong formula</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>gerundet</source>
+        <translation>rounded</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>anderer Fehler</source>
+        <translation>other mistake</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eingabe nicht lesbar</source>
+        <translation>answer unreadable</translation>
+    </message>
+</context>
+<context>
+    <name>Quantity</name>
+    <message>
+        <location line="-46"/>
+        <source>Prozentsatz</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prozentwert</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Grundwert</source>
+        <translation>Whole</translation>
+    </message>
+</context>
+<context>
+    <name>Question</name>
+    <message>
+        <location filename="../drill/problem.cpp" line="+63"/>
+        <source>Wie viel Prozent sind %1 von  %2 ?</source>
+        <translation>What percentage of %2 is %1?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wie viel Prozent von %1 sind  %2 ?</source>
+        <translation>%2 is what percentage of %1?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 von %2 sind ... % :</source>
+        <translation>%1 of %2 is ... % :</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Wie viel sind %1 % von  %2 ?</source>
+        <translation>What is %1 % of %2?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 % von  %2 sind ... :</source>
+        <translation>%1 % of %2 is ... :</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Von wie viel%1 sind  %2  %3 % ?</source>
+        <translation>%2 is %3 % of how many%1?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Von wie viel%1 sind  %3 %  %2 ?</source>
+        <translation>%3 % of how many%1 is %2?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%2 sind  %3 % von ... :</source>
+        <translation>%2 is %3 % of ... :</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <location filename="../window/announcer.cpp" line="+50"/>
+        <source>Richtig</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Antwort</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../window/layout.cpp" line="+131"/>
+        <source>Hilfetext</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Widmung</source>
+        <translation>Dedication</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Foto: %1 von %2 Feldern aufgedeckt</source>
+        <translation>Photo: %1 of %2 tiles uncovered</translation>
+    </message>
+    <message>
+        <location filename="../window/game_pictures.cpp" line="+75"/>
+        <source>%1 nicht gefunden!</source>
+        <translation>%1 not found!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 ist beschädigt!</source>
+        <translation>%1 is damaged!</translation>
+    </message>
+    <message>
+        <location filename="../window/layout.cpp" line="-96"/>
+        <source>Programmende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Gib bitte dein Ergebnis ins weiße Fenster ein:</source>
+        <translation>Please type your result into the white box:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Hier stehen Tipps - und man kann hier den Dokutext anklicken: [O]</source>
+        <translation>Tips appear here - and you can click here for the help text: [O]</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Herzlichen Glückwunsch! Ich kann nicht mehr! Das Spiel ist zu Ende!</source>
+        <translation>Congratulations! I give up! The game is over!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>neue Aufgabe</source>
+        <translation>new task</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <location filename="../window/layout.h" line="+24"/>
+        <source>Erfolge</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Versuche</source>
+        <translation>Tries</translation>
+    </message>
+    <message>
+        <location filename="../window/texts.cpp" line="-120"/>
+        <source>Willkommen bei %1! Klick auf &quot;neue Aufgabe&quot; und los geht&apos;s. %2</source>
+        <translation>Welcome to %1! Click &quot;new task&quot; and off you go. %2</translation>
+    </message>
+</context>
+<context>
+    <name>window::AssignmentSession</name>
+    <message>
+        <location filename="../window/assignment_session.cpp" line="+57"/>
+        <source>Die Übung „%1“ ist fertig: %2 von %3 Aufgaben beim ersten Mal richtig.</source>
+        <translation>The assignment “%1” is done: %2 of %3 tasks right at the first try.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Deine Arbeit wird gerade abgegeben.</source>
+        <translation> Your work is being handed in.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Deine Arbeit ist abgegeben: %1</source>
+        <translation> Your work is handed in: %1</translation>
+    </message>
+</context>
+<context>
+    <name>window::TTalmF</name>
+    <message>
+        <location filename="../window/talm_form.cpp" line="+70"/>
+        <source>%1 – Lernprotokoll</source>
+        <translation>%1 – learning record</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>von %1</source>
+        <translation>of %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Der Abgabeordner der Übung ist nicht erreichbar. Deine Arbeit wird stattdessen hier abgegeben: %1</source>
+        <translation>The assignment’s hand-in folder cannot be reached. Your work is handed in here instead: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Deine Arbeit kann nicht abgegeben werden: weder der Abgabeordner noch der Ordner %1 lässt sich beschreiben. Sag bitte deiner Lehrerin oder deinem Lehrer Bescheid.</source>
+        <translation>Your work cannot be handed in: neither the hand-in folder nor the folder %1 can be written. Please tell your teacher.</translation>
+    </message>
+</context>
+</TS>

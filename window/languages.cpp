@@ -1,0 +1,66 @@
+#include "window/languages.h"
+
+#include <cstdio>
+#include <memory>
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "product/facts.h"
+
+namespace window {
+namespace {
+
+// Set on the application once its language is spoken: the game, a mode and
+// the command line may each ask, and a translator installed twice is looked
+// up twice.
+constexpr const char* SpokenProperty = "talmironLanguageSpoken";
+
+// The program's own English texts, built into it.
+const QString EnglishTexts = QStringLiteral(":/translations/english.qm");
+
+QString QtGermanTextsFile() {
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
+}
+
+// `failure` is said on standard error, with the file's name for its %s, when
+// the file cannot be loaded.
+void Install(QCoreApplication& application, const QString& file, const char* failure) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(file) || !QCoreApplication::installTranslator(translator.get())) {
+        std::fprintf(stderr, failure, file.toLocal8Bit().constData());
+        return;
+    }
+    // The application owns it from here; a translator removes itself when it goes.
+    translator.release()->setParent(&application);
+}
+
+}  // namespace
+
+Language LanguageFor(const QStringList& uiLanguages) {
+    if (uiLanguages.isEmpty()) return Language::German;
+    return QLocale(uiLanguages.front()).language() == QLocale::English ? Language::English
+                                                                       : Language::German;
+}
+
+void SpeakTheUsersLanguage(QCoreApplication& application) {
+    if (application.property(SpokenProperty).toBool()) return;
+    application.setProperty(SpokenProperty, true);
+    const QLocale user = QLocale::system();
+    if (LanguageFor(user.uiLanguages()) == Language::English) {
+        QLocale::setDefault(QLocale(QLocale::English, user.language() == QLocale::English
+                                                          ? user.territory()
+                                                          : QLocale::UnitedStates));
+        Install(application, EnglishTexts,
+                PRODUCT_PROGRAM ": the program's English texts (%s) could not be loaded\n");
+        return;
+    }
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Install(application, QtGermanTextsFile(),
+            PRODUCT_PROGRAM
+            ": Qt's German texts (%s) could not be loaded; Qt's own texts stay English\n");
+}
+
+}  // namespace window

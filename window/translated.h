@@ -1,0 +1,11 @@
+#pragma once
+
+#include "drill/language.h"
+
+// The drill's texts as the program's installed translations give them: in
+// English for an English locale, else in German as the drill writes them.
+namespace window {
+
+const drill::Language& Translated();
+
+}  // namespace window
