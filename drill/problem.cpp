@@ -86,10 +86,13 @@ std::string BaseQuestion(const Problem& problem, const Language& language) {
     }
 }
 
-// Draws the wording of the problem's kind and asks the question in German.
-void AskInADrawnWording(Problem& problem, RandomSource& random, int32_t wordings) {
+using QuestionBuilder = std::string (*)(const Problem&, const Language&);
+
+// Draws one of the builder's wordings and asks its question in German.
+void AskInADrawnWording(Problem& problem, RandomSource& random, int32_t wordings,
+                        QuestionBuilder question) {
     problem.QuestionWording = Draw(random, wordings);
-    problem.QuestionText = Question(problem, German());
+    problem.QuestionText = question(problem, German());
 }
 
 }  // namespace
@@ -135,19 +138,19 @@ void PickUnit(Problem& problem, RandomSource& random) {
 
 void AskRate(Problem& problem, RandomSource& random) {
     PickUnit(problem, random);
-    AskInADrawnWording(problem, random, 3);
+    AskInADrawnWording(problem, random, 3, RateQuestion);
     problem.ExpectedUnit = "%";
 }
 
 void AskValue(Problem& problem, RandomSource& random) {
     PickUnit(problem, random);
-    AskInADrawnWording(problem, random, 2);
+    AskInADrawnWording(problem, random, 2, ValueQuestion);
     problem.ExpectedUnit = problem.UnitText;
 }
 
 void AskBase(Problem& problem, RandomSource& random) {
     PickUnit(problem, random);
-    AskInADrawnWording(problem, random, 3);
+    AskInADrawnWording(problem, random, 3, BaseQuestion);
     problem.ExpectedUnit = problem.UnitText;
 }
 

@@ -111,7 +111,7 @@ Without options it opens the game window.</translation>
     <message>
         <location filename="../drill/judge.cpp" line="+62"/>
         <source> p = W / G * 100 ;  G = %1;  W = %2</source>
-        <translation> p = part / whole * 100 ;  whole = %1;  part = %2</translation>
+        <translation> p = part/whole * 100 ;  whole = %1;  part = %2</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -90,9 +90,9 @@ void SheetCommandTest::badRequestsAreRefusedAndLeaveNoFile_data() {
     row("two files", sheet + "other.pdf", "one file; unexpected argument 'other\\.pdf'");
     row("an unknown option", sheet + "--bogus", "Unknown option 'bogus'");
     row("a sheet option without --worksheet", QStringLiteral("--level 3"),
-        "--level goes only with --worksheet\\.");
+        "--level geht nur zusammen mit --worksheet\\.");
     row("--no-solutions without --worksheet", QStringLiteral("--no-solutions"),
-        "--no-solutions goes only with --worksheet\\.");
+        "--no-solutions geht nur zusammen mit --worksheet\\.");
     row("a folder that does not exist", QStringLiteral("--worksheet /nonexistent-folder/sheet.pdf"),
         "cannot write the worksheet to '/nonexistent-folder/sheet\\.pdf': ");
     row("a folder nobody can write in", QStringLiteral("--worksheet /proc/sheet.pdf"),
@@ -103,7 +103,7 @@ void SheetCommandTest::badRequestsAreRefusedAndLeaveNoFile_data() {
     row("numbers per pupil on paper", sheet + "--per-pupil",
         "--per-pupil goes only with an assignment file \\(FILE\\.talmiron\\)\\.");
     row("a hand-in folder without --worksheet", QStringLiteral("--hand-in abgabe"),
-        "--hand-in goes only with --worksheet\\.");
+        "--hand-in geht nur zusammen mit --worksheet\\.");
     row("an assignment in a folder that does not exist",
         QStringLiteral("--worksheet /nonexistent-folder/7b.talmiron"),
         "cannot write the assignment to '/nonexistent-folder/7b\\.talmiron': ");
