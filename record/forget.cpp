@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "record/words.h"
+
 namespace record {
 namespace {
 
@@ -27,7 +29,8 @@ QStringList RecordFiles(const QString& path) {
 bool SaysYes(std::string answer) {
     for (char& letter : answer) letter = static_cast<char>(std::tolower(letter));
     while (!answer.empty() && (answer.back() == ' ' || answer.back() == '\r')) answer.pop_back();
-    return answer == "j" || answer == "ja";
+    // Yes in either of the program's languages.
+    return answer == "j" || answer == "ja" || answer == "y" || answer == "yes";
 }
 
 }  // namespace
@@ -35,25 +38,25 @@ bool SaysYes(std::string answer) {
 int Forget(const QString& path, std::istream& in, std::ostream& out) {
     const QStringList files = RecordFiles(path);
     if (files.isEmpty()) {
-        out << "Es gibt kein Lernprotokoll: " << path.toStdString() << " fehlt.\n";
+        out << Words::tr("Es gibt kein Lernprotokoll: %1 fehlt.").arg(path).toStdString() << '\n';
         return 0;
     }
-    out << "Das Lernprotokoll wird endgültig gelöscht:\n";
+    out << Words::tr("Das Lernprotokoll wird endgültig gelöscht:").toStdString() << '\n';
     for (const QString& file : files) out << "  " << file.toStdString() << '\n';
-    out << "Löschen? [j/N] " << std::flush;
+    out << Words::tr("Löschen? [j/N]").toStdString() << ' ' << std::flush;
     std::string answer;
     if (!std::getline(in, answer) || !SaysYes(answer)) {
-        out << "Nichts gelöscht.\n";
+        out << Words::tr("Nichts gelöscht.").toStdString() << '\n';
         return 0;
     }
     int status = 0;
     for (const QString& file : files) {
         if (!QFile::remove(file)) {
-            out << "Nicht gelöscht: " << file.toStdString() << '\n';
+            out << Words::tr("Nicht gelöscht: %1").arg(file).toStdString() << '\n';
             status = 1;
         }
     }
-    if (status == 0) out << "Gelöscht.\n";
+    if (status == 0) out << Words::tr("Gelöscht.").toStdString() << '\n';
     return status;
 }
 

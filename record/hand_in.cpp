@@ -15,6 +15,7 @@
 #include "drill/assignment.h"
 #include "record/journal.h"
 #include "record/places.h"
+#include "record/words.h"
 
 namespace record {
 namespace {
@@ -103,7 +104,7 @@ std::optional<std::string> HandIn::Claim(const QString& folder) {
         }
         return std::nullopt;
     }
-    return "keinen freien Dateinamen für die Abgabe gefunden";
+    return Words::tr("keinen freien Dateinamen für die Abgabe gefunden").toStdString();
 }
 
 std::optional<std::string> HandIn::Write(const Entry& entry) {

@@ -22,6 +22,7 @@
 #include "record/report.h"
 #include "record/schema.h"
 #include "record/wait_for_file.h"
+#include "record/words.h"
 
 namespace record {
 namespace {
@@ -120,12 +121,12 @@ std::optional<std::string> FoldLogIn(const QSqlDatabase& database) {
     if (!checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"))) {
         why = Explain(checkpoint.lastError());
     } else if (!checkpoint.next()) {
-        why = "SQLite meldet kein Ergebnis";
+        why = Words::tr("SQLite meldet kein Ergebnis").toStdString();
     } else if (checkpoint.value(0).toInt() != 0) {
-        why = "ein anderes Programm hat die Datei geöffnet";
+        why = Words::tr("ein anderes Programm hat die Datei geöffnet").toStdString();
     } else if (const int folded = checkpoint.value(2).toInt(), pages = checkpoint.value(1).toInt();
                folded != pages) {
-        why = "nur " + std::to_string(folded) + " von " + std::to_string(pages) + " Seiten";
+        why = Words::tr("nur %1 von %2 Seiten").arg(folded).arg(pages).toStdString();
     } else {
         return std::nullopt;
     }
@@ -156,10 +157,11 @@ std::optional<std::string> MoveAside(const QString& path) {
     for (const char* companion : Companions) {
         const QString from = path + QLatin1String(companion);
         if (QFileInfo::exists(from) && !QFile::rename(from, aside + QLatin1String(companion)))
-            return "die beschädigte Datei lässt sich nicht beiseitelegen";
+            return Words::tr("die beschädigte Datei lässt sich nicht beiseitelegen").toStdString();
     }
-    Say(path, "war beschädigt und liegt jetzt unter " + aside.toStdString() +
-                  "; ein neues wird begonnen.");
+    Say(path, Words::tr("war beschädigt und liegt jetzt unter %1; ein neues wird begonnen.")
+                  .arg(aside)
+                  .toStdString());
     return std::nullopt;
 }
 
@@ -178,16 +180,19 @@ std::optional<std::string> MakePrivatePlace(const QString& path) {
     const QFileInfo file(path);
     const QString folder = file.absolutePath();
     if (!QFileInfo::exists(folder) && !QDir().mkpath(folder))
-        return "der Ordner lässt sich nicht anlegen";
-    if (!MakeOwnersOnly(folder)) return "der Ordner lässt sich nicht auf den Besitzer beschränken";
-    if (file.exists() && !file.isFile()) return "unter diesem Namen liegt keine Datei";
+        return Words::tr("der Ordner lässt sich nicht anlegen").toStdString();
+    if (!MakeOwnersOnly(folder))
+        return Words::tr("der Ordner lässt sich nicht auf den Besitzer beschränken").toStdString();
+    if (file.exists() && !file.isFile())
+        return Words::tr("unter diesem Namen liegt keine Datei").toStdString();
     if (!file.exists()) {
         QFile created(path);
         // Another game of the same user may have made it a moment ago.
         if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly, PrivateFile) &&
             !QFileInfo(path).isFile())
-            return "die Datei lässt sich nicht anlegen (" + created.errorString().toStdString() +
-                   ")";
+            return Words::tr("die Datei lässt sich nicht anlegen (%1)")
+                .arg(created.errorString())
+                .toStdString();
     }
     if (!MakeOwnersOnly(path)) return "die Datei lässt sich nicht auf den Besitzer beschränken";
     return std::nullopt;

@@ -3,12 +3,15 @@
 #include <cstdio>
 
 #include "product/facts.h"
+#include "record/words.h"
 
 namespace record {
 
 void Say(const QString& path, std::string_view what) {
-    std::fprintf(stderr, PRODUCT_PROGRAM ": Lernprotokoll %s: %.*s\n", qUtf8Printable(path),
-                 static_cast<int>(what.size()), what.data());
+    const QString line = Words::tr("%1: Lernprotokoll %2: %3")
+                             .arg(QStringLiteral(PRODUCT_PROGRAM), path,
+                                  QString::fromUtf8(what.data(), qsizetype(what.size())));
+    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
 }
 
 }  // namespace record

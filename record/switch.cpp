@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "product/facts.h"
+#include "record/words.h"
 
 namespace record {
 namespace {
@@ -30,7 +31,7 @@ std::optional<bool> SettingIn(const QString& path) {
     if (!info.exists()) return std::nullopt;
     QFile file(path);
     if (!info.isFile() || info.size() > LargestConfigFile || !file.open(QIODevice::ReadOnly)) {
-        Complain(path, QStringLiteral("keine lesbare Konfigurationsdatei; sie zählt nicht."));
+        Complain(path, Words::tr("keine lesbare Konfigurationsdatei; sie zählt nicht."));
         return std::nullopt;
     }
     QString complaint;
@@ -52,11 +53,9 @@ std::optional<bool> RecordSetting(const QString& text, QString& complaint) {
         if (const auto truth = Truth(value)) {
             setting = truth;
         } else {
-            complaint = QStringLiteral(
-                            "Zeile %1: record=%2 ist weder true noch false; die Zeile "
-                            "zählt nicht.")
-                            .arg(lineNumber)
-                            .arg(value);
+            complaint =
+                Words::tr("Zeile %1: record=%2 ist weder true noch false; die Zeile zählt nicht.")
+                    .arg(QString::number(lineNumber), value);
         }
     }
     return setting;

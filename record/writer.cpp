@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "record/report.h"
+#include "record/words.h"
 
 namespace record {
 
@@ -62,9 +63,9 @@ bool Writer::Finish(std::chrono::milliseconds timeLimit) {
         // The owner goes on without the sink, maybe to its own end: nobody is
         // called from the thread any more.
         stopped_ = nullptr;
-        Stop(lock,
-             "der Datenträger antwortet beim Beenden nicht; was noch nicht "
-             "geschrieben war, fehlt");
+        Stop(lock, Words::tr("der Datenträger antwortet beim Beenden nicht; was noch nicht "
+                             "geschrieben war, fehlt")
+                       .toStdString());
         changed_.wait(lock, [this] { return stoppedCalls_ == 0; });
         return false;
     }
@@ -119,7 +120,9 @@ void Writer::Stop(std::unique_lock<std::mutex>& lock, const std::string& why) {
     failed_ = true;
     queue_.clear();
     changed_.notify_all();
-    Say(path_, why + "; es wird nicht aufgezeichnet.");
+    Say(path_, Words::tr("%1; es wird nicht aufgezeichnet.")
+                   .arg(QString::fromStdString(why))
+                   .toStdString());
     if (!stopped_) return;
     const Stopped stopped = stopped_;
     ++stoppedCalls_;

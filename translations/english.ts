@@ -686,6 +686,114 @@ Without options it opens the game window.</translation>
     </message>
 </context>
 <context>
+    <name>Record</name>
+    <message>
+        <location filename="../record/forget.cpp" line="+41"/>
+        <source>Es gibt kein Lernprotokoll: %1 fehlt.</source>
+        <translation>There is no learning record: %1 is missing.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Das Lernprotokoll wird endgültig gelöscht:</source>
+        <translation>The learning record is deleted for good:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Löschen? [j/N]</source>
+        <translation>Delete? [y/N]</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nichts gelöscht.</source>
+        <translation>Nothing deleted.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Nicht gelöscht: %1</source>
+        <translation>Not deleted: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Gelöscht.</source>
+        <translation>Deleted.</translation>
+    </message>
+    <message>
+        <location filename="../record/hand_in.cpp" line="+107"/>
+        <source>keinen freien Dateinamen für die Abgabe gefunden</source>
+        <translation>found no free file name for the hand-in</translation>
+    </message>
+    <message>
+        <location filename="../record/journal.cpp" line="+124"/>
+        <source>SQLite meldet kein Ergebnis</source>
+        <translation>SQLite reports no result</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ein anderes Programm hat die Datei geöffnet</source>
+        <translation>another program has the file open</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>nur %1 von %2 Seiten</source>
+        <translation>only %1 of %2 pages</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>die beschädigte Datei lässt sich nicht beiseitelegen</source>
+        <translation>the damaged file cannot be put aside</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>war beschädigt und liegt jetzt unter %1; ein neues wird begonnen.</source>
+        <translation>was damaged and is now kept as %1; a new one is begun.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>der Ordner lässt sich nicht anlegen</source>
+        <translation>the folder cannot be made</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>der Ordner lässt sich nicht auf den Besitzer beschränken</source>
+        <translation>the folder cannot be limited to its owner</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unter diesem Namen liegt keine Datei</source>
+        <translation>what has this name is no file</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>die Datei lässt sich nicht anlegen (%1)</source>
+        <translation>the file cannot be made (%1)</translation>
+    </message>
+    <message>
+        <location filename="../record/report.cpp" line="+11"/>
+        <source>%1: Lernprotokoll %2: %3</source>
+        <translation>%1: learning record %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../record/switch.cpp" line="+34"/>
+        <source>keine lesbare Konfigurationsdatei; sie zählt nicht.</source>
+        <translation>no readable configuration file; it does not count.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Zeile %1: record=%2 ist weder true noch false; die Zeile zählt nicht.</source>
+        <translation>line %1: record=%2 is neither true nor false; the line does not count.</translation>
+    </message>
+    <message>
+        <location filename="../record/writer.cpp" line="+66"/>
+        <source>der Datenträger antwortet beim Beenden nicht; was noch nicht geschrieben war, fehlt</source>
+        <translation>the disk does not answer at the end; what was not yet written is missing</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>%1; es wird nicht aufgezeichnet.</source>
+        <translation>%1; nothing more is recorded.</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <location filename="../window/announcer.cpp" line="+50"/>

@@ -26,6 +26,7 @@ struct DataHome {
 // The user's locale: the variables Qt reads it from, each with its value.
 using Locale = QList<std::pair<QString, QString>>;
 const Locale English{{QStringLiteral("LC_ALL"), QStringLiteral("en_GB.UTF-8")}};
+const Locale German{{QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")}};
 
 Run Start(const QStringList& arguments, bool display, const DataHome& dataHome = DataHome(),
           const QByteArray& input = QByteArray(), const Locale& locale = English) {
@@ -174,7 +175,7 @@ void CommandLineTest::forgetAsksBeforeDeleting() {
         QVERIFY(record.open(QIODevice::WriteOnly));
         record.close();
 
-        const Run run = Start({QStringLiteral("--forget")}, display, dataHome, input);
+        const Run run = Start({QStringLiteral("--forget")}, display, dataHome, input, German);
         QCOMPARE(run.ExitCode, 0);
         QVERIFY2(run.Out.contains(dataHome.Record()), qPrintable(run.Out));
         QVERIFY2(run.Out.contains(QStringLiteral("[j/N]")), qPrintable(run.Out));
