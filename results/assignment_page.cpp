@@ -70,8 +70,10 @@ AssignmentPage::AssignmentPage(const ClassReading& reading, QWidget* parent) : Q
     for (const Table& table : tables_)
         choices_->addItem(QString::fromStdString(table.Assignment.Label));
     label->setBuddy(choices_);
+    choices_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     choice->addWidget(label);
-    choice->addWidget(choices_, 1);
+    choice->addWidget(choices_);
+    choice->addStretch(1);
     layout_->addLayout(choice);
     summary_ = new QLabel(this);
     summary_->setWordWrap(true);
