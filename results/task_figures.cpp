@@ -25,9 +25,14 @@ std::string Simplified(const std::string& typed) {
 }
 
 struct WrongTally {
-    FrequentWrong Answer;
+    Mistake Kind = Mistake::Other;
+    int64_t Pupils = 0;
     std::string FirstGiven;
 };
+
+// No pupil gives a task that many different wrong answers; a crafted hand-in
+// that claims more is not read further than that.
+constexpr std::size_t WrongAnswersKept = 100;
 
 }  // namespace
 
@@ -42,6 +47,7 @@ void AddTaskCheck(AssignmentWork& work, const TaskCheck& check) {
     }
     const std::optional<Mistake> kind = WrongAnswerKind(check.Unreadable, check.Diagnosis);
     if (!kind) return;
+    if (task.Wrong.size() >= WrongAnswersKept) return;
     std::string typed = Simplified(check.Typed);
     const bool given = std::any_of(task.Wrong.cbegin(), task.Wrong.cend(),
                                    [&](const GivenWrong& wrong) { return wrong.Typed == typed; });
@@ -56,7 +62,7 @@ std::vector<TaskFigures> TasksOfAssignment(const std::vector<const AssignmentWor
     for (int number = 1; number <= last; ++number) {
         TaskFigures row;
         row.Number = number;
-        std::vector<WrongTally> wrong;
+        std::map<std::string, WrongTally> wrong;
         for (const AssignmentWork* work : pupils) {
             const auto task = work->find(number);
             if (task == work->end()) continue;
@@ -64,28 +70,24 @@ std::vector<TaskFigures> TasksOfAssignment(const std::vector<const AssignmentWor
             ++row.Answered;
             if (task->second.RightFirstTime) ++row.RightFirstTime;
             for (const GivenWrong& given : task->second.Wrong) {
-                auto tally = std::find_if(wrong.begin(), wrong.end(), [&](const WrongTally& t) {
-                    return t.Answer.Typed == given.Typed;
-                });
-                if (tally == wrong.end())
-                    tally =
-                        wrong.insert(wrong.end(), {{given.Typed, given.Kind, 0}, given.FirstGiven});
-                ++tally->Answer.Pupils;
-                if (given.FirstGiven < tally->FirstGiven) {
-                    tally->FirstGiven = given.FirstGiven;
-                    tally->Answer.Kind = given.Kind;
-                }
+                const auto tally =
+                    wrong.try_emplace(given.Typed, WrongTally{given.Kind, 0, given.FirstGiven})
+                        .first;
+                ++tally->second.Pupils;
+                if (given.FirstGiven < tally->second.FirstGiven)
+                    tally->second = {given.Kind, tally->second.Pupils, given.FirstGiven};
             }
         }
-        const auto most = std::min_element(wrong.cbegin(), wrong.cend(),
-                                           [](const WrongTally& a, const WrongTally& b) {
-                                               if (a.Answer.Pupils != b.Answer.Pupils)
-                                                   return a.Answer.Pupils > b.Answer.Pupils;
-                                               if (a.FirstGiven != b.FirstGiven)
-                                                   return a.FirstGiven < b.FirstGiven;
-                                               return a.Answer.Typed < b.Answer.Typed;
-                                           });
-        if (most != wrong.cend()) row.MostFrequentWrong = most->Answer;
+        // The map is sorted by the answers' text, which decides among answers
+        // equal in all else.
+        const auto most =
+            std::min_element(wrong.cbegin(), wrong.cend(), [](const auto& a, const auto& b) {
+                if (a.second.Pupils != b.second.Pupils) return a.second.Pupils > b.second.Pupils;
+                return a.second.FirstGiven < b.second.FirstGiven;
+            });
+        if (most != wrong.cend())
+            row.MostFrequentWrong =
+                FrequentWrong{most->first, most->second.Kind, most->second.Pupils};
         rows.push_back(std::move(row));
     }
     return rows;
