@@ -16,7 +16,8 @@ namespace {
 QString WrongAnswerText(const FrequentWrong& wrong) {
     const QString typed = wrong.Typed.empty() ? AssignmentPage::tr("(nichts eingegeben)")
                                               : QString::fromStdString(wrong.Typed);
-    return AssignmentPage::tr("%1 (%2×)").arg(typed).arg(wrong.Pupils);
+    // In one go: what a pupil typed may hold a "%2" of its own.
+    return AssignmentPage::tr("%1 (%2×)").arg(typed, QString::number(wrong.Pupils));
 }
 
 QList<QStringList> Cells(const std::vector<TaskFigures>& rows) {

@@ -130,8 +130,8 @@ std::unique_ptr<QTextDocument> OverviewDocument(const ClassReading& reading,
     document->addResource(QTextDocument::ImageResource, BarImage, bar);
     document->setHtml(QStringLiteral("<h1>%1</h1><p>Stand: %2, %3 Schüler</p>")
                           .arg(Escaped(OverviewTitle(reading, chosenAssignment)),
-                               QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")))
-                          .arg(reading.Pupils.size()) +
+                               QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+                               QString::number(reading.Pupils.size())) +
                       PupilTable(reading) + MistakeTable(reading) + NoteList(reading));
     return document;
 }

@@ -289,7 +289,7 @@ private slots:
              std::vector<std::pair<std::string, std::vector<results::test::HandInCheck>>>{
                  {"ben",
                   {{1, "3 kg", Mistake::FactorHundred}, {1, "", Mistake::Right, false}, {2}}},
-                 {"mia", {{1}, {2, "150 kg", Mistake::GivenValue}, {3}}},
+                 {"mia", {{1}, {2, "%1 kg", Mistake::Other}, {3}}},
                  {"tom", {{1, "3 kg", Mistake::FactorHundred}, {2}}}})
             QCOMPARE(results::test::WriteHandIn(
                          handIns.filePath(QString::fromStdString(login) + ".sqlite"), login,
@@ -335,6 +335,8 @@ private slots:
                                 QStringLiteral("Faktor 100")};
         for (int column = 0; column < first.size(); ++column)
             QCOMPARE(table->item(0, column)->text(), first[column]);
+        constexpr int Wrong = 4;
+        QCOMPARE(table->item(1, Wrong)->text(), QStringLiteral("%1 kg (1×)"));
         QTest::qWait(50);
         QVERIFY2(ScrollingSideways(*tabs->currentWidget()).isEmpty(),
                  qPrintable(ScrollingSideways(*tabs->currentWidget()).join(u',')));
