@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ struct Case {
     std::vector<std::vector<TaskCheck>> Pupils;
     std::vector<Row> Rows;
 };
+
+// The row's name, not its bytes, in the test's name.
+void PrintTo(const Case& row, std::ostream* out) { *out << row.Name; }
 
 class TaskTable : public testing::TestWithParam<Case> {};
 
