@@ -5,7 +5,8 @@
 // every check); only the reading is timed. A school's 1,000 records are the
 // class's copied over and over: writing 2 million checks through the recorder
 // takes longer than a benchmark should, and the reader opens and sums up every
-// file all the same before it finds the logins it has seen.
+// file all the same before it finds the logins it has seen. Beside them, 30
+// hand-ins of one assignment, read with the table of its tasks.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,6 +20,7 @@
 
 #include "results/class_reading.h"
 #include "results/record_file.h"
+#include "tests/results/hand_in_fixture.h"
 #include "tests/results/recorded_pupils.h"
 
 namespace {
@@ -85,6 +87,40 @@ WrittenClass CopySchool(const WrittenClass& schoolClass, int records) {
     return school;
 }
 
+// A class's hand-ins of one assignment of 20 tasks: each pupil answers every
+// task, some wrong first and right at the second try, some typed unreadably.
+WrittenClass WriteHandIns(int pupils) {
+    constexpr int Tasks = 20;
+    WrittenClass written{
+        std::make_unique<QTemporaryDir>(TemporaryBase() + QStringLiteral("/results-bench-XXXXXX"))};
+    const record::AssignmentRef assignment{"7b-1", "Prozente für die 7b"};
+    for (int pupil = 0; pupil < pupils; ++pupil) {
+        std::vector<results::test::HandInCheck> checks;
+        for (int task = 1; task <= Tasks; ++task) {
+            switch ((pupil + task) % 4) {
+                case 0:
+                    checks.push_back({task, "3 kg", drill::Mistake::FactorHundred});
+                    checks.push_back({task, "", drill::Mistake::Right, false});
+                    break;
+                case 1:
+                    checks.push_back({task, "drei", drill::Mistake::Unreadable});
+                    [[fallthrough]];
+                default: checks.push_back({task});
+            }
+        }
+        const QString path = written.Folder->filePath(
+            QStringLiteral("schueler-%1.sqlite").arg(pupil, 4, 10, QLatin1Char('0')));
+        const std::string problem = results::test::WriteHandIn(
+            path, "schueler" + std::to_string(pupil), assignment, 1'800'000'000 + pupil, checks);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "results_bench: %s\n", problem.c_str());
+            std::exit(1);
+        }
+        written.Checks += ChecksIn(path);
+    }
+    return written;
+}
+
 void OpenAndSumUp(benchmark::State& state, const WrittenClass* written) {
     std::size_t records = 0;
     for (auto _ : state) {
@@ -99,11 +135,29 @@ void OpenAndSumUp(benchmark::State& state, const WrittenClass* written) {
 
 }  // namespace
 
+// The overview and the table of the assignment's tasks, as the window shows them.
+void OpenHandIns(benchmark::State& state, const WrittenClass* written) {
+    std::size_t tasks = 0;
+    for (auto _ : state) {
+        const results::ClassReading reading =
+            results::ReadClass(results::FindRecordFiles({written->Folder->path()}));
+        tasks = results::TasksOf(reading, "7b-1").size();
+        benchmark::DoNotOptimize(reading.Pupils.data());
+    }
+    state.counters["tasks"] = static_cast<double>(tasks);
+    state.counters["checks"] = static_cast<double>(written->Checks);
+}
+
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     const WrittenClass schoolClass = WriteClass(30);
     benchmark::RegisterBenchmark("open a class, 30 pupils", OpenAndSumUp, &schoolClass)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    const WrittenClass handIns = WriteHandIns(30);
+    benchmark::RegisterBenchmark("open a class's hand-ins of one assignment, 30 pupils",
+                                 OpenHandIns, &handIns)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     const WrittenClass school = CopySchool(schoolClass, 1000);

@@ -1,5 +1,7 @@
 #include "results/class_reading.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -43,6 +45,38 @@ std::vector<PupilFigures> ClassReading::Figures() const {
     figures.reserve(Pupils.size());
     for (const PupilEntry& pupil : Pupils) figures.push_back(pupil.Figures);
     return figures;
+}
+
+std::vector<AssignmentChoice> AssignmentsIn(const ClassReading& reading) {
+    std::vector<AssignmentChoice> choices;
+    for (const PupilEntry& pupil : reading.Pupils) {
+        const PupilFigures& figures = pupil.Figures;
+        if (figures.AssignmentId.empty() ||
+            std::any_of(choices.cbegin(), choices.cend(), [&](const AssignmentChoice& choice) {
+                return choice.Id == figures.AssignmentId;
+            }))
+            continue;
+        choices.push_back({figures.AssignmentId, figures.AssignmentTitle.empty()
+                                                     ? figures.AssignmentId
+                                                     : figures.AssignmentTitle});
+    }
+    std::vector<AssignmentChoice> told = choices;
+    for (AssignmentChoice& choice : told) {
+        const auto sameLabel = [&](const AssignmentChoice& other) {
+            return other.Label == choice.Label;
+        };
+        if (std::count_if(choices.cbegin(), choices.cend(), sameLabel) > 1)
+            choice.Label += " (" + choice.Id + ")";
+    }
+    return told;
+}
+
+std::vector<TaskFigures> TasksOf(const ClassReading& reading, const std::string& assignmentId) {
+    std::vector<const AssignmentWork*> work;
+    for (const PupilEntry& pupil : reading.Pupils)
+        if (!assignmentId.empty() && pupil.Figures.AssignmentId == assignmentId)
+            work.push_back(&pupil.Figures.Work);
+    return TasksOfAssignment(work);
 }
 
 QStringList FindRecordFiles(const QStringList& filesAndFolders) {

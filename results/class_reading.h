@@ -1,11 +1,13 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <QString>
 #include <QStringList>
 
 #include "results/figures.h"
+#include "results/task_figures.h"
 
 namespace results {
 
@@ -30,6 +32,20 @@ struct ClassReading {
 
     std::vector<PupilFigures> Figures() const;
 };
+
+// An assignment some of the pupils handed in, as the teacher picks it.
+struct AssignmentChoice {
+    std::string Id;
+    // Its title, or its id where it has none; with the id added where two
+    // assignments share a title.
+    std::string Label;
+};
+
+// The assignments handed in, in the order first found.
+std::vector<AssignmentChoice> AssignmentsIn(const ClassReading& reading);
+
+// The table of an assignment's tasks over the hand-ins shown for it.
+std::vector<TaskFigures> TasksOf(const ClassReading& reading, const std::string& assignmentId);
 
 // The files a teacher named and, inside each folder named and its
 // subfolders, those whose names end in .sqlite, .sqlite3 or .db; sorted by

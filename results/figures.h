@@ -9,6 +9,7 @@
 
 #include "drill/problem.h"
 #include "results/mistake.h"
+#include "results/task_figures.h"
 
 namespace results {
 
@@ -56,6 +57,8 @@ struct PupilFigures {
     // Checks whose kind or mistake the record names in codes it should not
     // hold: left out of the figures, and worth a doubt.
     int64_t ForeignChecks = 0;
+    // A hand-in's answers task by task; empty for a learning record.
+    AssignmentWork Work;
 
     std::optional<double> FirstTimeRate() const { return Percent(Successes, Tasks); }
     std::optional<double> FirstTimeRate(drill::ProblemKind kind) const;

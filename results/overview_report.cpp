@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDate>
 #include <QImage>
 #include <QPageLayout>
@@ -108,25 +109,41 @@ QString NoteList(const ClassReading& reading) {
 
 }  // namespace
 
-std::unique_ptr<QTextDocument> OverviewDocument(const ClassReading& reading) {
+QString OverviewTitle(const ClassReading& reading, const std::string& chosenAssignment) {
+    const QString title = QStringLiteral("Auswertung: Klassenübersicht");
+    const std::vector<AssignmentChoice> assignments = AssignmentsIn(reading);
+    const auto chosen = std::find_if(
+        assignments.cbegin(), assignments.cend(),
+        [&](const AssignmentChoice& assignment) { return assignment.Id == chosenAssignment; });
+    if (chosen != assignments.cend() || assignments.size() == 1)
+        return QCoreApplication::translate("results::OverviewReport", "%1, Übung „%2“")
+            .arg(title, QString::fromStdString(
+                            (chosen != assignments.cend() ? *chosen : assignments.front()).Label));
+    return title;
+}
+
+std::unique_ptr<QTextDocument> OverviewDocument(const ClassReading& reading,
+                                                const std::string& chosenAssignment) {
     auto document = std::make_unique<QTextDocument>();
     QImage bar(1, 1, QImage::Format_RGB32);
     bar.fill(QColor(0x3a, 0x6e, 0xa5));
     document->addResource(QTextDocument::ImageResource, BarImage, bar);
-    document->setHtml(QStringLiteral("<h1>Auswertung: Klassenübersicht</h1><p>Stand: %1, %2 "
-                                     "Schüler</p>")
-                          .arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")))
-                          .arg(reading.Pupils.size()) +
+    document->setHtml(QStringLiteral("<h1>%1</h1><p>Stand: %2, %3 Schüler</p>")
+                          .arg(Escaped(OverviewTitle(reading, chosenAssignment)),
+                               QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+                               QString::number(reading.Pupils.size())) +
                       PupilTable(reading) + MistakeTable(reading) + NoteList(reading));
     return document;
 }
 
-void PrintOverview(const ClassReading& reading, QPagedPaintDevice& device) {
+void PrintOverview(const ClassReading& reading, const std::string& chosenAssignment,
+                   QPagedPaintDevice& device) {
     device.setPageOrientation(QPageLayout::Landscape);
-    OverviewDocument(reading)->print(&device);
+    OverviewDocument(reading, chosenAssignment)->print(&device);
 }
 
-bool WriteOverviewPdf(const QString& path, const ClassReading& reading, QString& problem) {
+bool WriteOverviewPdf(const QString& path, const ClassReading& reading,
+                      const std::string& chosenAssignment, QString& problem) {
     // Written beside and renamed: a failed write leaves no half a PDF.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -135,9 +152,9 @@ bool WriteOverviewPdf(const QString& path, const ClassReading& reading, QString&
     }
     {
         QPdfWriter writer(&file);
-        writer.setTitle(QStringLiteral("Auswertung: Klassenübersicht"));
+        writer.setTitle(OverviewTitle(reading, chosenAssignment));
         writer.setPageSize(QPageSize(QPageSize::A4));
-        PrintOverview(reading, writer);
+        PrintOverview(reading, chosenAssignment, writer);
     }
     if (!file.commit()) {
         problem = file.errorString();

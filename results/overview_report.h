@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <QPagedPaintDevice>
 #include <QString>
@@ -11,13 +12,21 @@
 namespace results {
 
 // The class overview for paper: a heading, the table, the class's mistakes,
-// and the files left out or doubted with their reasons.
-std::unique_ptr<QTextDocument> OverviewDocument(const ClassReading& reading);
+// and the files left out or doubted with their reasons. The heading names
+// the class's assignment: the one chosen on screen, or the one all hand-ins
+// belong to.
+std::unique_ptr<QTextDocument> OverviewDocument(const ClassReading& reading,
+                                                const std::string& chosenAssignment = {});
+
+// The heading of the paper, which is also the PDF's title.
+QString OverviewTitle(const ClassReading& reading, const std::string& chosenAssignment);
 
 // Prints onto a printer or a PDF writer, in landscape, since the table is wide.
-void PrintOverview(const ClassReading& reading, QPagedPaintDevice& device);
+void PrintOverview(const ClassReading& reading, const std::string& chosenAssignment,
+                   QPagedPaintDevice& device);
 
 // Writes the overview as a PDF file; on failure says why.
-bool WriteOverviewPdf(const QString& path, const ClassReading& reading, QString& problem);
+bool WriteOverviewPdf(const QString& path, const ClassReading& reading,
+                      const std::string& chosenAssignment, QString& problem);
 
 }  // namespace results

@@ -89,6 +89,34 @@ bool ReadChecks(RecordFile& file, PupilFigures& figures) {
     return !file.Failed(*groups);
 }
 
+// A hand-in's checks task by task; a learning record's are not the work of
+// one assignment.
+bool ReadTaskChecks(RecordFile& file, PupilFigures& figures) {
+    if (figures.AssignmentId.empty()) return true;
+    const record::AnswerExpressions stored = record::AnswerExpressionsOf(file.SchemaVersion());
+    std::optional<QSqlQuery> checks = file.Select(QString::fromStdString(
+        "SELECT task_number, " + stored.Kind + ", p6, g, w600, unit, " + stored.Question +
+        ", typed, checked_at, first_try = 1, correct = 1, input_error IS NOT NULL, " +
+        stored.Mistake + " FROM answer WHERE task_number IS NOT NULL ORDER BY id"));
+    if (!checks) return false;
+    while (checks->next()) {
+        const std::optional<drill::ProblemKind> kind = KindOf(checks->value(1));
+        // Rows the figures leave out are left out here too.
+        if (!kind) continue;
+        AddTaskCheck(figures.Work,
+                     {ToInt32(checks->value(0)),
+                      {*kind, ToInt32(checks->value(2)), ToInt32(checks->value(3)),
+                       ToInt32(checks->value(4)), Utf8(checks->value(5)), Utf8(checks->value(6))},
+                      Utf8(checks->value(7)),
+                      Utf8(checks->value(8)),
+                      checks->value(9).toBool(),
+                      checks->value(10).toBool(),
+                      checks->value(11).toBool(),
+                      MistakeOf(checks->value(12))});
+    }
+    return !file.Failed(*checks);
+}
+
 QString Doubt(const PupilFigures& figures) {
     int64_t rightFirstTime = 0;
     for (const KindTally& tally : figures.ByKind) rightFirstTime += tally.RightFirstTime;
@@ -115,7 +143,7 @@ RecordSummary SummariseRecord(const QString& path) {
         return {std::nullopt, file.IsOpen() ? QStringLiteral("kein Lernprotokoll (kein Schüler)")
                                             : file.Problem()};
     if (!ReadGameTotals(file, figures) || !ReadAssignment(file, figures) ||
-        !ReadChecks(file, figures))
+        !ReadChecks(file, figures) || !ReadTaskChecks(file, figures))
         return {std::nullopt, file.Problem()};
     const QString doubt = Doubt(figures);
     return {std::move(figures), doubt};

@@ -107,7 +107,7 @@ int RunMode(int& argc, char* argv[], bool hasDisplay, app::DressWindows dressWin
                 Written(WriteOverviewCsv(parser.value(options.Csv), reading.Figures(), problem),
                         parser.value(options.Csv), problem);
         if (parser.isSet(options.Pdf))
-            written &= Written(WriteOverviewPdf(parser.value(options.Pdf), reading, problem),
+            written &= Written(WriteOverviewPdf(parser.value(options.Pdf), reading, {}, problem),
                                parser.value(options.Pdf), problem);
         return written ? status : WriteFailed;
     }

@@ -21,6 +21,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "results/assignment_page.h"
 #include "results/charts.h"
 #include "results/class_table_model.h"
 #include "results/csv_export.h"
@@ -55,6 +56,7 @@ void ResultsWindow::ShowReading() {
                                                 : QStringLiteral("Auswertung"));
     setAccessibleName(windowTitle());
     tabs_ = nullptr;
+    assignment_ = nullptr;
     model_ = nullptr;
     sorted_ = nullptr;
     auto* page = new QWidget(this);
@@ -73,10 +75,16 @@ void ResultsWindow::ShowReading() {
         tabs_->setAccessibleName(QStringLiteral("Seiten"));
         tabs_->setTabsClosable(true);
         tabs_->addTab(ClassPage(), QStringLiteral("Klasse"));
-        // The class page stays.
-        tabs_->tabBar()->setTabButton(0, QTabBar::RightSide, nullptr);
+        if (!AssignmentsIn(reading_).empty()) {
+            assignment_ = new AssignmentPage(reading_, tabs_);
+            assignment_->setAccessibleName(tr("Aufgaben der Übung"));
+            tabs_->addTab(assignment_, tr("Aufgaben der Übung"));
+        }
+        fixedTabs_ = tabs_->count();
+        for (int tab = 0; tab < fixedTabs_; ++tab)
+            tabs_->tabBar()->setTabButton(tab, QTabBar::RightSide, nullptr);
         connect(tabs_, &QTabWidget::tabCloseRequested, this, [this](int tab) {
-            if (tab > 0) tabs_->widget(tab)->deleteLater();
+            if (tab >= fixedTabs_) tabs_->widget(tab)->deleteLater();
         });
         layout->addWidget(tabs_, 1);
     }
@@ -237,7 +245,7 @@ void ResultsWindow::OpenPupil(const QModelIndex& index) {
     if (!index.isValid() || !model_) return;
     const PupilEntry& pupil = model_->Pupil(sorted_->mapToSource(index).row());
     const QString login = QString::fromStdString(pupil.Figures.Login);
-    for (int tab = 1; tab < tabs_->count(); ++tab)
+    for (int tab = fixedTabs_; tab < tabs_->count(); ++tab)
         if (tabs_->widget(tab)->property("path").toString() == pupil.Path) {
             tabs_->setCurrentIndex(tab);
             return;
@@ -246,6 +254,10 @@ void ResultsWindow::OpenPupil(const QModelIndex& index) {
     view->setProperty("path", pupil.Path);
     view->setAccessibleName(QStringLiteral("Schüler %1").arg(login));
     tabs_->setCurrentIndex(tabs_->addTab(view, login));
+}
+
+std::string ResultsWindow::ChosenAssignment() const {
+    return assignment_ ? assignment_->Chosen() : std::string();
 }
 
 void ResultsWindow::SaveCsv() {
@@ -265,7 +277,7 @@ void ResultsWindow::SavePdf() {
                                                       QStringLiteral("PDF-Dateien (*.pdf)"));
     if (path.isEmpty()) return;
     QString problem;
-    if (!WriteOverviewPdf(path, reading_, problem))
+    if (!WriteOverviewPdf(path, reading_, ChosenAssignment(), problem))
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("%1 ließ sich nicht schreiben: %2").arg(path, problem));
 }
@@ -275,7 +287,7 @@ void ResultsWindow::PrintWithPreview() {
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(QStringLiteral("Druckvorschau: Klassenübersicht"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* target) { PrintOverview(reading_, *target); });
+            [this](QPrinter* target) { PrintOverview(reading_, ChosenAssignment(), *target); });
     preview.exec();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <QMainWindow>
 #include <QModelIndex>
 
@@ -11,13 +13,14 @@ class QTabWidget;
 
 namespace results {
 
+class AssignmentPage;
 class ClassTableModel;
 
-// The window "Auswertung": a class overview with a tab per pupil opened from
-// it, or, for a pupil's own record, that pupil's progress alone. Both list
-// the files that were left out or doubted. Records are opened from the menu,
-// from the folders opened last, or by dropping files and folders on the
-// window; without any, the overview says how.
+// The window "Auswertung": a class overview, with the tasks of the assignments
+// handed in, and a tab per pupil opened from it, or, for a pupil's own record, that pupil's
+// progress alone. Both list the files that were left out or doubted. Records are opened from the
+// menu, from the folders opened last, or by dropping files and folders on the window; without any,
+// the overview says how.
 class ResultsWindow final : public QMainWindow {
     Q_OBJECT
 public:
@@ -49,10 +52,15 @@ private:
     QWidget* NotesList(QWidget* parent) const;
     void AddMenus();
     void FillRecentMenu();
+    // The assignment whose tasks are shown; empty without hand-ins.
+    std::string ChosenAssignment() const;
 
     ClassReading reading_;
     Audience audience_;
     QTabWidget* tabs_ = nullptr;
+    // The tabs that stay: the class, and its assignments' tasks.
+    int fixedTabs_ = 0;
+    AssignmentPage* assignment_ = nullptr;
     ClassTableModel* model_ = nullptr;
     QSortFilterProxyModel* sorted_ = nullptr;
     QMenu* recent_ = nullptr;

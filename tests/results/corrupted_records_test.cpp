@@ -1,16 +1,19 @@
-// Many copies of a real record, each damaged at random: flipped bytes, cut
+// Many copies of a real record and hand-in, each damaged at random: flipped bytes, cut
 // short, pages overwritten, zeroed or copied over others. The reader must give
 // figures or a reason for each, never crash, hang (the test's time limit) or
 // write; under the sanitizers it must not touch memory it does not own.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
+#include <utility>
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "results/record_reader.h"
 #include "tests/results/folder_snapshot.h"
+#include "tests/results/record_fixture.h"
 #include "tests/results/recorded_pupils.h"
 
 namespace results::test {
@@ -57,10 +60,24 @@ TEST(CorruptedRecords, giveFiguresOrAReasonAndChangeNothing) {
     QTemporaryDir folder;
     const QString good = folder.filePath("gut.sqlite");
     ASSERT_EQ(PlayAndRecord({"gut", 4, 60, 51}, good, false).Problem, "");
-    QFile original(good);
-    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
-    const QByteArray bytes = original.readAll();
-    ASSERT_GT(bytes.size(), 4 * PageSize) << "too small a record to damage page by page";
+    // Every other copy is of the same answers handed in for an assignment,
+    // so that its tasks are read too.
+    const QString handIn = folder.filePath("abgabe.sqlite");
+    ASSERT_TRUE(QFile::copy(good, handIn));
+    ASSERT_EQ(
+        RunSql(handIn, {"UPDATE game SET assignment_id = '7b-1', assignment_title = 'Prozente'",
+                        "UPDATE answer SET task_number = 1 + id % 60"}),
+        "");
+    std::array<QByteArray, 2> originals;
+    for (const auto& [index, path] : {std::pair{0, good}, std::pair{1, handIn}}) {
+        QFile original(path);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        originals[index] = original.readAll();
+        ASSERT_GT(originals[index].size(), 4 * PageSize)
+            << "too small a record to damage page by page";
+    }
+    const RecordSummary handedIn = SummariseRecord(handIn);
+    ASSERT_TRUE(handedIn.Figures && !handedIn.Figures->Work.empty());
 
     std::mt19937 random(20261216);
     int leftOut = 0;
@@ -68,7 +85,7 @@ TEST(CorruptedRecords, giveFiguresOrAReasonAndChangeNothing) {
         const QString path = folder.filePath(QStringLiteral("kopie-%1.sqlite").arg(copy));
         QFile damaged(path);
         ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-        damaged.write(Damaged(bytes, random));
+        damaged.write(Damaged(originals[copy % 2], random));
         damaged.close();
 
         const FolderSnapshot before = SnapshotOf(folder.path());

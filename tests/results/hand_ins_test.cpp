@@ -3,40 +3,23 @@
 // assignment the latest counts.
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include <QTemporaryDir>
 
-#include "record/journal.h"
 #include "results/class_reading.h"
 #include "results/overview_columns.h"
+#include "results/overview_report.h"
+#include "tests/results/hand_in_fixture.h"
+#include "tests/results/record_fixture.h"
 
 namespace results::test {
 namespace {
 
-// A file of one game with one check, right or not, at `at` seconds.
+// A file of one game of ben with one check, right or not, at `at` seconds.
 void Write(const QString& path, std::optional<record::AssignmentRef> assignment, int64_t at,
            bool right) {
-    record::Journal journal(path, "ben");
-    ASSERT_EQ(journal.Open(), std::nullopt);
-    const record::Time time{std::chrono::seconds{at}};
-    ASSERT_EQ(journal.Write(record::GameStart{time, assignment}), std::nullopt);
-    record::CheckEntry check;
-    check.CheckedAt = time;
-    check.Kind = drill::ProblemKind::Prozentwert;
-    check.P6 = 120;
-    check.G = 150;
-    check.W600 = 18000;
-    check.Unit = "kg";
-    check.Typed = right ? "30 kg" : "7 kg";
-    check.Correct = right;
-    check.FirstTry = true;
-    check.Mistake = right ? drill::Mistake::Right : drill::Mistake::Other;
-    check.TaskNumber = assignment ? std::optional(1) : std::nullopt;
-    check.Attempts = 1;
-    check.Successes = right ? 1 : 0;
-    ASSERT_EQ(journal.Write(check), std::nullopt);
-    ASSERT_EQ(journal.Close(), std::nullopt);
+    ASSERT_EQ(WriteHandIn(path, "ben", assignment, at,
+                          {{1, "7 kg", right ? drill::Mistake::Right : drill::Mistake::Other}}),
+              "");
 }
 
 TEST(HandIns, EachAssignmentIsARowOfItsOwnAndTheLatestAttemptCounts) {
@@ -64,6 +47,83 @@ TEST(HandIns, EachAssignmentIsARowOfItsOwnAndTheLatestAttemptCounts) {
         << reading.Notes[0].Reason.toStdString();
     EXPECT_EQ(std::get<std::string>(OverviewCell(latest, 0)), "ben · Prozente (2 Versuche)");
     EXPECT_EQ(std::get<std::string>(OverviewCell(record, 0)), "ben");
+}
+
+// The task table reads what each hand-in shown kept task by task; learning
+// records, whose games may be of any assignment, and a record of the first
+// schema, which kept no tasks, are not an assignment's work.
+TEST(HandIns, TheTasksOfAnAssignmentAreItsHandInsTaskByTask) {
+    QTemporaryDir folder;
+    const record::AssignmentRef percent{"7b-1", "Prozente"};
+    const record::AssignmentRef again{"7b-2", "Wiederholung"};
+    using drill::Mistake;
+    constexpr int64_t At = 1'800'000'000;
+    ASSERT_EQ(
+        WriteHandIn(folder.filePath("ben.sqlite"), "ben", percent, At,
+                    {{1, "3 kg", Mistake::FactorHundred}, {1, "", Mistake::Right, false}, {2}}),
+        "");
+    ASSERT_EQ(WriteHandIn(folder.filePath("mia.sqlite"), "mia", percent, At,
+                          {{1}, {2, "150 kg", Mistake::GivenValue}}),
+              "");
+    const QString foreign = folder.filePath("tom.sqlite");
+    ASSERT_EQ(WriteHandIn(foreign, "tom", percent, At, {{1, "7 kg", Mistake::Other}}), "");
+    ASSERT_EQ(RunSql(foreign, {"UPDATE answer SET mistake = 'zzz' WHERE correct = 0"}), "");
+    ASSERT_EQ(WriteHandIn(folder.filePath("ben-record.sqlite"), "ben", std::nullopt, At,
+                          {{1, "99 kg", Mistake::Other}}),
+              "");
+    const QString firstSchema = folder.filePath("lea.sqlite");
+    ASSERT_EQ(WriteHandIn(firstSchema, "lea", std::nullopt, At, {{1, "99 kg", Mistake::Other}}),
+              "");
+    ASSERT_EQ(MakeFirstSchema(firstSchema), "");
+    ASSERT_EQ(WriteHandIn(folder.filePath("zoe.sqlite"), "zoe", again, At, {{1}}), "");
+
+    const ClassReading reading = ReadClass(FindRecordFiles({folder.path()}));
+    ASSERT_EQ(reading.Pupils.size(), 6u);
+    for (const PupilEntry& pupil : reading.Pupils) {
+        if (pupil.Figures.AssignmentId.empty()) {
+            EXPECT_TRUE(pupil.Figures.Work.empty()) << pupil.Path.toStdString();
+        }
+    }
+
+    const std::vector<AssignmentChoice> assignments = AssignmentsIn(reading);
+    ASSERT_EQ(assignments.size(), 2u);
+    EXPECT_EQ(assignments[0].Label, "Prozente");
+    EXPECT_EQ(assignments[1].Label, "Wiederholung");
+
+    const std::vector<TaskFigures> tasks = TasksOf(reading, "7b-1");
+    ASSERT_EQ(tasks.size(), 2u);
+    EXPECT_EQ(tasks[0].Question, HandInQuestion(1));
+    EXPECT_EQ(tasks[0].Answered, 3) << "tom's answer of a foreign kind of mistake was given";
+    EXPECT_EQ(tasks[0].RightFirstTime, 1);
+    ASSERT_TRUE(tasks[0].MostFrequentWrong);
+    EXPECT_EQ(tasks[0].MostFrequentWrong->Typed, "3 kg") << "tom's is no kind of mistake";
+    EXPECT_EQ(tasks[0].MostFrequentWrong->Kind, Mistake::FactorHundred);
+    EXPECT_EQ(tasks[1].Answered, 2);
+    EXPECT_EQ(tasks[1].RightFirstTime, 1);
+    ASSERT_TRUE(tasks[1].MostFrequentWrong);
+    EXPECT_EQ(tasks[1].MostFrequentWrong->Kind, Mistake::GivenValue);
+    EXPECT_TRUE(TasksOf(reading, "").empty()) << "learning records are no assignment";
+}
+
+// The paper names the class's assignment: the one chosen, or the only one.
+TEST(HandIns, ThePapersTitleNamesTheAssignment) {
+    QTemporaryDir folder;
+    ASSERT_EQ(WriteHandIn(folder.filePath("ben.sqlite"), "ben",
+                          record::AssignmentRef{"7b-1", "Prozente"}, 1'800'000'000, {{1}}),
+              "");
+    ASSERT_EQ(WriteHandIn(folder.filePath("mia.sqlite"), "mia", std::nullopt, 1'800'000'000, {{1}}),
+              "");
+    const ClassReading one = ReadClass(FindRecordFiles({folder.path()}));
+    EXPECT_EQ(OverviewTitle(one, "").toStdString(),
+              "Auswertung: Klassenübersicht, Übung „Prozente“");
+
+    ASSERT_EQ(WriteHandIn(folder.filePath("zoe.sqlite"), "zoe",
+                          record::AssignmentRef{"7b-2", "Wiederholung"}, 1'800'000'000, {{1}}),
+              "");
+    const ClassReading two = ReadClass(FindRecordFiles({folder.path()}));
+    EXPECT_EQ(OverviewTitle(two, "").toStdString(), "Auswertung: Klassenübersicht");
+    EXPECT_EQ(OverviewTitle(two, "7b-2").toStdString(),
+              "Auswertung: Klassenübersicht, Übung „Wiederholung“");
 }
 
 }  // namespace

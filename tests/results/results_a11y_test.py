@@ -1,7 +1,8 @@
 """The window "Auswertung" over the real accessibility bus, as a screen reader
 meets it: the class table with its headings and one row per pupil, the table
-of numbers beside the chart, and a pupil opened by keys whose page speaks.
-The screen is saved as overview.png and pupil.png in WORK_DIR to look at.
+of numbers beside the chart, a pupil opened by keys whose page speaks, and
+the tasks of an assignment's hand-ins with their headings. The screen is
+saved as overview.png, pupil.png and tasks.png in WORK_DIR to look at.
 Usage: results_a11y_test.py PROGRAM WRITE_SCRIPTED_CLASS SCREEN_GRAB WORK_DIR"""
 
 import os
@@ -18,6 +19,7 @@ HEADINGS = ["Schüler", "Spiele", "Aufgaben", "1. Mal richtig", "Prozentsatz",
 # What the short headings mean, read out as their description.
 MEANINGS = {3: "beim ersten Mal richtig", 4: "Prozentsatz beim ersten Mal richtig",
             7: "höchste Stufe", 8: "zuletzt gespielt"}
+TASK_HEADINGS = ["Nr.", "Aufgabe", "beantwortet", "1. Mal richtig", "häufig falsch", "Fehlerart"]
 
 
 def check(condition, message):
@@ -25,24 +27,33 @@ def check(condition, message):
         raise Failure(message)
 
 
+def write_folder(write_class, work, name, *options):
+    """A fresh folder written by the tool; the first word of each line it prints."""
+    folder = os.path.join(work, name)
+    os.makedirs(folder, exist_ok=True)
+    for file in os.listdir(folder):
+        os.remove(os.path.join(folder, file))
+    return folder, [line.split("\t")[0] for line in
+                    subprocess.run([write_class, folder, *options], capture_output=True,
+                                   text=True, check=True).stdout.splitlines()]
+
+
+def start(program, folder, work):
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    environment.pop("QT_QPA_PLATFORM", None)
+    with open(os.path.join(work, "program.log"), "a") as log:
+        return subprocess.Popen([program, "--results", folder], env=environment, stdout=log,
+                                stderr=subprocess.STDOUT)
+
+
 def main():
     program, write_class, screen_grab, work = sys.argv[1:5]
 
     def save_screen(name):
         subprocess.run([screen_grab, os.path.join(work, name)], check=True)
-    folder = os.path.join(work, "klasse")
-    os.makedirs(folder, exist_ok=True)
-    for name in os.listdir(folder):
-        os.remove(os.path.join(folder, name))
-    logins = [line.split("\t")[0] for line in
-              subprocess.run([write_class, folder], capture_output=True, text=True,
-                             check=True).stdout.splitlines()]
-
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    environment.pop("QT_QPA_PLATFORM", None)
-    with open(os.path.join(work, "program.log"), "w") as log:
-        window = subprocess.Popen([program, "--results", folder], env=environment, stdout=log,
-                                  stderr=subprocess.STDOUT)
+    open(os.path.join(work, "program.log"), "w").close()
+    folder, logins = write_folder(write_class, work, "klasse")
+    window = start(program, folder, work)
     try:
         application = a11y.wait_for("the program on the accessibility bus", a11y.find_application)
         frame = a11y.wait_for("the window 'Auswertung'",
@@ -96,6 +107,35 @@ def main():
         a11y.settle()
         save_screen("pupil.png")
         print(f"class table: {cells.nRows} rows, headings {headings}; page of {first} opened")
+    finally:
+        window.terminate()
+        window.wait(timeout=10)
+
+    folder, _ = write_folder(write_class, work, "abgaben", "--hand-ins")
+    window = start(program, folder, work)
+    try:
+        application = a11y.wait_for("the program on the accessibility bus", a11y.find_application)
+        frame = a11y.wait_for("the window 'Auswertung'",
+                              lambda: a11y.find(application, pyatspi.ROLE_FRAME, "Auswertung"))
+        a11y.wait_for("the window to become active",
+                      lambda: frame.getState().contains(pyatspi.STATE_ACTIVE))
+        a11y.keys("ctrl+Tab")
+        name = "Aufgaben der Übung „Prozente für die 7b“"
+        table = a11y.wait_for("the table of the assignment's tasks",
+                              lambda: a11y.find(frame, pyatspi.ROLE_TABLE, name))
+        cells = table.queryTable()
+        check(cells.nRows == 3, f"{cells.nRows} rows for 3 tasks")
+        headings = [cells.getColumnHeader(i).name for i in range(cells.nColumns)]
+        check(headings == TASK_HEADINGS, f"task headings {headings}")
+        for column in range(cells.nColumns):
+            check(cells.getColumnHeader(column).description != "",
+                  f"heading {headings[column]} has no description")
+        second = [cells.getAccessibleAt(1, column).name for column in range(cells.nColumns)]
+        check(second[2:] == ["3", "1", "24 kg (2×)", "gegebenen Wert übernommen"],
+              f"task 2 reads {second}")
+        a11y.settle()
+        save_screen("tasks.png")
+        print(f"task table: {cells.nRows} rows, headings {headings}")
     finally:
         window.terminate()
         window.wait(timeout=10)

@@ -1,8 +1,10 @@
 // The window "Auswertung" on a class of scripted pupils: the table, its
 // sorting, a pupil opened from it, every chart with its numbers beside it,
-// a pupil's own record, the empty overview and records opened into it, and
-// the overview on paper. Each page is also saved as a picture to look at.
+// a pupil's own record, the empty overview and records opened into it, the
+// tasks of the assignments handed in, and the overview on paper. Each page is also saved as a
+// picture to look at.
 #include <QChartView>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -25,6 +27,7 @@
 #include "results/class_table_model.h"
 #include "results/overview_report.h"
 #include "results/results_window.h"
+#include "tests/results/hand_in_fixture.h"
 #include "tests/results/recorded_pupils.h"
 
 namespace {
@@ -274,6 +277,87 @@ private slots:
         QCOMPARE(notes->count(), 1);
         QCOMPARE(notes->item(0)->text(),
                  QStringLiteral("/schule/abgabe/kaputt.sqlite: weggelassen, leer"));
+    }
+
+    // Hand-ins of two assignments: the teacher picks one, and its table has
+    // a row per task under headings a screen reader reads in whole words.
+    void theTasksOfAnAssignmentAreATableOfTheirOwn() {
+        QTemporaryDir handIns;
+        using drill::Mistake;
+        const record::AssignmentRef percent{"7b-1", "Prozente"};
+        for (const auto& [login, checks] :
+             std::vector<std::pair<std::string, std::vector<results::test::HandInCheck>>>{
+                 {"ben",
+                  {{1, "3 kg", Mistake::FactorHundred}, {1, "", Mistake::Right, false}, {2}}},
+                 {"mia", {{1}, {2, "%1 kg", Mistake::Other}, {3}}},
+                 {"tom", {{1, "3 kg", Mistake::FactorHundred}, {2}}}})
+            QCOMPARE(results::test::WriteHandIn(
+                         handIns.filePath(QString::fromStdString(login) + ".sqlite"), login,
+                         percent, 1'800'000'000, checks),
+                     std::string());
+        QCOMPARE(results::test::WriteHandIn(handIns.filePath("zoe.sqlite"), "zoe",
+                                            record::AssignmentRef{"7b-2", "Wiederholung"},
+                                            1'800'000'000, {{1}}),
+                 std::string());
+        ResultsWindow window(results::ReadClass(results::FindRecordFiles({handIns.path()})),
+                             ResultsWindow::Audience::Teacher);
+        window.resize(1280, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* tabs = window.findChild<QTabWidget*>();
+        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Aufgaben der Übung"));
+        tabs->setCurrentIndex(1);
+        auto* choice = window.findChild<QComboBox*>(QStringLiteral("assignmentChoice"));
+        QVERIFY(choice);
+        QCOMPARE(choice->count(), 2);
+        QCOMPARE(choice->currentText(), QStringLiteral("Prozente"));
+        QVERIFY(!choice->accessibleName().isEmpty());
+
+        auto* table = window.findChild<QTableWidget*>(QStringLiteral("taskTable"));
+        QVERIFY(table);
+        QCOMPARE(table->accessibleName(), QStringLiteral("Aufgaben der Übung „Prozente“"));
+        QCOMPARE(table->rowCount(), 3);
+        const QStringList headings{"Nr.",           "Aufgabe",  "beantwortet", "1. Mal richtig",
+                                   "häufig falsch", "Fehlerart"};
+        QCOMPARE(table->columnCount(), headings.size());
+        for (int column = 0; column < headings.size(); ++column) {
+            const QTableWidgetItem* heading = table->horizontalHeaderItem(column);
+            QCOMPARE(heading->text(), headings[column]);
+            QVERIFY2(!heading->toolTip().isEmpty(), qPrintable(headings[column]));
+            QCOMPARE(heading->data(Qt::AccessibleDescriptionRole).toString(), heading->toolTip());
+        }
+        const QStringList first{"1",
+                                QString::fromStdString(results::test::HandInQuestion(1)),
+                                "3",
+                                "1",
+                                QStringLiteral("3 kg (2×)"),
+                                QStringLiteral("Faktor 100")};
+        for (int column = 0; column < first.size(); ++column)
+            QCOMPARE(table->item(0, column)->text(), first[column]);
+        constexpr int Wrong = 4;
+        QCOMPARE(table->item(1, Wrong)->text(), QStringLiteral("%1 kg (1×)"));
+        QTest::qWait(50);
+        QVERIFY2(ScrollingSideways(*tabs->currentWidget()).isEmpty(),
+                 qPrintable(ScrollingSideways(*tabs->currentWidget()).join(u',')));
+        window.grab().save(QStringLiteral("results-tasks-1280x800.png"));
+
+        choice->setCurrentIndex(1);
+        table = window.findChild<QTableWidget*>(QStringLiteral("taskTable"));
+        QCOMPARE(table->accessibleName(), QStringLiteral("Aufgaben der Übung „Wiederholung“"));
+        QCOMPARE(table->rowCount(), 1);
+
+        // A pupil opened from the class comes after the tabs that stay.
+        auto* classTable = window.findChild<QTableView*>(QStringLiteral("classTable"));
+        window.OpenPupil(classTable->model()->index(0, 0));
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->currentIndex(), 2);
+    }
+
+    void learningRecordsAloneHaveNoTaskTable() {
+        ResultsWindow window(reading_, ResultsWindow::Audience::Teacher);
+        QCOMPARE(window.findChild<QTabWidget*>()->count(), 1);
+        QVERIFY(!window.findChild<QTableWidget*>(QStringLiteral("taskTable")));
     }
 
 private:

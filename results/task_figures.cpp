@@ -1,0 +1,96 @@
+#include "results/task_figures.h"
+
+#include <algorithm>
+
+#include "drill/worksheet.h"
+#include "results/figures.h"
+
+namespace results {
+namespace {
+
+// "300  kg " and "300 kg" are one answer; "1 1/2" and "11/2" stay two.
+std::string Simplified(const std::string& typed) {
+    std::string simple;
+    bool blank = false;
+    for (const char c : typed) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            blank = !simple.empty();
+            continue;
+        }
+        if (blank) simple += ' ';
+        blank = false;
+        simple += c;
+    }
+    return simple;
+}
+
+struct WrongTally {
+    Mistake Kind = Mistake::Other;
+    int64_t Pupils = 0;
+    std::string FirstGiven;
+};
+
+// No pupil gives a task that many different wrong answers; a crafted hand-in
+// that claims more is not read further than that.
+constexpr std::size_t WrongAnswersKept = 100;
+
+}  // namespace
+
+void AddTaskCheck(AssignmentWork& work, const TaskCheck& check) {
+    if (check.Number < 1 || check.Number > drill::MaxSheetTasks) return;
+    const auto [place, first] = work.try_emplace(check.Number);
+    TaskWork& task = place->second;
+    if (first || task.Task.Question.empty()) task.Task = check.Task;
+    if (check.Correct && !check.Unreadable) {
+        if (check.FirstTry) task.RightFirstTime = true;
+        return;
+    }
+    const std::optional<Mistake> kind = WrongAnswerKind(check.Unreadable, check.Diagnosis);
+    if (!kind) return;
+    if (task.Wrong.size() >= WrongAnswersKept) return;
+    std::string typed = Simplified(check.Typed);
+    const bool given = std::any_of(task.Wrong.cbegin(), task.Wrong.cend(),
+                                   [&](const GivenWrong& wrong) { return wrong.Typed == typed; });
+    if (!given) task.Wrong.push_back({std::move(typed), *kind, check.CheckedAt});
+}
+
+std::vector<TaskFigures> TasksOfAssignment(const std::vector<const AssignmentWork*>& pupils) {
+    int last = 0;
+    for (const AssignmentWork* work : pupils)
+        if (!work->empty()) last = std::max(last, work->rbegin()->first);
+    std::vector<TaskFigures> rows;
+    for (int number = 1; number <= last; ++number) {
+        TaskFigures row;
+        row.Number = number;
+        std::map<std::string, WrongTally> wrong;
+        for (const AssignmentWork* work : pupils) {
+            const auto task = work->find(number);
+            if (task == work->end()) continue;
+            if (row.Question.empty()) row.Question = QuestionText(task->second.Task);
+            ++row.Answered;
+            if (task->second.RightFirstTime) ++row.RightFirstTime;
+            for (const GivenWrong& given : task->second.Wrong) {
+                const auto tally =
+                    wrong.try_emplace(given.Typed, WrongTally{given.Kind, 0, given.FirstGiven})
+                        .first;
+                ++tally->second.Pupils;
+                if (given.FirstGiven < tally->second.FirstGiven)
+                    tally->second = {given.Kind, tally->second.Pupils, given.FirstGiven};
+            }
+        }
+        // The map is sorted by the answers' text, which decides among answers
+        // equal in all else.
+        const auto most =
+            std::min_element(wrong.cbegin(), wrong.cend(), [](const auto& a, const auto& b) {
+                if (a.second.Pupils != b.second.Pupils) return a.second.Pupils > b.second.Pupils;
+                return a.second.FirstGiven < b.second.FirstGiven;
+            });
+        if (most != wrong.cend())
+            row.MostFrequentWrong =
+                FrequentWrong{most->first, most->second.Kind, most->second.Pupils};
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace results
