@@ -883,6 +883,136 @@ Without options it opens the game window.</translation>
     </message>
 </context>
 <context>
+    <name>results::AssignmentPage</name>
+    <message>
+        <location filename="../results/assignment_page.cpp" line="+17"/>
+        <source>(nichts eingegeben)</source>
+        <translation>(nothing typed)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (%2×)</source>
+        <translation>%1 (%2×)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>(von niemandem beantwortet)</source>
+        <translation>(answered by nobody)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nummer der Aufgabe in der Übung</source>
+        <translation>number of the task in the assignment</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>die Aufgabe, wie die Schüler sie sahen</source>
+        <translation>the task as the pupils saw it</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>beantwortet</source>
+        <translation>answered</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schüler, die die Aufgabe beantwortet haben</source>
+        <translation>pupils who answered the task</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1. Mal richtig</source>
+        <translation>right 1st time</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schüler, die beim ersten Mal richtig geantwortet haben</source>
+        <translation>pupils who were right at the first try</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>häufig falsch</source>
+        <translation>often wrong</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>die häufigste falsche Antwort, mit der Zahl der Schüler, die sie gegeben haben</source>
+        <translation>the most frequent wrong answer, with the number of pupils who gave it</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fehlerart</source>
+        <translation>Mistake</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>die Fehlerart der häufigsten falschen Antwort</source>
+        <translation>the kind of mistake of the most frequent wrong answer</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Übung:</source>
+        <translation>&amp;Assignment:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Übung</source>
+        <translation>Assignment</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Übung, deren Aufgaben die Tabelle zeigt.</source>
+        <translation>The assignment whose tasks the table shows.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Abgaben: %1 (von mehreren Versuchen eines Schülers zählt der zuletzt gespielte)</source>
+        <translation>Hand-ins: %1 (of several attempts of one pupil, the one played last counts)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>In diesen Abgaben ist keine Aufgabe beantwortet.</source>
+        <translation>No task is answered in these hand-ins.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Aufgaben der Übung „%1“</source>
+        <translation>Tasks of the assignment “%1”</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Eine Zeile je Aufgabe: wie viele Schüler sie beantwortet haben, wie viele beim ersten Mal richtig, und die häufigste falsche Antwort.</source>
+        <translation>One row per task: how many pupils answered it, how many were right at the first try, and the most frequent wrong answer.</translation>
+    </message>
+</context>
+<context>
+    <name>results::OverviewReport</name>
+    <message>
+        <location filename="../results/overview_report.cpp" line="+119"/>
+        <source>%1, Übung „%2“</source>
+        <translation>%1, assignment “%2”</translation>
+    </message>
+</context>
+<context>
+    <name>results::ResultsWindow</name>
+    <message>
+        <location filename="../results/results_window.cpp" line="+80"/>
+        <location line="+1"/>
+        <source>Aufgaben der Übung</source>
+        <translation>Tasks of the assignment</translation>
+    </message>
+</context>
+<context>
     <name>window::AssignmentSession</name>
     <message>
         <location filename="../window/assignment_session.cpp" line="+57"/>
