@@ -134,9 +134,8 @@ ClassReading ReadClass(const QStringList& files) {
                        .arg(login, shown.Path)
                  : QStringLiteral("ein früherer Versuch von „%1“ an „%2“ (%3 Versuche); gezählt "
                                   "wird der letzte, %4")
-                       .arg(login, title)
-                       .arg(shown.Figures.Attempts)
-                       .arg(shown.Path),
+                       // One arg() for all: a login or title may hold "%3".
+                       .arg(login, title, QString::number(shown.Figures.Attempts), shown.Path),
              true});
     }
     return reading;
