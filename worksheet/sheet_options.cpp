@@ -56,10 +56,11 @@ SheetOptions::SheetOptions()
                 QStringLiteral("For an assignment: each pupil gets numbers of their own, drawn "
                                "from the seed and the login.")),
       for_(ValueOption("for",
-                       "Make a practice sheet for the pupil of a learning record or hand-in, or "
-                       "for the class of a folder of them: at the level last reached, aimed at "
-                       "the kind of task missed most and the frequent mistakes, with tips.",
-                       "RECORD|HAND-IN|FOLDER")) {}
+                       "Make a practice sheet for the pupil of RECORD, a learning record or a "
+                       "hand-in, or for the class of a folder of them: at the level last "
+                       "reached, aimed at the kind of task missed most and the frequent "
+                       "mistakes, with tips.",
+                       "RECORD")) {}
 
 void SheetOptions::AddTo(QCommandLineParser& parser) const {
     parser.addOptions({worksheet_, level_, count_, kinds_, seed_, noSolutions_, handIn_, title_,
