@@ -2,6 +2,7 @@
 // sorting, a pupil opened from it, every chart with its numbers beside it,
 // a pupil's own record, the empty overview and records opened into it, and
 // the overview on paper. Each page is also saved as a picture to look at.
+#include <QApplication>
 #include <QChartView>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextTable>
+#include <QTimer>
 #include <QUrl>
 
 #include "results/class_reading.h"
@@ -274,6 +276,37 @@ private slots:
         QCOMPARE(notes->count(), 1);
         QCOMPARE(notes->item(0)->text(),
                  QStringLiteral("/schule/abgabe/kaputt.sqlite: weggelassen, leer"));
+    }
+
+    // "Übungsblatt …" makes the sheet of what is shown: the class on the
+    // overview, the pupil on the pupil's tab.
+    void thePracticeSheetIsForThePupilShownOrTheClass() {
+        ResultsWindow window(reading_, ResultsWindow::Audience::Teacher);
+        window.show();
+        QAction* practice = nullptr;
+        for (QAction* action : window.menuBar()->findChildren<QAction*>())
+            if (action->text() == QStringLiteral("Ü&bungsblatt …")) practice = action;
+        QVERIFY(practice && practice->isEnabled());
+        const auto dialogTitle = [&] {
+            QString title;
+            QTimer::singleShot(0, [&] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                if (!dialog) return;
+                title = dialog->windowTitle();
+                dialog->close();
+            });
+            practice->trigger();
+            return title;
+        };
+        QCOMPARE(dialogTitle(), QStringLiteral("Übungsblatt für die Klasse – TalmiRon"));
+        auto* table = window.findChild<QTableView*>(QStringLiteral("classTable"));
+        window.OpenPupil(table->model()->index(0, 0));
+        const QString login = table->model()->index(0, 0).data().toString();
+        QCOMPARE(dialogTitle(), QStringLiteral("Übungsblatt für %1 – TalmiRon").arg(login));
+
+        ResultsWindow empty(ClassReading{}, ResultsWindow::Audience::Teacher);
+        for (QAction* action : empty.menuBar()->findChildren<QAction*>())
+            if (action->text() == QStringLiteral("Ü&bungsblatt …")) QVERIFY(!action->isEnabled());
     }
 
 private:
