@@ -21,7 +21,7 @@
 namespace {
 
 // With the second tries, about 40 checks a game of 31 tasks.
-constexpr int Games = 250;
+constexpr int Games = 260;
 constexpr int TasksEach = 31;
 
 struct WrittenRecord {
@@ -33,8 +33,9 @@ struct WrittenRecord {
 WrittenRecord WriteRecord() {
     const QString base =
         QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-    WrittenRecord written{
-        std::make_unique<QTemporaryDir>(base + QStringLiteral("/practice-bench-XXXXXX"))};
+    WrittenRecord written;
+    written.Folder =
+        std::make_unique<QTemporaryDir>(base + QStringLiteral("/practice-bench-XXXXXX"));
     written.Path = written.Folder->filePath(QStringLiteral("lernprotokoll.sqlite"));
     const auto start = std::chrono::steady_clock::now();
     const results::test::RecordedPupil recorded =
