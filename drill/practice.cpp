@@ -75,7 +75,12 @@ std::vector<SheetTask> DrawPractice(const SheetRequest& request, const PracticeA
                                     RandomSource& random) {
     if (aim.IsPlain()) return DrawSheet(request, random);
     const std::vector<ProblemKind> requested = InDrawOrder(request.Kinds);
-    const std::vector<ProblemKind> others = aim.Focus ? Without(requested, *aim.Focus) : requested;
+    // A focus the request leaves out is no kind to ask for.
+    const std::optional<ProblemKind> focus =
+        aim.Focus && std::find(requested.begin(), requested.end(), *aim.Focus) != requested.end()
+            ? aim.Focus
+            : std::nullopt;
+    const std::vector<ProblemKind> others = focus ? Without(requested, *focus) : requested;
     std::vector<Mistake> targets;
     std::copy_if(aim.Targets.begin(), aim.Targets.end(), std::back_inserter(targets), CanProvoke);
 
@@ -83,9 +88,8 @@ std::vector<SheetTask> DrawPractice(const SheetRequest& request, const PracticeA
     sheet.reserve(static_cast<size_t>(std::max(request.Count, 0)));
     std::size_t nextTarget = 0;
     for (int place = 0; place < request.Count; ++place) {
-        const bool focused = aim.Focus && place % 2 == 0;
-        const std::vector<ProblemKind> kinds =
-            focused ? std::vector<ProblemKind>{*aim.Focus} : others;
+        const bool focused = focus && place % 2 == 0;
+        const std::vector<ProblemKind> kinds = focused ? std::vector<ProblemKind>{*focus} : others;
         std::optional<Mistake> target;
         if (!targets.empty() && place % TargetedOfEvery != TargetedOfEvery - 1)
             target = targets[nextTarget++ % targets.size()];

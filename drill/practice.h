@@ -34,10 +34,10 @@ bool GivesAChance(const Problem& task, Mistake mistake);
 // The practice sheet's tasks: every one drawn at the request's level with the
 // game's own calls and solved by the game's correction. Of the tasks at even
 // places (the first, third, …) the focus kind is asked, of the others the
-// remaining requested kinds; two places in three prefer, in turn, a task that
-// gives a target a chance, chosen from a few draws of the same source. The
-// same draws give the same sheet; a plain aim gives DrawSheet's. The request
-// must have no fault.
+// remaining requested kinds (a focus the request leaves out is passed over);
+// two places in three prefer, in turn, a task that gives a target a chance,
+// chosen from up to 100 draws of the same source. The same draws give the
+// same sheet; a plain aim gives DrawSheet's. The request must have no fault.
 std::vector<SheetTask> DrawPractice(const SheetRequest& request, const PracticeAim& aim,
                                     RandomSource& random);
 

@@ -107,6 +107,20 @@ TEST(PracticePlan, TheHeadingSaysWhomItIsForAndWhatItTrains) {
     EXPECT_EQ(plan.Tips, (std::vector{Mistake::FactorHundred, Mistake::WrongFormula}));
 }
 
+// In the dialog a teacher may leave the focus kind out: the sheet then asks
+// only what the teacher asked for.
+TEST(PracticeKind, AFocusTheRequestLeavesOutIsPassedOver) {
+    drill::SheetRequest request;
+    request.Level = 4;
+    request.Count = 12;
+    request.Kinds = {ProblemKind::Prozentwert};
+    drill::SeededRandom random(5);
+    const auto tasks =
+        drill::DrawPractice(request, {ProblemKind::Grundwert, {Mistake::FactorHundred}}, random);
+    ASSERT_EQ(tasks.size(), 12u);
+    for (const drill::SheetTask& task : tasks) EXPECT_EQ(task.Task.Kind, ProblemKind::Prozentwert);
+}
+
 // --- The pupil's frequent mistakes ------------------------------------------------
 
 struct MistakeCase {
