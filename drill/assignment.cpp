@@ -16,9 +16,18 @@ namespace {
 constexpr std::string_view Section = "[assignment]";
 
 // The keys in the order they are written; each may stand once.
-constexpr std::array<std::string_view, 9> Keys{
-    "format", "id", "title", "level", "count", "kinds", "seed", "per-pupil", "hand-in",
+constexpr std::array<std::string_view, 11> Keys{
+    "format", "id",        "title",   "level", "count", "kinds",
+    "seed",   "per-pupil", "hand-in", "focus", "train",
 };
+
+// Keys with a default: where the work goes, and a practice sheet's aim.
+bool MayBeLeftOut(std::string_view key) {
+    return key == "hand-in" || key == "focus" || key == "train";
+}
+
+// A practice sheet's aim, in the second format.
+constexpr int PracticeFormat = 2;
 
 bool IdCharacter(char c) { return PortableNameCharacter(static_cast<unsigned char>(c)); }
 
@@ -111,6 +120,30 @@ std::variant<std::vector<NumberedSetting>, std::string> SettingsIn(std::string_v
     return settings;
 }
 
+// The mistakes a list of their codes separated by commas names, or nothing
+// when a piece names none a task can provoke.
+std::optional<std::vector<Mistake>> MistakesNamed(std::string_view list) {
+    std::vector<Mistake> mistakes;
+    while (!list.empty()) {
+        const std::size_t comma = list.find(',');
+        const std::optional<Mistake> mistake = MistakeOfCode(TrimSpaces(list.substr(0, comma)));
+        if (!mistake || !CanProvoke(*mistake)) return std::nullopt;
+        mistakes.push_back(*mistake);
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+    }
+    return mistakes;
+}
+
+std::string AimSettings(const PracticeAim& aim) {
+    std::string settings;
+    if (aim.Focus) settings += "focus = " + std::string(KindCode(*aim.Focus)) + "\n";
+    std::string train;
+    for (const Mistake mistake : aim.Targets)
+        train += (train.empty() ? "" : ",") + std::string(MistakeCode(mistake));
+    if (!train.empty()) settings += "train = " + train + "\n";
+    return settings;
+}
+
 // Takes one setting into the assignment; says what is wrong with it.
 std::string Take(const Setting& setting, Assignment& assignment) {
     const std::string& value = setting.Value;
@@ -138,6 +171,14 @@ std::string Take(const Setting& setting, Assignment& assignment) {
         const auto yes = YesOrNo(value);
         if (!yes) return "per-pupil is neither yes nor no";
         assignment.PerPupil = *yes;
+    } else if (key == "focus") {
+        const std::optional<ProblemKind> kind = KindOfCode(value);
+        if (!kind) return "the focus is not one of p, W and G";
+        assignment.Aim.Focus = kind;
+    } else if (key == "train") {
+        const auto mistakes = MistakesNamed(value);
+        if (!mistakes) return "train is not a list of the codes of mistakes";
+        assignment.Aim.Targets = *mistakes;
     } else {
         assignment.HandIn = value;
     }
@@ -166,6 +207,8 @@ std::string AssignmentFault(const Assignment& assignment) {
         !PlainText(assignment.HandIn))
         return "its hand-in folder must be 1 to " + std::to_string(MaxHandInCharacters) +
                " characters of text";
+    if (!std::all_of(assignment.Aim.Targets.begin(), assignment.Aim.Targets.end(), CanProvoke))
+        return "it trains a mistake that no task can provoke";
     return RequestFault(assignment.Request);
 }
 
@@ -173,14 +216,15 @@ std::string WriteAssignment(const Assignment& assignment) {
     std::string kinds;
     for (const ProblemKind kind : assignment.Request.Kinds)
         kinds += (kinds.empty() ? "" : ",") + std::string(KindCode(kind));
+    const int format = assignment.Aim.IsPlain() ? 1 : PracticeFormat;
     return "# An assignment of percentage calculation: open it with the game to play it.\n" +
-           std::string(Section) + "\nformat = " + std::to_string(AssignmentFormat) +
+           std::string(Section) + "\nformat = " + std::to_string(format) +
            "\nid = " + assignment.Id + "\ntitle = " + assignment.Title +
            "\nlevel = " + std::to_string(assignment.Request.Level) +
            "\ncount = " + std::to_string(assignment.Request.Count) + "\nkinds = " + kinds +
            "\nseed = " + std::to_string(assignment.Seed) +
            "\nper-pupil = " + (assignment.PerPupil ? "yes" : "no") +
-           "\nhand-in = " + assignment.HandIn + "\n";
+           "\nhand-in = " + assignment.HandIn + "\n" + AimSettings(assignment.Aim);
 }
 
 std::variant<Assignment, std::string> ReadAssignment(std::string_view text) {
@@ -213,8 +257,7 @@ std::variant<Assignment, std::string> ReadAssignment(std::string_view text) {
             return AtLine(numbered.Line, why);
     }
     for (std::size_t i = 0; i < Keys.size(); ++i)
-        // Only where the work goes has a default: the assignment's own folder.
-        if (!seen[i] && Keys[i] != "hand-in")
+        if (!seen[i] && !MayBeLeftOut(Keys[i]))
             return "the setting '" + std::string(Keys[i]) + "' is missing";
     if (const std::string why = AssignmentFault(assignment); !why.empty()) return why;
     return assignment;
@@ -232,7 +275,7 @@ uint32_t PupilSeed(uint32_t seed, std::string_view login) {
 
 std::vector<SheetTask> AssignmentTasks(const Assignment& assignment, std::string_view login) {
     SeededRandom random(assignment.PerPupil ? PupilSeed(assignment.Seed, login) : assignment.Seed);
-    return DrawSheet(assignment.Request, random);
+    return DrawPractice(assignment.Request, assignment.Aim, random);
 }
 
 }  // namespace drill

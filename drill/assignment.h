@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "drill/practice.h"
 #include "drill/worksheet.h"
 
 // An assignment: the tasks a teacher hands out for a class to play on screen,
@@ -13,8 +14,10 @@
 // a teacher can read, and it is untrusted input: pupils pass files around.
 namespace drill {
 
-// The format this program writes; a file of a newer one is refused, not guessed at.
-inline constexpr int AssignmentFormat = 1;
+// The newest format this program writes and reads; a file of a newer one is
+// refused, not guessed at. An ordinary assignment is written in the first,
+// which older programs read too; a practice sheet's aim needs the second.
+inline constexpr int AssignmentFormat = 2;
 // Far more than any assignment needs; a larger file is no assignment.
 inline constexpr std::size_t MaxAssignmentBytes = 64 * 1024;
 inline constexpr std::size_t MaxIdCharacters = 64;
@@ -32,6 +35,8 @@ struct Assignment {
     std::string Title;
     SheetRequest Request;
     uint32_t Seed = 0;
+    // What a practice sheet trains; plain for an ordinary sheet.
+    PracticeAim Aim;
     // Each pupil gets numbers of their own, drawn from the seed and the login.
     bool PerPupil = false;
     // Where the pupils' work goes: relative to the assignment's own folder, or

@@ -51,7 +51,10 @@ struct PupilFigures {
     int64_t Tasks = 0;
     int64_t Successes = 0;
     std::array<KindTally, AllKinds.size()> ByKind{};
-    int HighestLevel = 0;    // 0 before the first game
+    int HighestLevel = 0;  // 0 before the first game
+    // The level after the last check, where the pupil would go on; 0 before
+    // the first check.
+    int LastLevel = 0;
     std::string LastPlayed;  // UTC, ISO 8601; empty before the first game
     MistakeCounts Mistakes{};
     // Checks whose kind or mistake the record names in codes it should not

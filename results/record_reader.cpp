@@ -117,6 +117,15 @@ bool ReadTaskChecks(RecordFile& file, PupilFigures& figures) {
     return !file.Failed(*checks);
 }
 
+// Checks are written in the order they were made, so the last row is the last check.
+bool ReadLastLevel(RecordFile& file, PupilFigures& figures) {
+    std::optional<QSqlQuery> last =
+        file.Select(QStringLiteral("SELECT level_after FROM answer ORDER BY id DESC LIMIT 1"));
+    if (!last) return false;
+    if (last->next()) figures.LastLevel = std::clamp(ToInt32(last->value(0)), 0, drill::TopLevel);
+    return !file.Failed(*last);
+}
+
 QString Doubt(const PupilFigures& figures) {
     int64_t rightFirstTime = 0;
     for (const KindTally& tally : figures.ByKind) rightFirstTime += tally.RightFirstTime;
@@ -143,7 +152,8 @@ RecordSummary SummariseRecord(const QString& path) {
         return {std::nullopt, file.IsOpen() ? QStringLiteral("kein Lernprotokoll (kein Schüler)")
                                             : file.Problem()};
     if (!ReadGameTotals(file, figures) || !ReadAssignment(file, figures) ||
-        !ReadChecks(file, figures) || !ReadTaskChecks(file, figures))
+        !ReadChecks(file, figures) || !ReadTaskChecks(file, figures) ||
+        !ReadLastLevel(file, figures))
         return {std::nullopt, file.Problem()};
     const QString doubt = Doubt(figures);
     return {std::move(figures), doubt};

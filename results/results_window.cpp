@@ -28,6 +28,8 @@
 #include "results/overview_report.h"
 #include "results/pupil_view.h"
 #include "results/recent_folders.h"
+#include "worksheet/practice_dialog.h"
+#include "worksheet/practice_planning.h"
 
 namespace results {
 namespace {
@@ -92,6 +94,7 @@ void ResultsWindow::ShowReading() {
     setCentralWidget(page);
     const bool classShown = audience_ == Audience::Teacher && !reading_.Pupils.empty();
     for (QAction* action : classActions_) action->setEnabled(classShown);
+    practice_->setEnabled(!reading_.Pupils.empty());
 }
 
 QWidget* ResultsWindow::Invitation() {
@@ -183,6 +186,7 @@ void ResultsWindow::AddMenus() {
         file->addAction(QStringLiteral("Als &PDF speichern …"), this, &ResultsWindow::SavePdf),
         file->addAction(QStringLiteral("&Drucken …"), QKeySequence::Print, this,
                         &ResultsWindow::PrintWithPreview)};
+    practice_ = file->addAction(tr("Ü&bungsblatt …"), this, &ResultsWindow::MakePracticeSheet);
     file->addSeparator();
     file->addAction(QStringLiteral("&Schließen"), QKeySequence::Close, this, &QWidget::close);
 }
@@ -289,6 +293,22 @@ void ResultsWindow::PrintWithPreview() {
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* target) { PrintOverview(reading_, ChosenAssignment(), *target); });
     preview.exec();
+}
+
+void ResultsWindow::MakePracticeSheet() {
+    if (reading_.Pupils.empty()) return;
+    const auto shown = [this]() -> const PupilEntry* {
+        if (audience_ == Audience::Pupil) return &reading_.Pupils.front();
+        if (!tabs_ || tabs_->currentIndex() < fixedTabs_) return nullptr;
+        const QString path = tabs_->currentWidget()->property("path").toString();
+        const auto pupil =
+            std::find_if(reading_.Pupils.begin(), reading_.Pupils.end(),
+                         [&](const PupilEntry& entry) { return entry.Path == path; });
+        return pupil == reading_.Pupils.end() ? nullptr : &*pupil;
+    }();
+    worksheet::OpenPracticeSheet(shown ? worksheet::PlanForPupil(shown->Figures)
+                                       : worksheet::PlanForClass(reading_.Figures()),
+                                 this);
 }
 
 }  // namespace results

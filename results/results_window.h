@@ -40,6 +40,9 @@ public slots:
     void SaveCsv();
     void SavePdf();
     void PrintWithPreview();
+    // Opens the worksheet dialog on a practice sheet for the pupil whose tab
+    // or own view is shown, else for the class.
+    void MakePracticeSheet();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -65,6 +68,7 @@ private:
     QSortFilterProxyModel* sorted_ = nullptr;
     QMenu* recent_ = nullptr;
     QList<QAction*> classActions_;
+    QAction* practice_ = nullptr;
 };
 
 }  // namespace results

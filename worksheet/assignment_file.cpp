@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
@@ -12,7 +13,14 @@
 namespace worksheet {
 namespace {
 
-QString DefaultTitle(const drill::SheetRequest& request) {
+QString DefaultTitle(const SheetOrder& order) {
+    const drill::SheetRequest& request = order.Request;
+    if (order.Practice)
+        return QCoreApplication::translate("worksheet",
+                                           "Übungsblatt für %1 – Stufe %2, %3 Aufgaben")
+            .arg(QString::fromStdString(order.Practice->For))
+            .arg(request.Level)
+            .arg(request.Count);
     QStringList kinds;
     for (const drill::ProblemKind kind : request.Kinds)
         kinds << QString::fromUtf8(drill::QuantityName(kind));
@@ -37,9 +45,10 @@ drill::Assignment MakeAssignment(const SheetOrder& order, const HandOut& handOut
                      QStringLiteral("-%1").arg(order.Seed))
                         .toStdString();
     const QString title = handOut.Title.trimmed();
-    assignment.Title = (title.isEmpty() ? DefaultTitle(order.Request) : title).toStdString();
+    assignment.Title = (title.isEmpty() ? DefaultTitle(order) : title).toStdString();
     assignment.Request = order.Request;
     assignment.Seed = order.Seed;
+    if (order.Practice) assignment.Aim = order.Practice->Aim;
     assignment.PerPupil = handOut.PerPupil;
     assignment.HandIn = handOut.HandIn.toStdString();
     return assignment;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 
+#include "drill/assignment.h"
 #include "drill/mistake_words.h"
 #include "drill/wrong_values.h"
 
@@ -115,12 +117,25 @@ QuizQuestion QuestionOf(const drill::SheetTask& task, std::size_t number) {
     return question;
 }
 
+// A login read from a file, as part of a category's name: a slash would make
+// a subcategory, and GIFT's marks or a line break would end the name.
+std::string PortableName(const std::string& login) {
+    std::string name;
+    std::copy_if(login.begin(), login.end(), std::back_inserter(name), [](char c) {
+        return drill::PortableNameCharacter(static_cast<unsigned char>(c));
+    });
+    return name;
+}
+
 }  // namespace
 
 Quiz MakeQuiz(const Sheet& sheet) {
     Quiz quiz;
-    quiz.Category = "$course$/Prozentrechnung Stufe " + std::to_string(sheet.Order.Request.Level) +
-                    " (Seed " + std::to_string(sheet.Order.Seed) + ")";
+    const std::string practice =
+        sheet.Order.Practice ? " Übungsblatt für " + PortableName(sheet.Order.Practice->For) : "";
+    quiz.Category = "$course$/Prozentrechnung" + practice + " Stufe " +
+                    std::to_string(sheet.Order.Request.Level) + " (Seed " +
+                    std::to_string(sheet.Order.Seed) + ")";
     for (std::size_t i = 0; i < sheet.Tasks.size(); ++i)
         quiz.Questions.push_back(QuestionOf(sheet.Tasks[i], i + 1));
     return quiz;

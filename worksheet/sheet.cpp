@@ -1,12 +1,22 @@
 #include "worksheet/sheet.h"
 
+#include <utility>
+
+#include "drill/practice.h"
 #include "drill/random.h"
 
 namespace worksheet {
 
 Sheet MakeSheet(const SheetOrder& order) {
     drill::SeededRandom random(order.Seed);
-    return {order, drill::DrawSheet(order.Request, random)};
+    const drill::PracticeAim aim = order.Practice ? order.Practice->Aim : drill::PracticeAim{};
+    return {order, drill::DrawPractice(order.Request, aim, random)};
+}
+
+void AimAt(SheetOrder& order, PracticePlan plan) {
+    order.Request.Level = plan.Level;
+    order.Request.Kinds.assign(drill::AllKinds.begin(), drill::AllKinds.end());
+    order.Practice = std::move(plan);
 }
 
 uint32_t FreshSeed() {

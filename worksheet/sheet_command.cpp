@@ -9,6 +9,7 @@
 
 #include "product/facts.h"
 #include "product/refusal.h"
+#include "worksheet/practice_source.h"
 #include "worksheet/quiz_file.h"
 #include "worksheet/sheet_options.h"
 #include "worksheet/sheet_program.h"
@@ -23,6 +24,13 @@ bool IsPdfFile(const QString& path) {
     const QString extension = QFileInfo(path).suffix();
     return extension.isEmpty() ||
            extension.compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0;
+}
+
+// A record that cannot be read is no mistake on the command line: the message
+// says what is wrong with the file, without pointing to the help.
+int RefusePractice(const QString& why) {
+    std::fprintf(stderr, PRODUCT_PROGRAM ": %s\n", why.toLocal8Bit().constData());
+    return product::UsageError;
 }
 
 }  // namespace
@@ -47,14 +55,19 @@ int RunWorksheetCommand(int& argc, char* argv[], bool hasDisplay,
             QStringLiteral("a worksheet goes to one file; unexpected argument '%1'.")
                 .arg(files.at(1)));
     }
-    const auto order = options.Order(parser);
-    if (const auto* fault = std::get_if<QString>(&order)) {
+    auto ordered = options.Order(parser);
+    if (const auto* fault = std::get_if<QString>(&ordered)) {
         return product::RefuseCommandLine(*fault);
+    }
+    SheetOrder& order = std::get<SheetOrder>(ordered);
+    if (const std::optional<QString> practiceFor = options.PracticeFor(parser)) {
+        auto plan = PlanFor(*practiceFor);
+        if (const auto* why = std::get_if<QString>(&plan)) return RefusePractice(*why);
+        AimAt(order, std::move(std::get<PracticePlan>(plan)));
     }
     const QString handOutOption = options.HandOutOption(parser);
     if (!files.isEmpty() && IsAssignmentFile(files.constFirst())) {
-        return WriteAssignment(files.constFirst(), std::get<SheetOrder>(order),
-                               options.HandOutOf(parser));
+        return WriteAssignment(files.constFirst(), order, options.HandOutOf(parser));
     }
     if (!handOutOption.isEmpty()) {
         return product::RefuseCommandLine(
@@ -63,15 +76,14 @@ int RunWorksheetCommand(int& argc, char* argv[], bool hasDisplay,
     }
     if (!files.isEmpty()) {
         const QString& file = files.constFirst();
-        if (const auto format = QuizFormatOf(file))
-            return WriteQuiz(file, *format, std::get<SheetOrder>(order));
+        if (const auto format = QuizFormatOf(file)) return WriteQuiz(file, *format, order);
         if (!IsPdfFile(file))
             return product::RefuseCommandLine(
                 QStringLiteral("cannot write '%1': a worksheet goes to FILE.pdf, a Moodle quiz to "
                                "FILE.xml (Moodle XML) or FILE.gift (GIFT), an assignment to "
                                "FILE." PRODUCT_PROGRAM ".")
                     .arg(file));
-        return WriteSheetFile(file, std::get<SheetOrder>(order));
+        return WriteSheetFile(file, order);
     }
     if (!hasDisplay) {
         std::fputs(PRODUCT_PROGRAM
@@ -81,7 +93,7 @@ int RunWorksheetCommand(int& argc, char* argv[], bool hasDisplay,
         return NoDisplay;
     }
     dressWindows(application);
-    return RunSheetDialog(std::get<SheetOrder>(order), options.SeedGiven(parser));
+    return RunSheetDialog(order, options.SeedGiven(parser));
 }
 
 }  // namespace worksheet

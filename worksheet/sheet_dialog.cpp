@@ -56,9 +56,12 @@ void SayNotPrinted(QWidget& parent, const QPrinter& printer) {
 }  // namespace
 
 SheetDialog::SheetDialog(const SheetOrder& order, bool seedFixed, QWidget* parent)
-    : QDialog(parent), seed_(order.Seed), seedFixed_(seedFixed) {
-    setWindowTitle(QStringLiteral("Arbeitsblatt erstellen – " PRODUCT_NAME));
-    setAccessibleName(QStringLiteral("Arbeitsblatt erstellen"));
+    : QDialog(parent), seed_(order.Seed), seedFixed_(seedFixed), practice_(order.Practice) {
+    const QString name = practice_
+                             ? tr("Übungsblatt für %1").arg(QString::fromStdString(practice_->For))
+                             : QStringLiteral("Arbeitsblatt erstellen");
+    setWindowTitle(name + QStringLiteral(" – " PRODUCT_NAME));
+    setAccessibleName(name);
     const drill::SheetRequest& request = order.Request;
     level_ = NumberBox(drill::LowestLevel, drill::TopTaskLevel, request.Level,
                        QStringLiteral("Spielstärke"));
@@ -120,6 +123,7 @@ SheetOrder SheetDialog::Order() const {
     }
     order.Seed = seed_;
     order.WithSolutions = solutions_->isChecked();
+    order.Practice = practice_;
     return order;
 }
 

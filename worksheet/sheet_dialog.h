@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QDialog>
 
 #include "worksheet/sheet.h"
@@ -14,7 +16,8 @@ namespace worksheet {
 // solutions; "Vorschau" shows it in the print preview, from which the teacher
 // prints it or saves it as PDF, and "Als Übung speichern" saves the same
 // tasks as an assignment for pupils to play. The dialog stays open for the
-// next sheet.
+// next sheet. Ordered a practice sheet, it makes that sheet, at the level and
+// of the kinds the controls order.
 class SheetDialog : public QDialog {
     Q_OBJECT
 
@@ -49,6 +52,8 @@ private:
     QPushButton* assignment_;
     uint32_t seed_;
     bool seedFixed_;
+    // A practice sheet's plan, which the controls do not change.
+    std::optional<PracticePlan> practice_;
 };
 
 }  // namespace worksheet

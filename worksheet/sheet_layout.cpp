@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QStringList>
 
+#include "drill/mistake_words.h"
 #include "product/facts.h"
 
 namespace worksheet {
@@ -135,8 +137,28 @@ void PutField(PageFlow& flow, const Fonts& fonts, const QString& label, qreal le
     flow.Rule(QLineF(left + labelWidth, base, left + width, base));
 }
 
+QString SheetTitle(const Sheet& sheet) {
+    if (!sheet.Order.Practice) return QStringLiteral("Prozentrechnung – Arbeitsblatt");
+    return QCoreApplication::translate("worksheet", "Prozentrechnung – Übungsblatt für %1")
+        .arg(Text(sheet.Order.Practice->For));
+}
+
+// What the practice sheet trains, why it is an ordinary one if it is, and the
+// tips the pupil's own view gives against the mistakes it aims at.
+void LayOutPractice(PageFlow& flow, const Fonts& fonts, const PracticePlan& plan) {
+    flow.PutLine(QCoreApplication::translate("worksheet", "Übt: %1").arg(Text(plan.Trains)),
+                 fonts.field);
+    if (!plan.Note.empty()) flow.PutLine(Text(plan.Note), fonts.info);
+    for (const drill::Mistake mistake : plan.Tips)
+        flow.PutLine(QCoreApplication::translate("worksheet", "Tipp zu „%1“: %2")
+                         .arg(Text(std::string(drill::MistakeName(mistake))),
+                              Text(std::string(drill::MistakeAdvice(mistake)))),
+                     fonts.info);
+    flow.Take(flow.Mm(2));
+}
+
 void LayOutHead(PageFlow& flow, const Fonts& fonts, const Sheet& sheet) {
-    flow.PutLine(QStringLiteral("Prozentrechnung – Arbeitsblatt"), fonts.title);
+    flow.PutLine(SheetTitle(sheet), fonts.title);
     flow.Take(flow.Mm(6));
     const qreal fieldHeight = flow.Height(fonts.field, flow.Width(), QStringLiteral("Name:"));
     const qreal top = flow.Take(fieldHeight);
@@ -149,6 +171,7 @@ void LayOutHead(PageFlow& flow, const Fonts& fonts, const Sheet& sheet) {
              fieldHeight);
     flow.Take(flow.Mm(6));
     flow.PutLine(SheetInfo(sheet), fonts.info);
+    if (sheet.Order.Practice) LayOutPractice(flow, fonts, *sheet.Order.Practice);
     flow.PutLine(QStringLiteral("Schreib jedes Ergebnis mit seiner Einheit (Maß oder Währung) "
                                 "oder mit % auf die Linie, einen Bruch als gemischte Zahl oder "
                                 "als Dezimalzahl: 3 1/4 oder 3,25. Für Nebenrechnungen ist unter "

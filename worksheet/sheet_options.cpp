@@ -54,11 +54,17 @@ SheetOptions::SheetOptions()
                          "TEXT")),
       perPupil_(QStringLiteral("per-pupil"),
                 QStringLiteral("For an assignment: each pupil gets numbers of their own, drawn "
-                               "from the seed and the login.")) {}
+                               "from the seed and the login.")),
+      for_(ValueOption("for",
+                       "Make a practice sheet for the pupil of RECORD, a learning record or a "
+                       "hand-in, or for the class of a folder of them: at the level last "
+                       "reached, aimed at the kind of task missed most and the frequent "
+                       "mistakes, with tips.",
+                       "RECORD")) {}
 
 void SheetOptions::AddTo(QCommandLineParser& parser) const {
-    parser.addOptions(
-        {worksheet_, level_, count_, kinds_, seed_, noSolutions_, handIn_, title_, perPupil_});
+    parser.addOptions({worksheet_, level_, count_, kinds_, seed_, noSolutions_, handIn_, title_,
+                       perPupil_, for_});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("With --worksheet: the file to write, a worksheet (.pdf), a quiz (.xml, "
@@ -70,7 +76,7 @@ bool SheetOptions::SeedGiven(const QCommandLineParser& parser) const { return pa
 
 QString SheetOptions::StrayOption(const QCommandLineParser& parser) const {
     for (const QCommandLineOption* option :
-         {&level_, &count_, &kinds_, &seed_, &noSolutions_, &handIn_, &title_, &perPupil_}) {
+         {&level_, &count_, &kinds_, &seed_, &noSolutions_, &handIn_, &title_, &perPupil_, &for_}) {
         if (parser.isSet(*option)) {
             return QStringLiteral("--") + option->names().constFirst();
         }
@@ -80,6 +86,13 @@ QString SheetOptions::StrayOption(const QCommandLineParser& parser) const {
 
 std::variant<SheetOrder, QString> SheetOptions::Order(const QCommandLineParser& parser) const {
     SheetOrder order;
+    if (parser.isSet(for_))
+        for (const QCommandLineOption* option : {&level_, &kinds_})
+            if (parser.isSet(*option))
+                return QStringLiteral(
+                           "--%1 goes not with --for: a practice sheet takes its level "
+                           "and its kinds from what the pupils did.")
+                    .arg(option->names().constFirst());
     order.WithSolutions = !parser.isSet(noSolutions_);
     if (parser.isSet(level_)) {
         const auto level = WholeNumber(parser.value(level_));
@@ -121,6 +134,10 @@ std::variant<SheetOrder, QString> SheetOptions::Order(const QCommandLineParser& 
         order.Seed = FreshSeed();
     }
     return order;
+}
+
+std::optional<QString> SheetOptions::PracticeFor(const QCommandLineParser& parser) const {
+    return parser.isSet(for_) ? std::optional<QString>(parser.value(for_)) : std::nullopt;
 }
 
 HandOut SheetOptions::HandOutOf(const QCommandLineParser& parser) const {

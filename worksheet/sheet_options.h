@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <variant>
 
 #include <QCommandLineOption>
@@ -14,7 +15,8 @@ namespace worksheet {
 
 // The worksheet's options on the program's command line:
 // --worksheet [FILE.pdf|FILE.xml|FILE.gift|FILE.<program>] [--level N] [--count K] [--kinds p,W,G]
-// [--seed S] [--no-solutions] [--hand-in FOLDER] [--title TEXT] [--per-pupil].
+// [--seed S] [--no-solutions] [--hand-in FOLDER] [--title TEXT] [--per-pupil]
+// [--for RECORD|HAND-IN|FOLDER].
 // The file is the one positional argument.
 class SheetOptions {
 public:
@@ -33,6 +35,10 @@ public:
     // seed is a fresh one.
     std::variant<SheetOrder, QString> Order(const QCommandLineParser& parser) const;
 
+    // The record, hand-in or folder a practice sheet is for; nothing for an
+    // ordinary sheet.
+    std::optional<QString> PracticeFor(const QCommandLineParser& parser) const;
+
     // What the options add for an assignment file.
     HandOut HandOutOf(const QCommandLineParser& parser) const;
     // The first option given that only an assignment file takes.
@@ -48,6 +54,7 @@ private:
     QCommandLineOption handIn_;
     QCommandLineOption title_;
     QCommandLineOption perPupil_;
+    QCommandLineOption for_;
 };
 
 }  // namespace worksheet

@@ -37,6 +37,15 @@ void ExpectSame(const Assignment& read, const Assignment& written) {
     EXPECT_EQ(read.Seed, written.Seed);
     EXPECT_EQ(read.PerPupil, written.PerPupil);
     EXPECT_EQ(read.HandIn, written.HandIn);
+    EXPECT_EQ(read.Aim.Focus, written.Aim.Focus);
+    EXPECT_EQ(read.Aim.Targets, written.Aim.Targets);
+}
+
+Assignment Practice() {
+    Assignment practice = Typical();
+    practice.Request.Kinds = {AllKinds.begin(), AllKinds.end()};
+    practice.Aim = {ProblemKind::Grundwert, {Mistake::FactorHundred, Mistake::Rounded}};
+    return practice;
 }
 
 TEST(AssignmentFile, WhatIsWrittenReadsBackTheSame) {
@@ -45,7 +54,7 @@ TEST(AssignmentFile, WhatIsWrittenReadsBackTheSame) {
     perPupil.HandIn = "/srv/tausch/7b/_einsammeln";
     perPupil.Seed = 4294967295u;
     perPupil.Request = {8, 60, {ProblemKind::Prozentsatz}};
-    for (const Assignment& written : {Typical(), perPupil}) {
+    for (const Assignment& written : {Typical(), perPupil, Practice()}) {
         const auto read = ReadAssignment(WriteAssignment(written));
         ASSERT_TRUE(std::holds_alternative<Assignment>(read)) << std::get<std::string>(read);
         ExpectSame(std::get<Assignment>(read), written);
@@ -73,6 +82,22 @@ TEST(AssignmentTasks, AreTheWorksheetsOfTheSameRequestAndSeed) {
     const std::string sheet = QuestionsOf(DrawSheet(assignment.Request, random));
     EXPECT_EQ(QuestionsOf(AssignmentTasks(assignment, "anna")), sheet);
     EXPECT_EQ(QuestionsOf(AssignmentTasks(assignment, "ben")), sheet);
+}
+
+// A program that knows no practice sheets reads an ordinary assignment still,
+// and refuses a practice sheet's as newer rather than play other tasks.
+TEST(AssignmentFile, OnlyAPracticeSheetNeedsTheSecondFormat) {
+    EXPECT_NE(WriteAssignment(Typical()).find("format = 1\n"), std::string::npos);
+    const std::string practice = WriteAssignment(Practice());
+    EXPECT_NE(practice.find("format = 2\n"), std::string::npos);
+    EXPECT_NE(practice.find("focus = G\ntrain = x100,rounded\n"), std::string::npos) << practice;
+}
+
+TEST(AssignmentTasks, OfAPracticeSheetAreThoseItsAimDraws) {
+    const Assignment practice = Practice();
+    SeededRandom random(practice.Seed);
+    const std::string sheet = QuestionsOf(DrawPractice(practice.Request, practice.Aim, random));
+    EXPECT_EQ(QuestionsOf(AssignmentTasks(practice, "anna")), sheet);
 }
 
 TEST(AssignmentTasks, PerPupilEachLoginHasItsOwnNumbersAgainAndAgain) {
@@ -121,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                             10),
                 "does not begin"},
         BadFile{"tooLarge", std::string(MaxAssignmentBytes + 1, '#'), "too large"},
-        BadFile{"newerFormat", With("format = 1", "format = 2\nhomework = yes"), "newer version"},
+        BadFile{"newerFormat", With("format = 1", "format = 3\nhomework = yes"), "newer version"},
         BadFile{"noFormat", With("format = 1\n", ""), "'format' is missing"},
         BadFile{"unknownSetting", With("seed", "\x1b[2J = 1\nseed"), "line 9: unknown setting"},
         BadFile{"twice", With("level = 3", "level = 3\nlevel = 4"),
@@ -139,8 +164,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"titleWithControl", With("title = Prozent", "title = \x07Prozent"), "title"},
         BadFile{"titleNotUtf8", With("title = Prozent", "title = \xc3(Prozent"), "title"},
         BadFile{"handInEmpty", With("hand-in = .", "hand-in ="), "hand-in folder"},
-        BadFile{"perPupilMaybe", With("per-pupil = no", "per-pupil = maybe"),
-                "neither yes nor no"}),
+        BadFile{"perPupilMaybe", With("per-pupil = no", "per-pupil = maybe"), "neither yes nor no"},
+        BadFile{"focusUnknown", With("per-pupil = no", "per-pupil = no\nfocus = Zins"),
+                "focus is not one of"},
+        BadFile{"trainUnknown", With("per-pupil = no", "per-pupil = no\ntrain = x100,faul"),
+                "not a list of the codes of mistakes"},
+        BadFile{"trainWhatNoTaskProvokes", With("per-pupil = no", "per-pupil = no\ntrain = other"),
+                "not a list of the codes of mistakes"}),
     RowName());
 
 }  // namespace

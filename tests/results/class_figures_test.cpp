@@ -76,6 +76,7 @@ void ExpectSameFigures(const PupilFigures& read, const PupilFigures& expected) {
         EXPECT_EQ(read.ByKind[k].RightFirstTime, expected.ByKind[k].RightFirstTime);
     }
     EXPECT_EQ(read.HighestLevel, expected.HighestLevel);
+    EXPECT_EQ(read.LastLevel, expected.LastLevel);
     EXPECT_EQ(read.LastPlayed, expected.LastPlayed);
     EXPECT_EQ(read.Mistakes, expected.Mistakes);
     EXPECT_EQ(read.ForeignChecks, 0);

@@ -67,6 +67,7 @@ public:
         if (keepGames_) games_.back().Checks.push_back(check);
         const drill::CheckOutcome& outcome = check.Outcome;
         lastCheckedAt_ = check.CheckedAt;
+        figures_.LastLevel = outcome.LevelAfter;
         if (outcome.Error) {
             ++CountOf(figures_.Mistakes, Mistake::Unreadable);
             return;

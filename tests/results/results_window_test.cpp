@@ -1,8 +1,9 @@
 // The window "Auswertung" on a class of scripted pupils: the table, its
 // sorting, a pupil opened from it, every chart with its numbers beside it,
 // a pupil's own record, the empty overview and records opened into it, the
-// tasks of the assignments handed in, and the overview on paper. Each page is also saved as a
-// picture to look at.
+// tasks of the assignments handed in, the practice sheet of what is shown, and
+// the overview on paper. Each page is also saved as a picture to look at.
+#include <QApplication>
 #include <QChartView>
 #include <QComboBox>
 #include <QHeaderView>
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextTable>
+#include <QTimer>
 #include <QUrl>
 
 #include "results/class_reading.h"
@@ -358,6 +360,37 @@ private slots:
         ResultsWindow window(reading_, ResultsWindow::Audience::Teacher);
         QCOMPARE(window.findChild<QTabWidget*>()->count(), 1);
         QVERIFY(!window.findChild<QTableWidget*>(QStringLiteral("taskTable")));
+    }
+
+    // "Übungsblatt …" makes the sheet of what is shown: the class on the
+    // overview, the pupil on the pupil's tab.
+    void thePracticeSheetIsForThePupilShownOrTheClass() {
+        ResultsWindow window(reading_, ResultsWindow::Audience::Teacher);
+        window.show();
+        QAction* practice = nullptr;
+        for (QAction* action : window.menuBar()->findChildren<QAction*>())
+            if (action->text() == QStringLiteral("Ü&bungsblatt …")) practice = action;
+        QVERIFY(practice && practice->isEnabled());
+        const auto dialogTitle = [&] {
+            QString title;
+            QTimer::singleShot(0, [&] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                if (!dialog) return;
+                title = dialog->windowTitle();
+                dialog->close();
+            });
+            practice->trigger();
+            return title;
+        };
+        QCOMPARE(dialogTitle(), QStringLiteral("Übungsblatt für die Klasse – TalmiRon"));
+        auto* table = window.findChild<QTableView*>(QStringLiteral("classTable"));
+        window.OpenPupil(table->model()->index(0, 0));
+        const QString login = table->model()->index(0, 0).data().toString();
+        QCOMPARE(dialogTitle(), QStringLiteral("Übungsblatt für %1 – TalmiRon").arg(login));
+
+        ResultsWindow empty(ClassReading{}, ResultsWindow::Audience::Teacher);
+        for (QAction* action : empty.menuBar()->findChildren<QAction*>())
+            if (action->text() == QStringLiteral("Ü&bungsblatt …")) QVERIFY(!action->isEnabled());
     }
 
 private:

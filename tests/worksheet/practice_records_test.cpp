@@ -1,0 +1,209 @@
+// Practice sheets from real records, as the recorder writes them and as the
+// program is asked for them: a pupil's record and a class's folder read as
+// the evaluation reads them, schema 1 too, files that are none refused, and
+// `--worksheet FILE --for RECORD` writing a sheet whose heading names the
+// pupil and carries the tips, read back with pdftotext.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "drill/mistake_words.h"
+#include "tests/results/record_fixture.h"
+#include "tests/results/recorded_pupils.h"
+#include "tests/worksheet/pdf_text.h"
+#include "worksheet/practice_planning.h"
+#include "worksheet/practice_source.h"
+
+namespace worksheet {
+namespace {
+
+const std::vector<results::test::ScriptedPupil>& Class() {
+    static const std::vector<results::test::ScriptedPupil> pupils{
+        {"anna", 3, 40, 11},
+        {"ben", 2, 30, 12},
+        {"cem", 4, 25, 13},
+    };
+    return pupils;
+}
+
+void ExpectSamePlan(const PracticePlan& read, const PracticePlan& expected) {
+    EXPECT_EQ(read.For, expected.For);
+    EXPECT_EQ(read.Level, expected.Level);
+    EXPECT_EQ(read.Trains, expected.Trains);
+    EXPECT_EQ(read.Tips, expected.Tips);
+    EXPECT_EQ(read.Aim.Focus, expected.Aim.Focus);
+    EXPECT_EQ(read.Aim.Targets, expected.Aim.Targets);
+    EXPECT_EQ(read.Note, expected.Note);
+}
+
+PracticePlan PlanRead(const QString& path) {
+    auto plan = PlanFor(path);
+    if (const auto* why = std::get_if<QString>(&plan)) ADD_FAILURE() << why->toStdString();
+    return std::holds_alternative<PracticePlan>(plan) ? std::get<PracticePlan>(plan)
+                                                      : PracticePlan{};
+}
+
+class PracticeRecords : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        for (const results::test::ScriptedPupil& pupil : Class()) {
+            results::test::RecordedPupil recorded =
+                results::test::PlayAndRecord(pupil, RecordOf(pupil.Login), false);
+            ASSERT_EQ(recorded.Problem, "");
+            expected_.push_back(std::move(recorded.Expected));
+        }
+    }
+    static void TearDownTestSuite() { folder_.reset(); }
+
+    static QString RecordOf(const std::string& login) {
+        return folder_->filePath(QString::fromStdString(login) + QStringLiteral(".sqlite"));
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> folder_;
+    static inline std::vector<results::PupilFigures> expected_;
+};
+
+TEST_F(PracticeRecords, APupilsRecordGivesThePlanOfItsFigures) {
+    for (const results::PupilFigures& pupil : expected_) {
+        SCOPED_TRACE(pupil.Login);
+        ASSERT_GT(pupil.LastLevel, 0);
+        ExpectSamePlan(PlanRead(RecordOf(pupil.Login)), PlanForPupil(pupil));
+    }
+}
+
+TEST_F(PracticeRecords, ARecordOfTheFirstSchemaGivesTheSamePlan) {
+    const QTemporaryDir old;
+    const QString path = old.filePath(QStringLiteral("anna-alt.sqlite"));
+    ASSERT_TRUE(QFile::copy(RecordOf("anna"), path));
+    ASSERT_EQ(results::test::MakeFirstSchema(path), "");
+    ExpectSamePlan(PlanRead(path), PlanForPupil(expected_.front()));
+}
+
+TEST_F(PracticeRecords, AFolderGivesItsClasssPlan) {
+    ExpectSamePlan(PlanRead(folder_->path()), PlanForClass(expected_));
+}
+
+TEST(PracticeSource, WhatIsNoRecordIsRefusedWithItsReason) {
+    const QTemporaryDir folder;
+    const QString text = folder.filePath(QStringLiteral("notizen.sqlite"));
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Prozente üben");
+    file.close();
+    const QString empty = folder.filePath(QStringLiteral("leer"));
+    ASSERT_TRUE(QDir().mkdir(empty));
+    for (const auto& [path, says] : std::vector<std::pair<QString, QString>>{
+             {folder.filePath(QStringLiteral("fehlt.sqlite")), QStringLiteral("there is no file")},
+             {text, QStringLiteral("is no learning record or hand-in that can be read")},
+             {empty, QStringLiteral("holds no learning record or hand-in")}}) {
+        const auto plan = PlanFor(path);
+        ASSERT_TRUE(std::holds_alternative<QString>(plan)) << path.toStdString();
+        EXPECT_TRUE(std::get<QString>(plan).contains(says))
+            << std::get<QString>(plan).toStdString();
+    }
+}
+
+// --- The program -------------------------------------------------------------
+
+struct Finished {
+    int ExitCode = -1;
+    QString Err;
+};
+
+Finished Talmiron(const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QTemporaryDir runtimeFolder;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TALMIRON_PROGRAM), arguments);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+TEST_F(PracticeRecords, ThePracticeSheetsHeadingNamesThePupilAndCarriesTheTips) {
+    const QTemporaryDir out;
+    for (const results::PupilFigures& pupil : expected_) {
+        SCOPED_TRACE(pupil.Login);
+        const QString sheet = out.filePath(QString::fromStdString(pupil.Login) + ".pdf");
+        const Finished run =
+            Talmiron({QStringLiteral("--worksheet"), sheet, QStringLiteral("--for"),
+                      RecordOf(pupil.Login), QStringLiteral("--seed"), QStringLiteral("7")});
+        ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+        const QStringList pages = test::PdfPages(sheet);
+        ASSERT_FALSE(pages.isEmpty());
+        const QString first = test::Flattened(pages.constFirst());
+        const PracticePlan plan = PlanForPupil(pupil);
+        EXPECT_TRUE(first.contains(
+            QStringLiteral("Prozentrechnung – Übungsblatt für %1").arg(pupil.Login.c_str())))
+            << first.toStdString();
+        EXPECT_TRUE(first.contains(QStringLiteral("Übt: ") + QString::fromStdString(plan.Trains)))
+            << first.toStdString();
+        EXPECT_FALSE(plan.Tips.empty());
+        for (const drill::Mistake mistake : plan.Tips)
+            EXPECT_TRUE(first.contains(test::Flattened(QString::fromUtf8(
+                drill::MistakeAdvice(mistake).data(), drill::MistakeAdvice(mistake).size()))))
+                << first.toStdString();
+    }
+}
+
+TEST_F(PracticeRecords, TheSameTasksGoToAnAssignmentAndAQuiz) {
+    const QTemporaryDir out;
+    const QString assignment = out.filePath(QStringLiteral("anna.talmiron"));
+    const QString quiz = out.filePath(QStringLiteral("anna.xml"));
+    for (const QString& file : {assignment, quiz})
+        ASSERT_EQ(Talmiron({QStringLiteral("--worksheet"), file, QStringLiteral("--for"),
+                            RecordOf("anna"), QStringLiteral("--seed"), QStringLiteral("7")})
+                      .ExitCode,
+                  0);
+    const PracticePlan plan = PlanForPupil(expected_.front());
+    QFile written(assignment);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("title = Übungsblatt für anna – Stufe %1, 10 Aufgaben").arg(plan.Level)))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("level = %1\n").arg(plan.Level)));
+    EXPECT_EQ(text.contains(QStringLiteral("format = 2\n")), !plan.Aim.IsPlain());
+    QFile xml(quiz);
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        QString::fromUtf8(xml.readAll())
+            .contains(
+                QStringLiteral("Prozentrechnung Übungsblatt für anna Stufe %1").arg(plan.Level)));
+}
+
+TEST_F(PracticeRecords, ABadForIsRefusedAndLeavesNoFile) {
+    const QTemporaryDir out;
+    const QString sheet = out.filePath(QStringLiteral("blatt.pdf"));
+    for (const auto& [arguments, says] : std::vector<std::pair<QStringList, QString>>{
+             {{QStringLiteral("--for"), out.filePath(QStringLiteral("fehlt.sqlite"))},
+              QStringLiteral("there is no file or folder")},
+             {{QStringLiteral("--for"), RecordOf("anna"), QStringLiteral("--level"),
+               QStringLiteral("3")},
+              QStringLiteral("--level goes not with --for")},
+             {{QStringLiteral("--for"), RecordOf("anna"), QStringLiteral("--kinds"),
+               QStringLiteral("p")},
+              QStringLiteral("--kinds goes not with --for")}}) {
+        const Finished run =
+            Talmiron(QStringList{QStringLiteral("--worksheet"), sheet} + QStringList(arguments));
+        EXPECT_EQ(run.ExitCode, 2) << run.Err.toStdString();
+        EXPECT_TRUE(run.Err.contains(says)) << run.Err.toStdString();
+        EXPECT_EQ(run.Err.count(QLatin1Char('\n')), 1) << run.Err.toStdString();
+        EXPECT_FALSE(QFile::exists(sheet));
+    }
+}
+
+}  // namespace
+}  // namespace worksheet

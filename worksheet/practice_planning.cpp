@@ -1,0 +1,162 @@
+#include "worksheet/practice_planning.h"
+
+#include <algorithm>
+#include <iterator>
+#include <numeric>
+
+namespace worksheet {
+namespace {
+
+// A kind's share right at the first try says something from this many tasks on.
+constexpr int64_t FewestTasksOfAKind = 3;
+// A kind stands out when its share right at the first try is this many points
+// below that of every other kind practised.
+constexpr double StandOutPoints = 15.0;
+// A mistake is frequent when it comes back and makes at least this share of
+// the pupil's wrong answers.
+constexpr int64_t FewestRepeats = 2;
+constexpr double FrequentShare = 0.2;
+// A sheet carries no more tips than fit above its tasks.
+constexpr std::size_t MostTips = 3;
+
+int64_t JudgedTasks(const std::array<results::KindTally, drill::AllKinds.size()>& byKind) {
+    return std::accumulate(byKind.begin(), byKind.end(), int64_t{0},
+                           [](int64_t sum, const results::KindTally& t) { return sum + t.Tasks; });
+}
+
+std::optional<double> RateOf(const results::KindTally& tally) {
+    if (tally.Tasks < FewestTasksOfAKind) return std::nullopt;
+    return results::Percent(tally.RightFirstTime, tally.Tasks);
+}
+
+const results::KindTally& TallyOf(const std::array<results::KindTally, 3>& byKind,
+                                  drill::ProblemKind kind) {
+    return byKind[static_cast<std::size_t>(kind)];
+}
+
+// The kind right least often at the first try, of those practised enough.
+std::optional<drill::ProblemKind> WeakestKind(const std::array<results::KindTally, 3>& byKind) {
+    std::optional<drill::ProblemKind> weakest;
+    for (const drill::ProblemKind kind : drill::AllKinds) {
+        const std::optional<double> rate = RateOf(TallyOf(byKind, kind));
+        if (rate && (!weakest || *rate < *RateOf(TallyOf(byKind, *weakest)))) weakest = kind;
+    }
+    return weakest;
+}
+
+// The weakest kind, when every other kind practised enough does clearly better.
+std::optional<drill::ProblemKind> StandingOut(const std::array<results::KindTally, 3>& byKind) {
+    const std::optional<drill::ProblemKind> weakest = WeakestKind(byKind);
+    if (!weakest) return std::nullopt;
+    const double weakestRate = *RateOf(TallyOf(byKind, *weakest));
+    int compared = 0;
+    for (const drill::ProblemKind kind : drill::AllKinds) {
+        const std::optional<double> rate = RateOf(TallyOf(byKind, kind));
+        if (kind == *weakest || !rate) continue;
+        if (*rate - weakestRate < StandOutPoints) return std::nullopt;
+        ++compared;
+    }
+    return compared > 0 ? weakest : std::nullopt;
+}
+
+std::vector<drill::Mistake> FrequentMistakes(const results::PupilFigures& pupil) {
+    int64_t wrong = 0;
+    for (const drill::Mistake mistake : drill::WrongAnswerKinds)
+        wrong += results::CountOf(pupil.Mistakes, mistake);
+    std::vector<drill::Mistake> frequent;
+    for (const drill::Mistake mistake : pupil.MistakesByFrequency()) {
+        const int64_t count = results::CountOf(pupil.Mistakes, mistake);
+        if (count >= FewestRepeats && static_cast<double>(count) >= FrequentShare * wrong &&
+            frequent.size() < MostTips)
+            frequent.push_back(mistake);
+    }
+    return frequent;
+}
+
+// A level the game draws tasks at: before the first check the lowest, after
+// the game was won the top one.
+int SheetLevel(int lastLevel) {
+    return std::clamp(lastLevel, drill::LowestLevel, drill::TopTaskLevel);
+}
+
+std::vector<drill::Mistake> Provokable(const std::vector<drill::Mistake>& mistakes) {
+    std::vector<drill::Mistake> provokable;
+    std::copy_if(mistakes.begin(), mistakes.end(), std::back_inserter(provokable),
+                 drill::CanProvoke);
+    return provokable;
+}
+
+std::string Names(const std::vector<drill::Mistake>& mistakes) {
+    std::string names;
+    for (const drill::Mistake mistake : mistakes)
+        names += (names.empty() ? "" : ", ") + std::string(drill::MistakeName(mistake));
+    return names;
+}
+
+std::string TooFewNote(int64_t judged, int level) {
+    return "Noch zu wenige Antworten für ein gezieltes Übungsblatt (" + std::to_string(judged) +
+           " von " + std::to_string(FewestJudgedTasks) +
+           " Aufgaben): ein gewöhnliches Blatt auf Stufe " + std::to_string(level) + ".";
+}
+
+// An ordinary sheet at the level, and why.
+PracticePlan Ordinary(std::string forWhom, int level, int64_t judged) {
+    PracticePlan plan;
+    plan.Level = level;
+    plan.For = std::move(forWhom);
+    plan.Trains = "alle Aufgabenarten";
+    plan.Note = TooFewNote(judged, level);
+    return plan;
+}
+
+}  // namespace
+
+PracticePlan PlanForPupil(const results::PupilFigures& pupil) {
+    const int level = SheetLevel(pupil.LastLevel);
+    const int64_t judged = JudgedTasks(pupil.ByKind);
+    if (judged < FewestJudgedTasks) return Ordinary(pupil.Login, level, judged);
+
+    PracticePlan plan;
+    plan.Level = level;
+    plan.For = pupil.Login;
+    plan.Tips = FrequentMistakes(pupil);
+    plan.Aim = {StandingOut(pupil.ByKind), Provokable(plan.Tips)};
+    plan.Trains = plan.Aim.Focus ? std::string(drill::QuantityName(*plan.Aim.Focus))
+                                 : std::string("alle Aufgabenarten");
+    if (!plan.Tips.empty()) plan.Trains += "; Fehler: " + Names(plan.Tips);
+    return plan;
+}
+
+PracticePlan PlanForClass(const std::vector<results::PupilFigures>& pupils) {
+    results::PupilFigures whole;
+    whole.Mistakes = results::ClassMistakes(pupils);
+    std::vector<int> levels;
+    for (const results::PupilFigures& pupil : pupils) {
+        for (std::size_t k = 0; k < whole.ByKind.size(); ++k) {
+            whole.ByKind[k].Tasks += pupil.ByKind[k].Tasks;
+            whole.ByKind[k].RightFirstTime += pupil.ByKind[k].RightFirstTime;
+        }
+        if (pupil.LastLevel > 0) levels.push_back(pupil.LastLevel);
+    }
+    // The lower middle: a sheet most of the class can work through.
+    std::sort(levels.begin(), levels.end());
+    const int level = SheetLevel(levels.empty() ? 0 : levels[(levels.size() - 1) / 2]);
+    const std::string forWhom = "die Klasse";
+    const int64_t judged = JudgedTasks(whole.ByKind);
+    if (judged < FewestJudgedTasks) return Ordinary(forWhom, level, judged);
+
+    PracticePlan plan;
+    plan.Level = level;
+    plan.For = forWhom;
+    const std::optional<drill::ProblemKind> weakest = WeakestKind(whole.ByKind);
+    const std::optional<drill::Mistake> mistake = whole.MostFrequentMistake();
+    if (mistake) plan.Tips = {*mistake};
+    // The heading names the weakest kind, so the sheet trains it, however close the others are.
+    plan.Aim = {weakest, Provokable(plan.Tips)};
+    plan.Trains = weakest ? "schwächste Aufgabenart: " + std::string(drill::QuantityName(*weakest))
+                          : std::string("alle Aufgabenarten");
+    if (mistake) plan.Trains += "; häufigster Fehler: " + std::string(drill::MistakeName(*mistake));
+    return plan;
+}
+
+}  // namespace worksheet
