@@ -1006,10 +1006,15 @@ Without options it opens the game window.</translation>
 <context>
     <name>results::ResultsWindow</name>
     <message>
-        <location filename="../results/results_window.cpp" line="+80"/>
+        <location filename="../results/results_window.cpp" line="+82"/>
         <location line="+1"/>
         <source>Aufgaben der Übung</source>
         <translation>Tasks of the assignment</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Ü&amp;bungsblatt …</source>
+        <translation>Practice &amp;sheet …</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1056,37 @@ Without options it opens the game window.</translation>
         <location line="+5"/>
         <source>Deine Arbeit kann nicht abgegeben werden: weder der Abgabeordner noch der Ordner %1 lässt sich beschreiben. Sag bitte deiner Lehrerin oder deinem Lehrer Bescheid.</source>
         <translation>Your work cannot be handed in: neither the hand-in folder nor the folder %1 can be written. Please tell your teacher.</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet</name>
+    <message>
+        <location filename="../worksheet/assignment_file.cpp" line="+19"/>
+        <source>Übungsblatt für %1 – Stufe %2, %3 Aufgaben</source>
+        <translation>Practice sheet for %1 – level %2, %3 tasks</translation>
+    </message>
+    <message>
+        <location filename="../worksheet/sheet_layout.cpp" line="+142"/>
+        <source>Prozentrechnung – Übungsblatt für %1</source>
+        <translation>Percentages – practice sheet for %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Übt: %1</source>
+        <translation>Practises: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tipp zu „%1“: %2</source>
+        <translation>Tip on “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet::SheetDialog</name>
+    <message>
+        <location filename="../worksheet/sheet_dialog.cpp" line="+61"/>
+        <source>Übungsblatt für %1</source>
+        <translation>Practice sheet for %1</translation>
     </message>
 </context>
 </TS>
