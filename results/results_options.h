@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 
 namespace results {
@@ -9,19 +10,27 @@ namespace results {
 // The evaluation's options: the program's help shows them, the evaluation's
 // module reads them. Qt Core only, so that the program's help needs none of
 // the evaluation's libraries.
+// The descriptions are German in the code, in the user's language as the
+// program's translations give them.
 struct ResultsOptions {
     QCommandLineOption Results{
         QStringLiteral("results"),
-        QStringLiteral("Open the evaluation 'Auswertung' instead of the game: of the user's own "
-                       "learning record, or, with record files or folders of them as the "
-                       "arguments that follow, a class overview.")};
+        QCoreApplication::translate(
+            "ResultsOptions",
+            "Öffnet die Auswertung statt des Spiels: das eigene Lernprotokoll des Benutzers "
+            "oder, mit Protokolldateien oder Ordnern davon als folgenden Argumenten, eine "
+            "Klassenübersicht.")};
     QCommandLineOption Csv{
         QStringLiteral("csv"),
-        QStringLiteral("With --results: write the overview as CSV for a spreadsheet and exit."),
+        QCoreApplication::translate("ResultsOptions",
+                                    "Mit --results: schreibt die Übersicht als "
+                                    "CSV für eine Tabellenkalkulation und endet."),
         QStringLiteral("FILE")};
-    QCommandLineOption Pdf{QStringLiteral("pdf"),
-                           QStringLiteral("With --results: write the overview as PDF and exit."),
-                           QStringLiteral("FILE")};
+    QCommandLineOption Pdf{
+        QStringLiteral("pdf"),
+        QCoreApplication::translate("ResultsOptions",
+                                    "Mit --results: schreibt die Übersicht als PDF und endet."),
+        QStringLiteral("FILE")};
 
     void AddTo(QCommandLineParser& parser) const { parser.addOptions({Results, Csv, Pdf}); }
 };

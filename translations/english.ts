@@ -794,6 +794,82 @@ Without options it opens the game window.</translation>
     </message>
 </context>
 <context>
+    <name>ResultsOptions</name>
+    <message>
+        <location filename="../results/results_options.h" line="+18"/>
+        <source>Öffnet die Auswertung statt des Spiels: das eigene Lernprotokoll des Benutzers oder, mit Protokolldateien oder Ordnern davon als folgenden Argumenten, eine Klassenübersicht.</source>
+        <translation>Open the evaluation &apos;Auswertung&apos; instead of the game: of the user&apos;s own learning record, or, with record files or folders of them as the arguments that follow, a class overview.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mit --results: schreibt die Übersicht als CSV für eine Tabellenkalkulation und endet.</source>
+        <translation>With --results: write the overview as CSV for a spreadsheet and exit.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Mit --results: schreibt die Übersicht als PDF und endet.</source>
+        <translation>With --results: write the overview as PDF and exit.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetOptions</name>
+    <message>
+        <location filename="../worksheet/sheet_options.cpp" line="+37"/>
+        <source>Schreibt ein Arbeitsblatt mit Aufgaben des Spiels und einer Seite mit Lösungen nach FILE.pdf; dieselben Aufgaben als Moodle-Test nach FILE.xml (Moodle XML) oder FILE.gift (GIFT) oder als Übung, die Schüler am Bildschirm spielen, nach FILE.%1; ohne Datei öffnet es den Dialog des Arbeitsblatts mit seiner Druckvorschau.</source>
+        <translation>Write a worksheet of the game&apos;s tasks, with a page of solutions, to FILE.pdf; the same tasks as a Moodle quiz to FILE.xml (Moodle XML) or FILE.gift (GIFT), or as an assignment that pupils play on screen to FILE.%1; without a file, open the worksheet dialog and its print preview.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Stufe des Arbeitsblatts, 1 bis 8 (vorgegeben: 1).</source>
+        <translation>The worksheet&apos;s level, 1 to 8 (default 1).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Zahl der Aufgaben, 1 bis 60 (vorgegeben: 10).</source>
+        <translation>The number of tasks, 1 to 60 (default 10).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Aufgabenarten, durch Kommas getrennt: p (Prozentsatz), W (Prozentwert), G (Grundwert), als Buchstaben oder Wörter in beliebiger Schreibung (vorgegeben: p,W,G).</source>
+        <translation>The kinds of task, separated by commas: p (Prozentsatz), W (Prozentwert), G (Grundwert), as letters or words in any case (default p,W,G).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Zieht die Aufgaben aus dieser Zahl, 0 bis 4294967295; dieselbe Zahl gibt dasselbe Blatt (vorgegeben: eine neue, die auf dem Blatt steht).</source>
+        <translation>Draw the tasks from this number, 0 to 4294967295; the same number gives the same sheet (default: a fresh one, printed on the sheet).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Lässt die Seite mit den Lösungen weg.</source>
+        <translation>Leave the page of solutions out.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Für eine Übung: der Ordner, in den die Arbeit der Schüler geht, relativ zum Ordner der Übung oder absolut (vorgegeben: der Ordner der Übung).</source>
+        <translation>For an assignment: the folder the pupils&apos; work goes to, relative to the assignment&apos;s folder or absolute (default: the assignment&apos;s folder).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Für eine Übung: ihr Titel (vorgegeben: aus den Einstellungen gebildet).</source>
+        <translation>For an assignment: its title (default: made from the settings).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Für eine Übung: jeder Schüler bekommt eigene Zahlen, gezogen aus dem Startwert und dem Login.</source>
+        <translation>For an assignment: each pupil gets numbers of their own, drawn from the seed and the login.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Macht ein Übungsblatt für den Schüler von RECORD, einem Lernprotokoll oder einer Abgabe, oder für die Klasse eines Ordners davon: auf der zuletzt erreichten Stufe, gezielt auf die am häufigsten verfehlte Aufgabenart und die häufigen Fehler, mit Tipps.</source>
+        <translation>Make a practice sheet for the pupil of RECORD, a learning record or a hand-in, or for the class of a folder of them: at the level last reached, aimed at the kind of task missed most and the frequent mistakes, with tips.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Mit --worksheet: die zu schreibende Datei, ein Arbeitsblatt (.pdf), ein Test (.xml, .gift) oder eine Übung (.%1).</source>
+        <translation>With --worksheet: the file to write, a worksheet (.pdf), a quiz (.xml, .gift) or an assignment (.%1).</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <location filename="../window/announcer.cpp" line="+50"/>

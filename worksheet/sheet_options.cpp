@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "product/facts.h"
@@ -10,8 +11,15 @@
 namespace worksheet {
 namespace {
 
+// The options' descriptions are German in the code, in the user's language as
+// the program's translations give them.
+QString Described(const char* description) {
+    return QCoreApplication::translate("SheetOptions", description)
+        .replace(QStringLiteral("%1"), QStringLiteral(PRODUCT_PROGRAM));
+}
+
 QCommandLineOption ValueOption(const char* name, const char* description, const char* value) {
-    return QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(description),
+    return QCommandLineOption(QString::fromLatin1(name), Described(description),
                               QString::fromLatin1(value));
 }
 
@@ -26,40 +34,59 @@ std::optional<int> WholeNumber(const QString& text) {
 
 SheetOptions::SheetOptions()
     : worksheet_(QStringLiteral("worksheet"),
-                 QStringLiteral("Write a worksheet of the game's tasks, with a page of "
-                                "solutions, to FILE.pdf; the same tasks as a Moodle quiz to "
-                                "FILE.xml (Moodle XML) or FILE.gift (GIFT), or as an "
-                                "assignment that pupils play on screen to FILE." PRODUCT_PROGRAM
-                                "; without a file, open the worksheet dialog and its print "
-                                "preview.")),
-      level_(ValueOption("level", "The worksheet's level, 1 to 8 (default 1).", "N")),
-      count_(ValueOption("count", "The number of tasks, 1 to 60 (default 10).", "K")),
+                 Described(QT_TRANSLATE_NOOP(
+                     "SheetOptions",
+                     "Schreibt ein Arbeitsblatt mit Aufgaben des Spiels und einer Seite mit "
+                     "Lösungen nach FILE.pdf; dieselben Aufgaben als Moodle-Test nach FILE.xml "
+                     "(Moodle XML) oder FILE.gift (GIFT) oder als Übung, die Schüler am "
+                     "Bildschirm spielen, nach FILE.%1; ohne Datei öffnet es den Dialog des "
+                     "Arbeitsblatts mit seiner Druckvorschau."))),
+      level_(ValueOption("level",
+                         QT_TRANSLATE_NOOP("SheetOptions",
+                                           "Die Stufe des Arbeitsblatts, 1 bis 8 (vorgegeben: 1)."),
+                         "N")),
+      count_(ValueOption(
+          "count",
+          QT_TRANSLATE_NOOP("SheetOptions", "Die Zahl der Aufgaben, 1 bis 60 (vorgegeben: 10)."),
+          "K")),
       kinds_(ValueOption("kinds",
-                         "The kinds of task, separated by commas: p (Prozentsatz), W "
-                         "(Prozentwert), G (Grundwert), as letters or words in any case "
-                         "(default p,W,G).",
+                         QT_TRANSLATE_NOOP("SheetOptions",
+                                           "Die Aufgabenarten, durch Kommas getrennt: p "
+                                           "(Prozentsatz), W (Prozentwert), G (Grundwert), als "
+                                           "Buchstaben oder Wörter in beliebiger Schreibung "
+                                           "(vorgegeben: p,W,G)."),
                          "LIST")),
       seed_(ValueOption("seed",
-                        "Draw the tasks from this number, 0 to 4294967295; the same number "
-                        "gives the same sheet (default: a fresh one, printed on the sheet).",
+                        QT_TRANSLATE_NOOP("SheetOptions",
+                                          "Zieht die Aufgaben aus dieser Zahl, 0 bis 4294967295; "
+                                          "dieselbe Zahl gibt dasselbe Blatt (vorgegeben: eine "
+                                          "neue, die auf dem Blatt steht)."),
                         "S")),
-      noSolutions_(QStringLiteral("no-solutions"),
-                   QStringLiteral("Leave the page of solutions out.")),
+      noSolutions_(
+          QStringLiteral("no-solutions"),
+          Described(QT_TRANSLATE_NOOP("SheetOptions", "Lässt die Seite mit den Lösungen weg."))),
       handIn_(ValueOption("hand-in",
-                          "For an assignment: the folder the pupils' work goes to, relative "
-                          "to the assignment's folder or absolute (default: the assignment's "
-                          "folder).",
+                          QT_TRANSLATE_NOOP("SheetOptions",
+                                            "Für eine Übung: der Ordner, in den die Arbeit der "
+                                            "Schüler geht, relativ zum Ordner der Übung oder "
+                                            "absolut (vorgegeben: der Ordner der Übung)."),
                           "FOLDER")),
-      title_(ValueOption("title", "For an assignment: its title (default: made from the settings).",
+      title_(ValueOption("title",
+                         QT_TRANSLATE_NOOP("SheetOptions",
+                                           "Für eine Übung: ihr Titel (vorgegeben: aus den "
+                                           "Einstellungen gebildet)."),
                          "TEXT")),
       perPupil_(QStringLiteral("per-pupil"),
-                QStringLiteral("For an assignment: each pupil gets numbers of their own, drawn "
-                               "from the seed and the login.")),
+                Described(QT_TRANSLATE_NOOP("SheetOptions",
+                                            "Für eine Übung: jeder Schüler bekommt eigene Zahlen, "
+                                            "gezogen aus dem Startwert und dem Login."))),
       for_(ValueOption("for",
-                       "Make a practice sheet for the pupil of RECORD, a learning record or a "
-                       "hand-in, or for the class of a folder of them: at the level last "
-                       "reached, aimed at the kind of task missed most and the frequent "
-                       "mistakes, with tips.",
+                       QT_TRANSLATE_NOOP("SheetOptions",
+                                         "Macht ein Übungsblatt für den Schüler von RECORD, einem "
+                                         "Lernprotokoll oder einer Abgabe, oder für die Klasse "
+                                         "eines Ordners davon: auf der zuletzt erreichten Stufe, "
+                                         "gezielt auf die am häufigsten verfehlte Aufgabenart und "
+                                         "die häufigen Fehler, mit Tipps."),
                        "RECORD")) {}
 
 void SheetOptions::AddTo(QCommandLineParser& parser) const {
@@ -67,8 +94,9 @@ void SheetOptions::AddTo(QCommandLineParser& parser) const {
                        perPupil_, for_});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QStringLiteral("With --worksheet: the file to write, a worksheet (.pdf), a quiz (.xml, "
-                       ".gift) or an assignment (." PRODUCT_PROGRAM ")."),
+        Described(QT_TRANSLATE_NOOP("SheetOptions",
+                                    "Mit --worksheet: die zu schreibende Datei, ein Arbeitsblatt "
+                                    "(.pdf), ein Test (.xml, .gift) oder eine Übung (.%1).")),
         QStringLiteral("[FILE.pdf|FILE.xml|FILE.gift|FILE." PRODUCT_PROGRAM "]"));
 }
 
