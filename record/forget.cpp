@@ -26,11 +26,13 @@ QStringList RecordFiles(const QString& path) {
     return files;
 }
 
+// Yes as the prompt's language writes it: "j" or "ja" in German.
 bool SaysYes(std::string answer) {
     for (char& letter : answer) letter = static_cast<char>(std::tolower(letter));
     while (!answer.empty() && (answer.back() == ' ' || answer.back() == '\r')) answer.pop_back();
-    // Yes in either of the program's languages.
-    return answer == "j" || answer == "ja" || answer == "y" || answer == "yes";
+    const QString said = QString::fromStdString(answer);
+    return said == Words::tr("j", "the short yes to 'Löschen? [j/N]'") ||
+           said == Words::tr("ja", "the long yes to 'Löschen? [j/N]'");
 }
 
 }  // namespace

@@ -688,7 +688,19 @@ Without options it opens the game window.</translation>
 <context>
     <name>Record</name>
     <message>
-        <location filename="../record/forget.cpp" line="+41"/>
+        <location filename="../record/forget.cpp" line="+34"/>
+        <source>j</source>
+        <comment>the short yes to &apos;Löschen? [j/N]&apos;</comment>
+        <translation>y</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ja</source>
+        <comment>the long yes to &apos;Löschen? [j/N]&apos;</comment>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Es gibt kein Lernprotokoll: %1 fehlt.</source>
         <translation>There is no learning record: %1 is missing.</translation>
     </message>
