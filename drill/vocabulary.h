@@ -83,7 +83,6 @@ inline constexpr std::array<Mistake, MistakeVocabulary.size() - 1> WrongAnswerKi
 }();
 
 std::string_view MistakeName(Mistake mistake);
-std::string MistakeName(Mistake mistake, const Language& language);
 std::string_view MistakeCode(Mistake mistake);
 std::optional<Mistake> MistakeOfCode(std::string_view code);
 
