@@ -30,16 +30,6 @@ std::vector<ProblemKind> Without(const std::vector<ProblemKind>& kinds, ProblemK
     return others.empty() ? std::vector<ProblemKind>{focus} : others;
 }
 
-// The requested kinds in the order of the game's draw, each once.
-std::vector<ProblemKind> InDrawOrder(const std::vector<ProblemKind>& kinds) {
-    std::vector<ProblemKind> ordered;
-    std::copy_if(AllKinds.begin(), AllKinds.end(), std::back_inserter(ordered),
-                 [&](ProblemKind kind) {
-                     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
-                 });
-    return ordered;
-}
-
 Problem DrawFitting(int level, const std::vector<ProblemKind>& kinds, std::optional<Mistake> target,
                     RandomSource& random) {
     Problem first = DrawProblem(level, kinds, random);

@@ -5,10 +5,7 @@
 #include <utility>
 
 namespace drill {
-namespace {
 
-// The allowed kinds in the order of the game's draw, each once, so that a sheet
-// of every kind draws exactly as the game does, however the kinds were listed.
 std::vector<ProblemKind> InDrawOrder(const std::vector<ProblemKind>& kinds) {
     std::vector<ProblemKind> ordered;
     std::copy_if(AllKinds.begin(), AllKinds.end(), std::back_inserter(ordered),
@@ -17,8 +14,6 @@ std::vector<ProblemKind> InDrawOrder(const std::vector<ProblemKind>& kinds) {
                  });
     return ordered;
 }
-
-}  // namespace
 
 std::string RequestFault(const SheetRequest& request) {
     const std::string levels = std::to_string(LowestLevel) + " to " + std::to_string(TopTaskLevel);

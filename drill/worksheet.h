@@ -29,6 +29,10 @@ struct SheetTask {
     Solution Answer;
 };
 
+// The allowed kinds in the order of the game's draw, each once, so that a sheet
+// of every kind draws exactly as the game does, however the kinds were listed.
+std::vector<ProblemKind> InDrawOrder(const std::vector<ProblemKind>& kinds);
+
 // What is wrong with the request, in a sentence for the one who made it; empty
 // when the game can set such a sheet.
 std::string RequestFault(const SheetRequest& request);

@@ -7,13 +7,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "drill/mistake_words.h"
 #include "tests/results/record_fixture.h"
 #include "tests/results/recorded_pupils.h"
 #include "tests/worksheet/pdf_text.h"
+#include "tests/worksheet/program_run.h"
 #include "worksheet/practice_planning.h"
 #include "worksheet/practice_source.h"
 
@@ -109,37 +109,14 @@ TEST(PracticeSource, WhatIsNoRecordIsRefusedWithItsReason) {
 
 // --- The program -------------------------------------------------------------
 
-struct Finished {
-    int ExitCode = -1;
-    QString Err;
-};
-
-Finished Talmiron(const QStringList& arguments) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QTemporaryDir runtimeFolder;
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TALMIRON_PROGRAM), arguments);
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardError())};
-}
-
 TEST_F(PracticeRecords, ThePracticeSheetsHeadingNamesThePupilAndCarriesTheTips) {
     const QTemporaryDir out;
     for (const results::PupilFigures& pupil : expected_) {
         SCOPED_TRACE(pupil.Login);
         const QString sheet = out.filePath(QString::fromStdString(pupil.Login) + ".pdf");
-        const Finished run =
-            Talmiron({QStringLiteral("--worksheet"), sheet, QStringLiteral("--for"),
-                      RecordOf(pupil.Login), QStringLiteral("--seed"), QStringLiteral("7")});
+        const worksheet::test::ProgramRun run = worksheet::test::RunProgram(
+            {QStringLiteral("--worksheet"), sheet, QStringLiteral("--for"), RecordOf(pupil.Login),
+             QStringLiteral("--seed"), QStringLiteral("7")});
         ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
         const QStringList pages = test::PdfPages(sheet);
         ASSERT_FALSE(pages.isEmpty());
@@ -163,8 +140,9 @@ TEST_F(PracticeRecords, TheSameTasksGoToAnAssignmentAndAQuiz) {
     const QString assignment = out.filePath(QStringLiteral("anna.talmiron"));
     const QString quiz = out.filePath(QStringLiteral("anna.xml"));
     for (const QString& file : {assignment, quiz})
-        ASSERT_EQ(Talmiron({QStringLiteral("--worksheet"), file, QStringLiteral("--for"),
-                            RecordOf("anna"), QStringLiteral("--seed"), QStringLiteral("7")})
+        ASSERT_EQ(worksheet::test::RunProgram({QStringLiteral("--worksheet"), file,
+                                               QStringLiteral("--for"), RecordOf("anna"),
+                                               QStringLiteral("--seed"), QStringLiteral("7")})
                       .ExitCode,
                   0);
     const PracticePlan plan = PlanForPupil(expected_.front());
@@ -196,8 +174,8 @@ TEST_F(PracticeRecords, ABadForIsRefusedAndLeavesNoFile) {
              {{QStringLiteral("--for"), RecordOf("anna"), QStringLiteral("--kinds"),
                QStringLiteral("p")},
               QStringLiteral("--kinds goes not with --for")}}) {
-        const Finished run =
-            Talmiron(QStringList{QStringLiteral("--worksheet"), sheet} + QStringList(arguments));
+        const worksheet::test::ProgramRun run = worksheet::test::RunProgram(
+            QStringList{QStringLiteral("--worksheet"), sheet} + QStringList(arguments));
         EXPECT_EQ(run.ExitCode, 2) << run.Err.toStdString();
         EXPECT_TRUE(run.Err.contains(says)) << run.Err.toStdString();
         EXPECT_EQ(run.Err.count(QLatin1Char('\n')), 1) << run.Err.toStdString();

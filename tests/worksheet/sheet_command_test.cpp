@@ -3,42 +3,19 @@
 // status 2, leaving no file and no half-written one behind.
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "drill/assignment.h"
 #include "tests/worksheet/pdf_text.h"
+#include "tests/worksheet/program_run.h"
 
 using worksheet::test::PdfPages;
+using worksheet::test::ProgramRun;
+using worksheet::test::RunProgram;
 
 namespace {
-
-struct Run {
-    int ExitCode = -1;
-    QString Err;
-};
-
-Run Start(const QStringList& arguments, bool display = false) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QTemporaryDir runtimeFolder;
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    if (display) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TALMIRON_PROGRAM), arguments);
-    // A program that opened a window or the dialog would not end.
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardError())};
-}
 
 // The arguments with "SHEET" standing for the sheet's path in `folder`.
 QStringList WithSheet(QStringList arguments, const QTemporaryDir& folder) {
@@ -121,7 +98,7 @@ void SheetCommandTest::badRequestsAreRefusedAndLeaveNoFile() {
     QFETCH(QString, says);
     for (const bool display : {false, true}) {
         const QTemporaryDir folder;
-        const Run run = Start(WithSheet(arguments, folder), display);
+        const ProgramRun run = RunProgram(WithSheet(arguments, folder), display);
         QVERIFY2(run.ExitCode == 2,
                  qPrintable(QStringLiteral("exit %1, stderr: %2").arg(run.ExitCode).arg(run.Err)));
         QVERIFY2(QRegularExpression(QStringLiteral("^talmiron: .*") + says + ".*\n$")
@@ -138,10 +115,10 @@ void SheetCommandTest::badRequestsAreRefusedAndLeaveNoFile() {
 void SheetCommandTest::aRefusedRequestKeepsTheSheetThatWasThere() {
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
-    QCOMPARE(Start({"--worksheet", path, "--seed", "1"}).ExitCode, 0);
+    QCOMPARE(RunProgram({"--worksheet", path, "--seed", "1"}).ExitCode, 0);
     const QString before = SheetText(path);
     QVERIFY(!before.isEmpty());
-    QCOMPARE(Start({"--worksheet", path, "--level", "9"}).ExitCode, 2);
+    QCOMPARE(RunProgram({"--worksheet", path, "--level", "9"}).ExitCode, 2);
     QCOMPARE(SheetText(path), before);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sheet.pdf"});
 }
@@ -175,7 +152,7 @@ void SheetCommandTest::writesTheSheetWithoutADisplay() {
     QFETCH(QStringList, notShown);
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Arbeitsblatt 7b.pdf"));
-    const Run run = Start(QStringList{"--worksheet", path} + options);
+    const ProgramRun run = RunProgram(QStringList{"--worksheet", path} + options);
     QCOMPARE(run.ExitCode, 0);
     QCOMPARE(run.Err, QString());
     const QString text = SheetText(path);
@@ -188,12 +165,12 @@ void SheetCommandTest::writesTheSheetWithoutADisplay() {
     const QString again = folder.filePath(QStringLiteral("again.pdf"));
     QStringList withSeed = QStringList{"--worksheet", again} + options;
     if (!options.contains(QStringLiteral("--seed"))) withSeed << "--seed" << seed;
-    QCOMPARE(Start(withSeed).ExitCode, 0);
+    QCOMPARE(RunProgram(withSeed).ExitCode, 0);
     QCOMPARE(SheetText(again), text);
 }
 
 void SheetCommandTest::theDialogWithoutADisplayIsExplained() {
-    const Run run = Start({"--worksheet", "--level", "3"});
+    const ProgramRun run = RunProgram({"--worksheet", "--level", "3"});
     QCOMPARE(run.ExitCode, 1);
     QVERIFY2(run.Err.contains(QStringLiteral("the worksheet dialog needs a display")) &&
                  run.Err.contains(QStringLiteral("talmiron --worksheet FILE.pdf")),
@@ -206,9 +183,9 @@ void SheetCommandTest::writesAnAssignmentOfTheSheetsTasks() {
     const QTemporaryDir folder;
     const QStringList options{"--level", "3", "--count", "12", "--kinds", "W,G", "--seed", "4711"};
     const QString path = folder.filePath(QStringLiteral("Übung 7b.talmiron"));
-    const Run run = Start(QStringList{"--worksheet", path, "--hand-in", "_einsammeln", "--title",
-                                      "Prozente für die 7b"} +
-                          options);
+    const ProgramRun run = RunProgram(QStringList{"--worksheet", path, "--hand-in", "_einsammeln",
+                                                  "--title", "Prozente für die 7b"} +
+                                      options);
     QCOMPARE(run.ExitCode, 0);
     QCOMPARE(run.Err, QString());
     QFile file(path);
@@ -223,7 +200,7 @@ void SheetCommandTest::writesAnAssignmentOfTheSheetsTasks() {
     QVERIFY(!assignment.PerPupil);
 
     const QString sheet = folder.filePath(QStringLiteral("sheet.pdf"));
-    QCOMPARE(Start(QStringList{"--worksheet", sheet, "--no-solutions"} + options).ExitCode, 0);
+    QCOMPARE(RunProgram(QStringList{"--worksheet", sheet, "--no-solutions"} + options).ExitCode, 0);
     const QString text = SheetText(sheet).simplified();
     qsizetype from = 0;
     for (const drill::SheetTask& task : drill::AssignmentTasks(assignment, "anna")) {
@@ -233,7 +210,7 @@ void SheetCommandTest::writesAnAssignmentOfTheSheetsTasks() {
     }
 
     const QString perPupil = folder.filePath(QStringLiteral("each.talmiron"));
-    QCOMPARE(Start(QStringList{"--worksheet", perPupil, "--per-pupil"} + options).ExitCode, 0);
+    QCOMPARE(RunProgram(QStringList{"--worksheet", perPupil, "--per-pupil"} + options).ExitCode, 0);
     QFile each(perPupil);
     QVERIFY(each.open(QIODevice::ReadOnly));
     const auto own = drill::ReadAssignment(each.readAll().toStdString());
