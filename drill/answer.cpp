@@ -123,6 +123,22 @@ std::optional<InputError> ReadFractionPart(std::string_view& text, Answer& answe
 
 std::string TrimSpaces(std::string_view text) { return std::string(TrimmedView(text)); }
 
+std::string OneLine(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    bool blank = false;
+    for (const char c : text) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            blank = !line.empty();
+            continue;
+        }
+        if (blank) line += ' ';
+        blank = false;
+        line += c;
+    }
+    return line;
+}
+
 int32_t ReadNumber(std::string_view& text) {
     if (!StartsWithDigit(text)) {
         text = {};

@@ -29,6 +29,9 @@ struct Answer {
 
 // Removes blanks (U+0020 only) from both ends.
 std::string TrimSpaces(std::string_view text);
+// Line breaks and runs of blanks as one blank, none at either end: the text as
+// one line, as a reader says it and as a teacher compares typed answers.
+std::string OneLine(std::string_view text);
 
 // Reads the leading run of ASCII digits and removes it from text; 0, with text
 // emptied, when there is none. A run beyond the 32-bit range reads as INT32_MAX.

@@ -2,27 +2,12 @@
 
 #include <algorithm>
 
+#include "drill/answer.h"
 #include "drill/worksheet.h"
 #include "results/figures.h"
 
 namespace results {
 namespace {
-
-// "300  kg " and "300 kg" are one answer; "1 1/2" and "11/2" stay two.
-std::string Simplified(const std::string& typed) {
-    std::string simple;
-    bool blank = false;
-    for (const char c : typed) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-            blank = !simple.empty();
-            continue;
-        }
-        if (blank) simple += ' ';
-        blank = false;
-        simple += c;
-    }
-    return simple;
-}
 
 struct WrongTally {
     Mistake Kind = Mistake::Other;
@@ -48,7 +33,8 @@ void AddTaskCheck(AssignmentWork& work, const TaskCheck& check) {
     const std::optional<Mistake> kind = WrongAnswerKind(check.Unreadable, check.Diagnosis);
     if (!kind) return;
     if (task.Wrong.size() >= WrongAnswersKept) return;
-    std::string typed = Simplified(check.Typed);
+    // "300  kg " and "300 kg" are one answer; "1 1/2" and "11/2" stay two.
+    std::string typed = drill::OneLine(check.Typed);
     const bool given = std::any_of(task.Wrong.cbegin(), task.Wrong.cend(),
                                    [&](const GivenWrong& wrong) { return wrong.Typed == typed; });
     if (!given) task.Wrong.push_back({std::move(typed), *kind, check.CheckedAt});

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "drill/answer.h"
 #include "window/layout.h"
 #include "window/translated.h"
 
@@ -75,25 +76,6 @@ const SpokenElement& Spoken(Element element) {
     return index < SpokenElements.size() ? SpokenElements[index].Spoken : unknown;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-// Line breaks and runs of blanks become one blank, as a reader would say them.
-std::string OneLine(std::string_view text) {
-    std::string line;
-    line.reserve(text.size());
-    bool blank = false;
-    for (const char c : text) {
-        if (IsBlank(c)) {
-            blank = !line.empty();
-            continue;
-        }
-        if (blank) line += ' ';
-        blank = false;
-        line += c;
-    }
-    return line;
-}
-
 bool EndsWithMark(std::string_view sentence) {
     return !sentence.empty() &&
            std::string_view(".!?:;").find(sentence.back()) != std::string_view::npos;
@@ -106,7 +88,7 @@ SpokenRole RoleOf(Element element) { return Spoken(element).Role; }
 std::string SpokenName(Element element, std::string_view shownText) {
     const SpokenElement& spoken = Spoken(element);
     if (!spoken.FixedName.empty()) return Translated().Say("Window", spoken.FixedName);
-    std::string text = OneLine(shownText);
+    std::string text = drill::OneLine(shownText);
     if (spoken.Caption.empty() || text.empty()) return text;
     return Translated().Say("Window", spoken.Caption) + ": " + text;
 }
@@ -115,7 +97,7 @@ std::optional<Element> NamedWith(Element element) { return Spoken(element).Named
 
 std::string CompletedName(Element element, std::string_view withText) {
     const std::string name = Translated().Say("Window", Spoken(element).FixedName);
-    const std::string with = OneLine(withText);
+    const std::string with = drill::OneLine(withText);
     return with.empty() ? name : name + ": " + with;
 }
 
@@ -127,7 +109,7 @@ std::string PhotoName(int uncoveredTiles, int tileCount) {
 std::string JoinSentences(std::initializer_list<std::string_view> sentences) {
     std::string joined;
     for (const std::string_view sentence : sentences) {
-        std::string line = OneLine(sentence);
+        std::string line = drill::OneLine(sentence);
         if (line.empty()) continue;
         if (!EndsWithMark(line)) line += '.';
         if (!joined.empty()) joined += ' ';
