@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStringList>
 #include <QTranslator>
 
 #include "product/facts.h"
@@ -37,19 +38,17 @@ void Install(QCoreApplication& application, const QString& file, const char* fai
     translator.release()->setParent(&application);
 }
 
-}  // namespace
-
-Language LanguageFor(const QStringList& uiLanguages) {
-    if (uiLanguages.isEmpty()) return Language::German;
-    return QLocale(uiLanguages.front()).language() == QLocale::English ? Language::English
-                                                                       : Language::German;
+bool SpeaksEnglish(const QStringList& uiLanguages) {
+    return !uiLanguages.isEmpty() && QLocale(uiLanguages.front()).language() == QLocale::English;
 }
+
+}  // namespace
 
 void SpeakTheUsersLanguage(QCoreApplication& application) {
     if (application.property(SpokenProperty).toBool()) return;
     application.setProperty(SpokenProperty, true);
     const QLocale user = QLocale::system();
-    if (LanguageFor(user.uiLanguages()) == Language::English) {
+    if (SpeaksEnglish(user.uiLanguages())) {
         QLocale::setDefault(QLocale(QLocale::English, user.language() == QLocale::English
                                                           ? user.territory()
                                                           : QLocale::UnitedStates));
