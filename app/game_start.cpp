@@ -10,12 +10,12 @@
 #include "record/journal_module.h"
 #include "window/font_warm_up.h"
 #include "window/game_entry.h"
-#include "window/languages.h"
+#include "language/users_language.h"
 
 namespace app {
 
 int StartGame(QApplication& application, window::FontConfigurationWarmUp& fonts) {
-    window::SpeakTheUsersLanguage(application);
+    language::SpeakTheUsersLanguage(application);
     const auto answer = AnswerCommandLine(QCoreApplication::arguments());
     if (const auto* status = std::get_if<int>(&answer)) {
         // Qt's font database asks for the configuration as the application

@@ -10,7 +10,7 @@
 #include "app/raw_arguments.h"
 #include "product/facts.h"
 #include "window/font_warm_up.h"
-#include "window/languages.h"
+#include "language/users_language.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
         // Help, version and deleting the record need no display: an admin may ask
         // over a remote shell.
         QCoreApplication application(argc, argv);
-        window::SpeakTheUsersLanguage(application);
+        language::SpeakTheUsersLanguage(application);
         const auto answer = app::AnswerCommandLine(QCoreApplication::arguments());
         if (const auto* status = std::get_if<int>(&answer)) return *status;
         const QString noDisplay = QCoreApplication::translate(

@@ -5,7 +5,7 @@
 
 #include "drill/answer.h"
 #include "window/layout.h"
-#include "window/translated.h"
+#include "language/translated.h"
 
 namespace window {
 
@@ -87,22 +87,22 @@ SpokenRole RoleOf(Element element) { return Spoken(element).Role; }
 
 std::string SpokenName(Element element, std::string_view shownText) {
     const SpokenElement& spoken = Spoken(element);
-    if (!spoken.FixedName.empty()) return Translated().Say("Window", spoken.FixedName);
+    if (!spoken.FixedName.empty()) return language::Translated().Say("Window", spoken.FixedName);
     std::string text = drill::OneLine(shownText);
     if (spoken.Caption.empty() || text.empty()) return text;
-    return Translated().Say("Window", spoken.Caption) + ": " + text;
+    return language::Translated().Say("Window", spoken.Caption) + ": " + text;
 }
 
 std::optional<Element> NamedWith(Element element) { return Spoken(element).NamedWith; }
 
 std::string CompletedName(Element element, std::string_view withText) {
-    const std::string name = Translated().Say("Window", Spoken(element).FixedName);
+    const std::string name = language::Translated().Say("Window", Spoken(element).FixedName);
     const std::string with = drill::OneLine(withText);
     return with.empty() ? name : name + ": " + with;
 }
 
 std::string PhotoName(int uncoveredTiles, int tileCount) {
-    return drill::Fill(Translated().Say("Window", "Foto: %1 von %2 Feldern aufgedeckt"),
+    return drill::Fill(language::Translated().Say("Window", "Foto: %1 von %2 Feldern aufgedeckt"),
                        {std::to_string(uncoveredTiles), std::to_string(tileCount)});
 }
 
@@ -121,10 +121,10 @@ std::string JoinSentences(std::initializer_list<std::string_view> sentences) {
 std::string CheckAnnouncement(const drill::CheckOutcome& outcome) {
     const std::string correction = SpokenName(Element::KorrekturL, outcome.Correction);
     const std::string level = outcome.LevelAfter != outcome.LevelBefore
-                                  ? drill::LevelTitle(outcome.LevelAfter, Translated())
+                                  ? drill::LevelTitle(outcome.LevelAfter, language::Translated())
                                   : std::string();
     const std::string end =
-        outcome.GameEnded ? DesignedText(Element::SchlussxL, Translated()) : std::string();
+        outcome.GameEnded ? DesignedText(Element::SchlussxL, language::Translated()) : std::string();
     return JoinSentences(
         {outcome.Hint, correction, outcome.AskedQuantity, outcome.Formula, level, end});
 }

@@ -3,7 +3,7 @@
 #include <QFrame>
 
 #include "window/fonts.h"
-#include "window/translated.h"
+#include "language/translated.h"
 #include "window/widgets.h"
 
 namespace window {
@@ -59,7 +59,7 @@ void ApplyLayout(ElementAdapter& adapter, const ElementLayout& layout) {
     if (layout.Font) widget.setFont(ToQFont(*layout.Font));
     if (layout.Background) adapter.SetBackground(ToQColor(*layout.Background));
     if (layout.Foreground) adapter.SetForeground(ToQColor(*layout.Foreground));
-    adapter.SetText(ShownText(layout, Translated()));
+    adapter.SetText(ShownText(layout, language::Translated()));
     widget.setEnabled(layout.Enabled);
     widget.setVisible(layout.Visible);
 }

@@ -8,10 +8,10 @@
 #include "record/places.h"
 #include "record/switch.h"
 
+#include "language/users_language.h"
 #include "window/desktop_identity.h"
 #include "window/font_warm_up.h"
 #include "window/fonts.h"
-#include "window/languages.h"
 #include "window/style_cache.h"
 #include "window/talm_form.h"
 
@@ -48,7 +48,7 @@ int RunGame(QApplication& application, FontConfigurationWarmUp& fonts, const Gam
 }
 
 void DressAsTheGame(QApplication& application) {
-    SpeakTheUsersLanguage(application);
+    language::SpeakTheUsersLanguage(application);
     IntroduceToDesktop();
 }
 

@@ -8,6 +8,7 @@
 #include "record/places.h"
 #include "record/recorder.h"
 
+#include "language/translated.h"
 #include "window/accessibility.h"
 #include "window/after_first_frame.h"
 #include "window/layout.h"
@@ -15,7 +16,6 @@
 #include "window/standard_keys.h"
 #include "window/system_services.h"
 #include "window/texts.h"
-#include "window/translated.h"
 #include "window/widgets.h"
 
 namespace window {
@@ -127,9 +127,9 @@ void TTalmF::ConnectHandlers() {
 // The random source is seeded where it was made; the drill's part of
 // creation sets the counters and the level.
 void TTalmF::FormCreate() {
-    display_->SetText(Element::AufgabeL, BannerText(Translated()));
+    display_->SetText(Element::AufgabeL, BannerText(language::Translated()));
     display_->SetEnabled(Element::CheckB, false);
-    game_.emplace(*display_, random_, Translated());
+    game_.emplace(*display_, random_, language::Translated());
 }
 
 // The only window of the program becomes active once, when first shown. It

@@ -10,7 +10,7 @@
 #include <QtTest>
 
 #include "tests/window/form_fixture.h"
-#include "window/languages.h"
+#include "language/users_language.h"
 
 using drill::Element;
 using window::test::FormFixture;
@@ -69,7 +69,7 @@ private slots:
 
 void EditMenuTest::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    window::SpeakTheUsersLanguage(*QCoreApplication::instance());
+    language::SpeakTheUsersLanguage(*QCoreApplication::instance());
 }
 
 void EditMenuTest::defaultLocaleIsGerman() {

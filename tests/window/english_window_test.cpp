@@ -7,8 +7,8 @@
 #include "drill/judge.h"
 #include "tests/support/typed_answer.h"
 #include "tests/window/form_fixture.h"
-#include "window/languages.h"
-#include "window/translated.h"
+#include "language/users_language.h"
+#include "language/translated.h"
 
 using drill::Element;
 using window::test::FormFixture;
@@ -34,7 +34,7 @@ private slots:
 };
 
 void EnglishWindowTest::initTestCase() {
-    window::SpeakTheUsersLanguage(*QCoreApplication::instance());
+    language::SpeakTheUsersLanguage(*QCoreApplication::instance());
     QCOMPARE(QLocale().language(), QLocale::English);
     QCOMPARE(QLocale().toString(37.5), QStringLiteral("37.5"));
 }
@@ -83,7 +83,7 @@ void EnglishWindowTest::aRoundIsPlayedInEnglish() {
         fixture.Click(Element::newB);
         const drill::Problem problem = fixture.Form().Drill().State().Problem;
         const QString question = Shown(fixture, Element::AufgabeL);
-        QCOMPARE(question, QString::fromStdString(drill::Question(problem, window::Translated())));
+        QCOMPARE(question, QString::fromStdString(drill::Question(problem, language::Translated())));
         QVERIFY2(question.contains(QStringLiteral(" of ")) && !German.match(question).hasMatch(),
                  qPrintable(question));
         QVERIFY2(Shown(fixture, Element::HintL).startsWith(QStringLiteral("Type a decimal point")),

@@ -1,10 +1,10 @@
-#include "window/translated.h"
+#include "language/translated.h"
 
 #include <string>
 
 #include <QCoreApplication>
 
-namespace window {
+namespace language {
 namespace {
 
 class InstalledTranslations final : public drill::Language {
@@ -24,4 +24,4 @@ const drill::Language& Translated() {
     return translations;
 }
 
-}  // namespace window
+}  // namespace language

@@ -4,8 +4,8 @@
 
 // The drill's texts as the program's installed translations give them: in
 // English for an English locale, else in German as the drill writes them.
-namespace window {
+namespace language {
 
 const drill::Language& Translated();
 
-}  // namespace window
+}  // namespace language

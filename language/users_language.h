@@ -3,7 +3,7 @@
 class QCoreApplication;
 
 // The program speaks German, and English to a user whose language is English.
-namespace window {
+namespace language {
 
 // Speaks the user's language from here on, once per application: English when
 // the first of the user's languages, as Qt reads them from LANGUAGE, LC_ALL,
@@ -16,4 +16,4 @@ namespace window {
 // on standard error says why; the program runs all the same.
 void SpeakTheUsersLanguage(QCoreApplication& application);
 
-}  // namespace window
+}  // namespace language

@@ -1,4 +1,4 @@
-#include "window/languages.h"
+#include "language/users_language.h"
 
 #include <cstdio>
 #include <memory>
@@ -11,7 +11,7 @@
 
 #include "product/facts.h"
 
-namespace window {
+namespace language {
 namespace {
 
 // Set on the application once its language is spoken: the game, a mode and
@@ -62,4 +62,4 @@ void SpeakTheUsersLanguage(QCoreApplication& application) {
             ": Qt's German texts (%s) could not be loaded; Qt's own texts stay English\n");
 }
 
-}  // namespace window
+}  // namespace language
