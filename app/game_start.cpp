@@ -7,10 +7,10 @@
 
 #include "app/command_line.h"
 #include "app/mode_loader.h"
+#include "language/users_language.h"
 #include "record/journal_module.h"
 #include "window/font_warm_up.h"
 #include "window/game_entry.h"
-#include "language/users_language.h"
 
 namespace app {
 

@@ -8,9 +8,9 @@
 #include "app/game_start.h"
 #include "app/mode_loader.h"
 #include "app/raw_arguments.h"
+#include "language/users_language.h"
 #include "product/facts.h"
 #include "window/font_warm_up.h"
-#include "language/users_language.h"
 
 namespace {
 

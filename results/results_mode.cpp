@@ -15,6 +15,7 @@
 
 #include "app/mode_contract.h"
 #include "app/raw_arguments.h"
+#include "language/users_language.h"
 #include "product/facts.h"
 #include "product/refusal.h"
 #include "record/places.h"
@@ -72,6 +73,7 @@ int RunMode(int& argc, char* argv[], bool hasDisplay, app::DressWindows dressWin
     }
     qInstallMessageHandler(QuietQtWarnings);
     QApplication application(argc, argv);
+    language::SpeakTheUsersLanguage(application);
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

@@ -4,8 +4,8 @@
 #include <cstddef>
 
 #include "drill/answer.h"
-#include "window/layout.h"
 #include "language/translated.h"
+#include "window/layout.h"
 
 namespace window {
 
@@ -123,8 +123,9 @@ std::string CheckAnnouncement(const drill::CheckOutcome& outcome) {
     const std::string level = outcome.LevelAfter != outcome.LevelBefore
                                   ? drill::LevelTitle(outcome.LevelAfter, language::Translated())
                                   : std::string();
-    const std::string end =
-        outcome.GameEnded ? DesignedText(Element::SchlussxL, language::Translated()) : std::string();
+    const std::string end = outcome.GameEnded
+                                ? DesignedText(Element::SchlussxL, language::Translated())
+                                : std::string();
     return JoinSentences(
         {outcome.Hint, correction, outcome.AskedQuantity, outcome.Formula, level, end});
 }

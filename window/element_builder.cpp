@@ -2,8 +2,8 @@
 
 #include <QFrame>
 
-#include "window/fonts.h"
 #include "language/translated.h"
+#include "window/fonts.h"
 #include "window/widgets.h"
 
 namespace window {

@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include "language/users_language.h"
 #include "product/facts.h"
 #include "product/refusal.h"
 #include "worksheet/practice_source.h"
@@ -42,6 +43,7 @@ int RunWorksheetCommand(int& argc, char* argv[], bool hasDisplay,
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    language::SpeakTheUsersLanguage(application);
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const SheetOptions options;

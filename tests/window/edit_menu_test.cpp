@@ -9,8 +9,8 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "tests/window/form_fixture.h"
 #include "language/users_language.h"
+#include "tests/window/form_fixture.h"
 
 using drill::Element;
 using window::test::FormFixture;

@@ -5,10 +5,10 @@
 #include <QtTest>
 
 #include "drill/judge.h"
+#include "language/translated.h"
+#include "language/users_language.h"
 #include "tests/support/typed_answer.h"
 #include "tests/window/form_fixture.h"
-#include "language/users_language.h"
-#include "language/translated.h"
 
 using drill::Element;
 using window::test::FormFixture;
@@ -83,7 +83,8 @@ void EnglishWindowTest::aRoundIsPlayedInEnglish() {
         fixture.Click(Element::newB);
         const drill::Problem problem = fixture.Form().Drill().State().Problem;
         const QString question = Shown(fixture, Element::AufgabeL);
-        QCOMPARE(question, QString::fromStdString(drill::Question(problem, language::Translated())));
+        QCOMPARE(question,
+                 QString::fromStdString(drill::Question(problem, language::Translated())));
         QVERIFY2(question.contains(QStringLiteral(" of ")) && !German.match(question).hasMatch(),
                  qPrintable(question));
         QVERIFY2(Shown(fixture, Element::HintL).startsWith(QStringLiteral("Type a decimal point")),
