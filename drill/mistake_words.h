@@ -1,7 +1,8 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
+#include "drill/language.h"
 #include "drill/vocabulary.h"
 
 // What a pupil reads about a kind of mistake, wherever it is said: in the
@@ -9,8 +10,8 @@
 namespace drill {
 
 // What the mistake is, said to the pupil who made it; empty for a right answer.
-std::string_view MistakeExplanation(Mistake mistake);
+std::string MistakeExplanation(Mistake mistake, const Language& language);
 // What helps against it, said to the same pupil; empty for a right answer.
-std::string_view MistakeAdvice(Mistake mistake);
+std::string MistakeAdvice(Mistake mistake, const Language& language);
 
 }  // namespace drill

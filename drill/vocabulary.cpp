@@ -96,6 +96,10 @@ std::string_view MistakeName(Mistake mistake) {
     return NameOf(EntryOf(MistakeVocabulary, &MistakeWords::Kind, mistake));
 }
 
+std::string MistakeName(Mistake mistake, const Language& language) {
+    return language.Say("Mistake", MistakeName(mistake));
+}
+
 std::string_view MistakeCode(Mistake mistake) {
     return CodeOf(EntryOf(MistakeVocabulary, &MistakeWords::Kind, mistake));
 }

@@ -82,7 +82,10 @@ inline constexpr std::array<Mistake, MistakeVocabulary.size() - 1> WrongAnswerKi
     return kinds;
 }();
 
+// The German name of the kind of mistake: "Faktor 100".
 std::string_view MistakeName(Mistake mistake);
+// That name in `language`.
+std::string MistakeName(Mistake mistake, const Language& language);
 std::string_view MistakeCode(Mistake mistake);
 std::optional<Mistake> MistakeOfCode(std::string_view code);
 

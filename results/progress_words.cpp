@@ -82,10 +82,10 @@ std::vector<std::string> ProgressInWords(const PupilFigures& pupil, Reader reade
         // the advice speak to the pupil, so the teacher gets the advice to
         // pass on.
         const std::string what = reader == Reader::Pupil
-                                     ? std::string(MistakeExplanation(made[i]))
+                                     ? MistakeExplanation(made[i], drill::German())
                                      : std::string(drill::MistakeName(made[i])) + ".";
         words.push_back(Times(CountOf(pupil.Mistakes, made[i])) + ": " + what +
-                        voice.AdviceOpening + std::string(MistakeAdvice(made[i])));
+                        voice.AdviceOpening + MistakeAdvice(made[i], drill::German()));
     }
     return words;
 }

@@ -528,7 +528,7 @@ Without options it opens the game window.</translation>
 <context>
     <name>InputError</name>
     <message>
-        <location filename="../drill/answer.cpp" line="+160"/>
+        <location filename="../drill/answer.cpp" line="+176"/>
         <source>Antwort fehlt!</source>
         <translation>The answer is missing!</translation>
     </message>
@@ -625,9 +625,72 @@ Without options it opens the game window.</translation>
     </message>
 </context>
 <context>
+    <name>MistakeTip</name>
+    <message>
+        <location filename="../drill/mistake_words.cpp" line="+16"/>
+        <source>Das Komma ist verrutscht: Dein Ergebnis war 100-mal zu groß oder zu klein.</source>
+        <translation>The decimal point slipped: your result was 100 times too big or too small.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Denk daran: 1 % ist ein Hundertstel. Prüfe am Schluss, ob das Ergebnis ungefähr passt.</source>
+        <translation>Remember: 1 % is one hundredth. Check at the end whether the result is about right.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Du hast eine Zahl aus der Aufgabe abgeschrieben, statt zu rechnen.</source>
+        <translation>You copied a number from the task instead of working it out.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schreib zuerst auf, was gegeben und was gesucht ist.</source>
+        <translation>First write down what is given and what you are looking for.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Du hast mit der falschen Formel gerechnet, zum Beispiel geteilt statt malgenommen.</source>
+        <translation>You used the wrong formula, for example you divided instead of multiplying.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Merk dir: W = p · G / 100. Stell die Formel nach dem um, was gesucht ist.</source>
+        <translation>Remember: part = p · whole / 100. Rearrange the formula for what you are looking for.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Du hast gerundet, obwohl das genaue Ergebnis gefragt war.</source>
+        <translation>You rounded, but the exact result was asked for.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schreib Reste als Bruch, zum Beispiel 33 1/3, statt zu runden.</source>
+        <translation>Write remainders as a fraction, for example 33 1/3, instead of rounding.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Du hast dich verrechnet.</source>
+        <translation>You made a slip in your calculation.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rechne langsam und prüfe jeden Schritt noch einmal.</source>
+        <translation>Work slowly and check every step again.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Deine Antwort konnte nicht gelesen werden, zum Beispiel ohne Zahl oder mit falscher Einheit.</source>
+        <translation>Your answer could not be read, for example it had no number or the wrong unit.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Schreib die Zahl und dahinter die Einheit oder das %-Zeichen.</source>
+        <translation>Write the number and after it the unit or the % sign.</translation>
+    </message>
+</context>
+<context>
     <name>Quantity</name>
     <message>
-        <location line="-46"/>
+        <location filename="../drill/vocabulary.h" line="-46"/>
         <source>Prozentsatz</source>
         <translation>Percentage</translation>
     </message>
@@ -884,7 +947,7 @@ Without options it opens the game window.</translation>
 <context>
     <name>Window</name>
     <message>
-        <location filename="../window/announcer.cpp" line="+50"/>
+        <location filename="../window/announcer.cpp" line="+51"/>
         <source>Richtig</source>
         <translation>Right</translation>
     </message>
@@ -905,7 +968,7 @@ Without options it opens the game window.</translation>
         <translation>Dedication</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+49"/>
         <source>Foto: %1 von %2 Feldern aufgedeckt</source>
         <translation>Photo: %1 of %2 tiles uncovered</translation>
     </message>

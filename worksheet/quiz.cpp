@@ -108,10 +108,10 @@ QuizQuestion QuestionOf(const drill::SheetTask& task, std::size_t number) {
                         [&](const QuizNumber& earlier) { return Overlap(number, earlier); });
         if (clashes || number.Text == "0") continue;
         taken.push_back(number);
-        question.Answers.push_back({0, number.Text, number.Tolerance,
-                                    std::string(drill::MistakeExplanation(wrong.Kind)) +
-                                        " Tipp: " + std::string(drill::MistakeAdvice(wrong.Kind)) +
-                                        " " + correction});
+        question.Answers.push_back(
+            {0, number.Text, number.Tolerance,
+             drill::MistakeExplanation(wrong.Kind, drill::German()) +
+                 " Tipp: " + drill::MistakeAdvice(wrong.Kind, drill::German()) + " " + correction});
     }
     question.Answers.push_back({0, AnyOtherAnswer, "0", correction});
     return question;

@@ -152,7 +152,7 @@ void LayOutPractice(PageFlow& flow, const Fonts& fonts, const PracticePlan& plan
     for (const drill::Mistake mistake : plan.Tips)
         flow.PutLine(QCoreApplication::translate("worksheet", "Tipp zu „%1“: %2")
                          .arg(Text(std::string(drill::MistakeName(mistake))),
-                              Text(std::string(drill::MistakeAdvice(mistake)))),
+                              Text(drill::MistakeAdvice(mistake, drill::German()))),
                      fonts.info);
     flow.Take(flow.Mm(2));
 }

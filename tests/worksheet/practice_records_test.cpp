@@ -129,8 +129,8 @@ TEST_F(PracticeRecords, ThePracticeSheetsHeadingNamesThePupilAndCarriesTheTips) 
             << first.toStdString();
         EXPECT_FALSE(plan.Tips.empty());
         for (const drill::Mistake mistake : plan.Tips)
-            EXPECT_TRUE(first.contains(test::Flattened(QString::fromUtf8(
-                drill::MistakeAdvice(mistake).data(), drill::MistakeAdvice(mistake).size()))))
+            EXPECT_TRUE(first.contains(test::Flattened(
+                QString::fromStdString(drill::MistakeAdvice(mistake, drill::German())))))
                 << first.toStdString();
     }
 }

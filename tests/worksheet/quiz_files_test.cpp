@@ -207,9 +207,10 @@ bool WithinHalfAHundredth(const QString& decimal, const drill::ExactValue& value
 
 std::optional<drill::Mistake> KindOfFeedback(const QString& feedback) {
     for (const drill::Mistake kind : drill::WrongAnswerKinds)
-        if (feedback.startsWith(QString::fromUtf8(drill::MistakeExplanation(kind)) +
-                                QStringLiteral(" Tipp: ") +
-                                QString::fromUtf8(drill::MistakeAdvice(kind))))
+        if (feedback.startsWith(
+                QString::fromUtf8(drill::MistakeExplanation(kind, drill::German())) +
+                QStringLiteral(" Tipp: ") +
+                QString::fromUtf8(drill::MistakeAdvice(kind, drill::German()))))
             return kind;
     return std::nullopt;
 }
