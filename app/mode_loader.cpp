@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include "app/mode_contract.h"
+#include "language/users_language.h"
 #include "product/facts.h"
 #include "product/module_symbol.h"
 #include "window/game_entry.h"
@@ -38,9 +40,16 @@ int RunModeModule(const QString& name, int& argc, char* argv[], bool hasDisplay)
     if (const auto entry = reinterpret_cast<decltype(&RunMode)>(
             product::ResolveFromFirst(ModuleFiles(name), ModeEntryName, failures)))
         return entry(argc, argv, hasDisplay, window::DressAsTheGame);
-    std::fprintf(stderr, PRODUCT_PROGRAM ": the %s part of the program could not be loaded:%s\n",
-                 name.toLocal8Bit().constData(),
-                 failures.isEmpty() ? " it is not installed" : failures.toLocal8Bit().constData());
+    // The mode would have made the application; the message needs one for its language.
+    QCoreApplication application(argc, argv);
+    language::SpeakTheUsersLanguage(application);
+    const QString why =
+        failures.isEmpty() ? QCoreApplication::translate("CommandLine", " er ist nicht installiert")
+                           : failures;
+    const QString message = QCoreApplication::translate(
+        "CommandLine", "%1: der Teil „%2“ des Programms ließ sich nicht laden:%3\n");
+    std::fputs(message.arg(QStringLiteral(PRODUCT_PROGRAM), name, why).toLocal8Bit().constData(),
+               stderr);
     return 1;
 }
 

@@ -57,6 +57,18 @@ Without options it opens the game window.</translation>
         <source>%1: %2 Mehr dazu: &apos;%1 --help&apos;.</source>
         <translation>%1: %2 Try &apos;%1 --help&apos;.</translation>
     </message>
+    <message>
+        <location filename="../app/mode_loader.cpp" line="+47"/>
+        <source> er ist nicht installiert</source>
+        <translation> it is not installed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: der Teil „%2“ des Programms ließ sich nicht laden:%3
+</source>
+        <translation>%1: the %2 part of the program could not be loaded:%3
+</translation>
+    </message>
 </context>
 <context>
     <name>Dedication</name>
