@@ -52,14 +52,17 @@ void SpeakTheUsersLanguage(QCoreApplication& application) {
         QLocale::setDefault(QLocale(QLocale::English, user.language() == QLocale::English
                                                           ? user.territory()
                                                           : QLocale::UnitedStates));
+        // Said in English: the texts that would translate it are what is missing.
         Install(application, EnglishTexts,
                 PRODUCT_PROGRAM ": the program's English texts (%s) could not be loaded\n");
         return;
     }
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // Said to a German user, in the program's own German.
     Install(application, QtGermanTextsFile(),
             PRODUCT_PROGRAM
-            ": Qt's German texts (%s) could not be loaded; Qt's own texts stay English\n");
+            ": Qts deutsche Texte (%s) ließen sich nicht laden; Qts eigene Texte "
+            "bleiben englisch\n");
 }
 
 }  // namespace language
