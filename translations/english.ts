@@ -1146,7 +1146,7 @@ Without options it opens the game window.</translation>
     <message>
         <location line="+3"/>
         <source>Die Aufgabenarten, durch Kommas getrennt: p (Prozentsatz), W (Prozentwert), G (Grundwert), als Buchstaben oder Wörter in beliebiger Schreibung (vorgegeben: p,W,G).</source>
-        <translation>The kinds of task, separated by commas: p (Prozentsatz), W (Prozentwert), G (Grundwert), as letters or words in any case (default p,W,G).</translation>
+        <translation>The kinds of task, separated by commas: p (percentage), W (part), G (whole), as letters or words in any case, in English or German (default p,W,G).</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1397,7 +1397,7 @@ Without options it opens the game window.</translation>
 <context>
     <name>results::ResultsWindow</name>
     <message>
-        <location filename="../results/results_window.cpp" line="+82"/>
+        <location filename="../results/results_window.cpp" line="+83"/>
         <location line="+1"/>
         <source>Aufgaben der Übung</source>
         <translation>Tasks of the assignment</translation>
