@@ -2,30 +2,39 @@
 
 #include <string>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "drill/assignment.h"
+#include "language/translated.h"
 #include "picture_io/regular_file.h"
 
 namespace app {
 namespace {
 
+// The messages are German in the code, in the user's language as the
+// program's translations give them.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(AssignmentArgument)
+};
+
 QString Refused(const QString& path, const QString& why) {
-    return QStringLiteral("'%1' is no assignment to play: %2.").arg(path, why);
+    return Words::tr("'%1' ist keine Übung zum Spielen: %2.").arg(path, why);
 }
 
 }  // namespace
 
 std::variant<window::AssignmentToPlay, QString> LoadAssignment(const QString& path) {
     const picture_io::RegularFile file = picture_io::OpenRegularFile(path);
-    if (!file.Handle) return Refused(path, QStringLiteral("there is no such file to read"));
+    if (!file.Handle) return Refused(path, Words::tr("es gibt keine solche Datei zum Lesen"));
     if (file.Size > static_cast<qint64>(drill::MaxAssignmentBytes))
-        return Refused(path, QStringLiteral("it is far too large"));
+        return Refused(path, Words::tr("sie ist viel zu groß"));
     // One byte more than an assignment may hold tells a file that grew.
     std::string text(drill::MaxAssignmentBytes + 1, '\0');
     text.resize(std::fread(text.data(), 1, text.size(), file.Handle.get()));
-    if (std::ferror(file.Handle.get())) return Refused(path, QStringLiteral("it cannot be read"));
-    auto read = drill::ReadAssignment(text);
+    if (std::ferror(file.Handle.get()))
+        return Refused(path, Words::tr("sie lässt sich nicht lesen"));
+    auto read = drill::ReadAssignment(text, language::Translated());
     if (const auto* why = std::get_if<std::string>(&read))
         return Refused(path, QString::fromStdString(*why));
     return window::AssignmentToPlay{std::move(std::get<drill::Assignment>(read)),

@@ -76,18 +76,21 @@ std::optional<Setting> SettingIn(std::string_view line) {
     return Setting{TrimSpaces(line.substr(0, equals)), TrimSpaces(line.substr(equals + 1))};
 }
 
-std::string FormatFault(std::string_view value) {
+std::string FormatFault(std::string_view value, const Language& language) {
     const auto number = NumberIn<int>(value);
-    if (!number || *number < 1) return "the format is no version number";
+    if (!number || *number < 1)
+        return language.Say("Assignment", "das Format ist keine Versionsnummer");
     if (*number > AssignmentFormat)
-        return "it is of format " + std::to_string(*number) +
-               ", written by a newer version of the program (this one reads format " +
-               std::to_string(AssignmentFormat) + ")";
+        return Fill(language.Say("Assignment",
+                                 "sie hat das Format %1, geschrieben von einer "
+                                 "neueren Version des Programms (diese liest Format "
+                                 "%2)"),
+                    {std::to_string(*number), std::to_string(AssignmentFormat)});
     return {};
 }
 
-std::string AtLine(int line, const std::string& why) {
-    return "line " + std::to_string(line) + ": " + why;
+std::string AtLine(int line, const std::string& why, const Language& language) {
+    return Fill(language.Say("Assignment", "Zeile %1: %2"), {std::to_string(line), why});
 }
 
 struct NumberedSetting {
@@ -97,7 +100,8 @@ struct NumberedSetting {
 
 // The settings of the file's one section, each with its line; blank lines and
 // comments ('#', ';') are passed over.
-std::variant<std::vector<NumberedSetting>, std::string> SettingsIn(std::string_view text) {
+std::variant<std::vector<NumberedSetting>, std::string> SettingsIn(std::string_view text,
+                                                                   const Language& language) {
     std::vector<NumberedSetting> settings;
     bool inSection = false;
     for (int line = 1; !text.empty(); ++line) {
@@ -108,15 +112,20 @@ std::variant<std::vector<NumberedSetting>, std::string> SettingsIn(std::string_v
         const std::string trimmed = TrimSpaces(content);
         if (trimmed.empty() || trimmed.front() == '#' || trimmed.front() == ';') continue;
         if (!inSection) {
-            if (trimmed != Section) return AtLine(line, "it does not begin as an assignment");
+            if (trimmed != Section)
+                return AtLine(line, language.Say("Assignment", "sie beginnt nicht wie eine Übung"),
+                              language);
             inSection = true;
             continue;
         }
         const std::optional<Setting> setting = SettingIn(trimmed);
-        if (!setting) return AtLine(line, "expected a setting such as 'level = 3'");
+        if (!setting)
+            return AtLine(
+                line, language.Say("Assignment", "erwartet wird eine Einstellung wie 'level = 3'"),
+                language);
         settings.push_back({line, *setting});
     }
-    if (!inSection) return std::string("it is empty");
+    if (!inSection) return language.Say("Assignment", "sie ist leer");
     return settings;
 }
 
@@ -145,39 +154,44 @@ std::string AimSettings(const PracticeAim& aim) {
 }
 
 // Takes one setting into the assignment; says what is wrong with it.
-std::string Take(const Setting& setting, Assignment& assignment) {
+std::string Take(const Setting& setting, Assignment& assignment, const Language& language) {
     const std::string& value = setting.Value;
     const std::string& key = setting.Key;
     if (key == "format") {
-        return FormatFault(value);
+        return FormatFault(value, language);
     } else if (key == "id") {
         assignment.Id = value;
     } else if (key == "title") {
         assignment.Title = value;
     } else if (key == "level" || key == "count") {
         const auto number = NumberIn<int>(value);
-        if (!number) return "the " + key + " is no whole number";
+        if (!number)
+            return key == "level"
+                       ? language.Say("Assignment", "die Stufe ist keine ganze Zahl")
+                       : language.Say("Assignment", "die Zahl der Aufgaben ist keine ganze Zahl");
         (key == "level" ? assignment.Request.Level : assignment.Request.Count) = *number;
     } else if (key == "kinds") {
         const auto kinds = KindsNamed(value);
         if (std::holds_alternative<std::string>(kinds))
-            return "the kinds are not a list of p, W and G";
+            return language.Say("Assignment", "die Aufgabenarten sind keine Liste aus p, W und G");
         assignment.Request.Kinds = std::get<std::vector<ProblemKind>>(kinds);
     } else if (key == "seed") {
         const auto number = NumberIn<uint32_t>(value);
-        if (!number) return "the seed is no number from 0 to 4294967295";
+        if (!number)
+            return language.Say("Assignment", "der Startwert ist keine Zahl von 0 bis 4294967295");
         assignment.Seed = *number;
     } else if (key == "per-pupil") {
         const auto yes = YesOrNo(value);
-        if (!yes) return "per-pupil is neither yes nor no";
+        if (!yes) return language.Say("Assignment", "per-pupil ist weder yes noch no");
         assignment.PerPupil = *yes;
     } else if (key == "focus") {
         const std::optional<ProblemKind> kind = KindOfCode(value);
-        if (!kind) return "the focus is not one of p, W and G";
+        if (!kind) return language.Say("Assignment", "focus ist keines von p, W und G");
         assignment.Aim.Focus = kind;
     } else if (key == "train") {
         const auto mistakes = MistakesNamed(value);
-        if (!mistakes) return "train is not a list of the codes of mistakes";
+        if (!mistakes)
+            return language.Say("Assignment", "train ist keine Liste von Codes von Fehlern");
         assignment.Aim.Targets = *mistakes;
     } else {
         assignment.HandIn = value;
@@ -192,33 +206,41 @@ bool PortableNameCharacter(char32_t c) {
            c == '_' || c == '.';
 }
 
-std::string AssignmentFault(const Assignment& assignment) {
+std::string AssignmentFault(const Assignment& assignment, const Language& language) {
     const std::string& id = assignment.Id;
     if (id.empty() || id.size() > MaxIdCharacters ||
         !std::all_of(id.begin(), id.end(), IdCharacter))
-        return "its id must be 1 to " + std::to_string(MaxIdCharacters) +
-               " letters, digits, '-', '_' or '.'";
-    if (id.find_first_not_of('.') == std::string::npos) return "its id must not be dots only";
+        return Fill(language.Say("Assignment",
+                                 "ihre ID muss aus 1 bis %1 Buchstaben, Ziffern, "
+                                 "'-', '_' oder '.' bestehen"),
+                    {std::to_string(MaxIdCharacters)});
+    if (id.find_first_not_of('.') == std::string::npos)
+        return language.Say("Assignment", "ihre ID darf nicht nur aus Punkten bestehen");
     if (assignment.Title.empty() || Characters(assignment.Title) > MaxTitleCharacters ||
         !PlainText(assignment.Title))
-        return "its title must be 1 to " + std::to_string(MaxTitleCharacters) +
-               " characters of text";
+        return Fill(language.Say("Assignment", "ihr Titel muss 1 bis %1 Zeichen Text lang sein"),
+                    {std::to_string(MaxTitleCharacters)});
     if (assignment.HandIn.empty() || Characters(assignment.HandIn) > MaxHandInCharacters ||
         !PlainText(assignment.HandIn))
-        return "its hand-in folder must be 1 to " + std::to_string(MaxHandInCharacters) +
-               " characters of text";
+        return Fill(
+            language.Say("Assignment", "ihr Abgabeordner muss 1 bis %1 Zeichen Text lang sein"),
+            {std::to_string(MaxHandInCharacters)});
     if (!std::all_of(assignment.Aim.Targets.begin(), assignment.Aim.Targets.end(), CanProvoke))
-        return "it trains a mistake that no task can provoke";
-    return RequestFault(assignment.Request);
+        return language.Say("Assignment",
+                            "sie übt einen Fehler, den keine Aufgabe hervorrufen kann");
+    return RequestFault(assignment.Request, language);
 }
 
-std::string WriteAssignment(const Assignment& assignment) {
+std::string WriteAssignment(const Assignment& assignment, const Language& language) {
     std::string kinds;
     for (const ProblemKind kind : assignment.Request.Kinds)
         kinds += (kinds.empty() ? "" : ",") + std::string(KindCode(kind));
     const int format = assignment.Aim.IsPlain() ? 1 : PracticeFormat;
-    return "# An assignment of percentage calculation: open it with the game to play it.\n" +
-           std::string(Section) + "\nformat = " + std::to_string(format) +
+    return "# " +
+           language.Say("Assignment",
+                        "Eine Übung in Prozentrechnung: Öffnen Sie sie mit dem Spiel, um sie zu "
+                        "spielen.") +
+           "\n" + std::string(Section) + "\nformat = " + std::to_string(format) +
            "\nid = " + assignment.Id + "\ntitle = " + assignment.Title +
            "\nlevel = " + std::to_string(assignment.Request.Level) +
            "\ncount = " + std::to_string(assignment.Request.Count) + "\nkinds = " + kinds +
@@ -227,21 +249,22 @@ std::string WriteAssignment(const Assignment& assignment) {
            "\nhand-in = " + assignment.HandIn + "\n" + AimSettings(assignment.Aim);
 }
 
-std::variant<Assignment, std::string> ReadAssignment(std::string_view text) {
-    if (text.size() > MaxAssignmentBytes) return std::string("it is far too large");
+std::variant<Assignment, std::string> ReadAssignment(std::string_view text,
+                                                     const Language& language) {
+    if (text.size() > MaxAssignmentBytes) return language.Say("Assignment", "sie ist viel zu groß");
     // Editors on Windows begin UTF-8 files with a byte order mark.
     constexpr std::string_view ByteOrderMark = "\xef\xbb\xbf";
     if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark)
         text.remove_prefix(ByteOrderMark.size());
-    const std::variant<std::vector<NumberedSetting>, std::string> read = SettingsIn(text);
+    const std::variant<std::vector<NumberedSetting>, std::string> read = SettingsIn(text, language);
     if (const auto* why = std::get_if<std::string>(&read)) return *why;
     const auto& settings = std::get<std::vector<NumberedSetting>>(read);
     // A newer format may hold settings this one does not know: its version is
     // the reason to give, wherever it stands.
     for (const NumberedSetting& numbered : settings)
         if (numbered.Setting.Key == "format")
-            if (const std::string why = FormatFault(numbered.Setting.Value); !why.empty())
-                return AtLine(numbered.Line, why);
+            if (const std::string why = FormatFault(numbered.Setting.Value, language); !why.empty())
+                return AtLine(numbered.Line, why, language);
 
     Assignment assignment;
     assignment.Request.Kinds.clear();
@@ -249,17 +272,24 @@ std::variant<Assignment, std::string> ReadAssignment(std::string_view text) {
     for (const NumberedSetting& numbered : settings) {
         const auto key = std::find(Keys.begin(), Keys.end(), numbered.Setting.Key);
         if (key == Keys.end())
-            return AtLine(numbered.Line, "unknown setting" + Quoted(numbered.Setting.Key));
+            return AtLine(numbered.Line,
+                          Fill(language.Say("Assignment", "unbekannte Einstellung%1"),
+                               {Quoted(numbered.Setting.Key)}),
+                          language);
         bool& taken = seen[static_cast<std::size_t>(key - Keys.begin())];
-        if (taken) return AtLine(numbered.Line, "'" + numbered.Setting.Key + "' is given twice");
+        if (taken)
+            return AtLine(
+                numbered.Line,
+                Fill(language.Say("Assignment", "'%1' steht zweimal da"), {numbered.Setting.Key}),
+                language);
         taken = true;
-        if (const std::string why = Take(numbered.Setting, assignment); !why.empty())
-            return AtLine(numbered.Line, why);
+        if (const std::string why = Take(numbered.Setting, assignment, language); !why.empty())
+            return AtLine(numbered.Line, why, language);
     }
     for (std::size_t i = 0; i < Keys.size(); ++i)
         if (!seen[i] && !MayBeLeftOut(Keys[i]))
-            return "the setting '" + std::string(Keys[i]) + "' is missing";
-    if (const std::string why = AssignmentFault(assignment); !why.empty()) return why;
+            return Fill(language.Say("Assignment", "die Einstellung '%1' fehlt"), {Keys[i]});
+    if (const std::string why = AssignmentFault(assignment, language); !why.empty()) return why;
     return assignment;
 }
 

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "drill/language.h"
 #include "drill/practice.h"
 #include "drill/worksheet.h"
 
@@ -44,16 +45,18 @@ struct Assignment {
     std::string HandIn = ".";
 };
 
-// What is wrong with an assignment, in a sentence; empty when it can be
-// written and played.
-std::string AssignmentFault(const Assignment& assignment);
+// What is wrong with an assignment, in a sentence in `language`; empty when it
+// can be written and played.
+std::string AssignmentFault(const Assignment& assignment, const Language& language = German());
 
-// The file's text. The assignment must have no fault.
-std::string WriteAssignment(const Assignment& assignment);
+// The file's text, its comment for a reader in `language`. The assignment must
+// have no fault.
+std::string WriteAssignment(const Assignment& assignment, const Language& language = German());
 
-// The assignment in a file's text, or why the text is none: a sentence that
-// names the line where it went wrong.
-std::variant<Assignment, std::string> ReadAssignment(std::string_view text);
+// The assignment in a file's text, or why the text is none: a sentence in
+// `language` that names the line where it went wrong.
+std::variant<Assignment, std::string> ReadAssignment(std::string_view text,
+                                                     const Language& language = German());
 
 // The seed of a pupil's own numbers.
 uint32_t PupilSeed(uint32_t seed, std::string_view login);

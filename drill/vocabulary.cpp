@@ -70,21 +70,23 @@ std::optional<ProblemKind> KindOfCode(std::string_view code) {
     return OfCode(KindVocabulary, &KindWords::Kind, code);
 }
 
-std::optional<ProblemKind> KindNamed(std::string_view name) {
+std::optional<ProblemKind> KindNamed(std::string_view name, const Language& language) {
     const std::string trimmed = TrimSpaces(name);
     for (const KindWords& words : KindVocabulary)
-        if (SameIgnoringCase(trimmed, words.Code) || SameIgnoringCase(trimmed, words.Name))
+        if (SameIgnoringCase(trimmed, words.Code) || SameIgnoringCase(trimmed, words.Name) ||
+            SameIgnoringCase(trimmed, QuantityName(words.Kind, language)))
             return words.Kind;
     return std::nullopt;
 }
 
-std::variant<std::vector<ProblemKind>, std::string> KindsNamed(std::string_view list) {
+std::variant<std::vector<ProblemKind>, std::string> KindsNamed(std::string_view list,
+                                                               const Language& language) {
     std::vector<ProblemKind> kinds;
     if (list.empty()) return kinds;
     for (std::size_t start = 0;;) {
         const std::size_t comma = list.find(',', start);
         const std::string_view name = list.substr(start, comma - start);
-        const std::optional<ProblemKind> kind = KindNamed(name);
+        const std::optional<ProblemKind> kind = KindNamed(name, language);
         if (!kind) return std::string(name);
         kinds.push_back(*kind);
         if (comma == std::string_view::npos) return kinds;

@@ -36,11 +36,13 @@ std::string QuantityName(ProblemKind kind, const Language& language);
 std::string_view KindCode(ProblemKind kind);
 // The kind a stored code stands for, exactly as it is stored.
 std::optional<ProblemKind> KindOfCode(std::string_view code);
-// The kind a person names: its code or its name, in any case, blanks around.
-std::optional<ProblemKind> KindNamed(std::string_view name);
+// The kind a person names: its code, its German name or its name in
+// `language`, in any case, blanks around.
+std::optional<ProblemKind> KindNamed(std::string_view name, const Language& language = German());
 // The kinds a list separated by commas names, in its order (none for an empty
 // list), or the first piece that names no kind.
-std::variant<std::vector<ProblemKind>, std::string> KindsNamed(std::string_view list);
+std::variant<std::vector<ProblemKind>, std::string> KindsNamed(std::string_view list,
+                                                               const Language& language = German());
 
 // What kind of slip a wrong answer is, for a teacher who asks why pupils go
 // wrong. The pupil never sees it. Diagnose tells the first six apart; an

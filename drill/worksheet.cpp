@@ -15,22 +15,26 @@ std::vector<ProblemKind> InDrawOrder(const std::vector<ProblemKind>& kinds) {
     return ordered;
 }
 
-std::string RequestFault(const SheetRequest& request) {
-    const std::string levels = std::to_string(LowestLevel) + " to " + std::to_string(TopTaskLevel);
+std::string RequestFault(const SheetRequest& request, const Language& language) {
+    const std::string lowest = std::to_string(LowestLevel);
+    const std::string top = std::to_string(TopTaskLevel);
     if (request.Level == TopLevel) {
-        return "the game ends when it reaches level " + std::to_string(TopLevel) +
-               " and draws no task there; choose a level from " + levels + ".";
+        return Fill(language.Say("Sheet",
+                                 "Das Spiel endet, wenn es Stufe %1 erreicht, und zieht "
+                                 "dort keine Aufgabe; wählen Sie eine Stufe von %2 bis "
+                                 "%3"),
+                    {std::to_string(TopLevel), lowest, top});
     }
     if (request.Level < LowestLevel || request.Level > TopTaskLevel) {
-        return "there is no level " + std::to_string(request.Level) + "; choose one from " +
-               levels + ".";
+        return Fill(language.Say("Sheet", "Es gibt keine Stufe %1; wählen Sie eine von %2 bis %3"),
+                    {std::to_string(request.Level), lowest, top});
     }
     if (request.Count < 1 || request.Count > MaxSheetTasks) {
-        return "a sheet holds 1 to " + std::to_string(MaxSheetTasks) + " tasks, not " +
-               std::to_string(request.Count) + ".";
+        return Fill(language.Say("Sheet", "Ein Blatt hat 1 bis %1 Aufgaben, nicht %2"),
+                    {std::to_string(MaxSheetTasks), std::to_string(request.Count)});
     }
     if (InDrawOrder(request.Kinds).empty()) {
-        return "a sheet needs at least one kind of task: p, W or G.";
+        return language.Say("Sheet", "Ein Blatt braucht mindestens eine Aufgabenart: p, W oder G");
     }
     return {};
 }

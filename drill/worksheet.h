@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "drill/judge.h"
+#include "drill/language.h"
 #include "drill/problem.h"
 #include "drill/random.h"
 #include "drill/vocabulary.h"
@@ -33,9 +34,10 @@ struct SheetTask {
 // of every kind draws exactly as the game does, however the kinds were listed.
 std::vector<ProblemKind> InDrawOrder(const std::vector<ProblemKind>& kinds);
 
-// What is wrong with the request, in a sentence for the one who made it; empty
-// when the game can set such a sheet.
-std::string RequestFault(const SheetRequest& request);
+// What is wrong with the request, in a sentence in `language` for the one who
+// made it, without its full stop, so that it may end a longer one; empty when
+// the game can set such a sheet.
+std::string RequestFault(const SheetRequest& request, const Language& language = German());
 
 // The tasks of the sheet, drawn with the game's own calls: the kind among the
 // allowed ones as the game draws it, the numbers at the level, the question.

@@ -21,6 +21,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "language/translated.h"
 #include "results/assignment_page.h"
 #include "results/charts.h"
 #include "results/class_table_model.h"
@@ -306,9 +307,10 @@ void ResultsWindow::MakePracticeSheet() {
                          [&](const PupilEntry& entry) { return entry.Path == path; });
         return pupil == reading_.Pupils.end() ? nullptr : &*pupil;
     }();
-    worksheet::OpenPracticeSheet(shown ? worksheet::PlanForPupil(shown->Figures)
-                                       : worksheet::PlanForClass(reading_.Figures()),
-                                 this);
+    worksheet::OpenPracticeSheet(
+        shown ? worksheet::PlanForPupil(shown->Figures, language::Translated())
+              : worksheet::PlanForClass(reading_.Figures(), language::Translated()),
+        this);
 }
 
 }  // namespace results

@@ -2,6 +2,147 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Assignment</name>
+    <message>
+        <location filename="../drill/assignment.cpp" line="+82"/>
+        <source>das Format ist keine Versionsnummer</source>
+        <translation>the format is no version number</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>sie hat das Format %1, geschrieben von einer neueren Version des Programms (diese liest Format %2)</source>
+        <translation>it is of format %1, written by a newer version of the program (this one reads format %2)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Zeile %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>sie beginnt nicht wie eine Übung</source>
+        <translation>it does not begin as an assignment</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>erwartet wird eine Einstellung wie &apos;level = 3&apos;</source>
+        <translation>expected a setting such as &apos;level = 3&apos;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>sie ist leer</source>
+        <translation>it is empty</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>die Stufe ist keine ganze Zahl</source>
+        <translation>the level is no whole number</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>die Zahl der Aufgaben ist keine ganze Zahl</source>
+        <translation>the count is no whole number</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>die Aufgabenarten sind keine Liste aus p, W und G</source>
+        <translation>the kinds are not a list of p, W and G</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>der Startwert ist keine Zahl von 0 bis 4294967295</source>
+        <translation>the seed is no number from 0 to 4294967295</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>per-pupil ist weder yes noch no</source>
+        <translation>per-pupil is neither yes nor no</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>focus ist keines von p, W und G</source>
+        <translation>the focus is not one of p, W and G</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>train ist keine Liste von Codes von Fehlern</source>
+        <translation>train is not a list of the codes of mistakes</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>ihre ID muss aus 1 bis %1 Buchstaben, Ziffern, &apos;-&apos;, &apos;_&apos; oder &apos;.&apos; bestehen</source>
+        <translation>its id must be 1 to %1 letters, digits, &apos;-&apos;, &apos;_&apos; or &apos;.&apos;</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ihre ID darf nicht nur aus Punkten bestehen</source>
+        <translation>its id must not be dots only</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ihr Titel muss 1 bis %1 Zeichen Text lang sein</source>
+        <translation>its title must be 1 to %1 characters of text</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ihr Abgabeordner muss 1 bis %1 Zeichen Text lang sein</source>
+        <translation>its hand-in folder must be 1 to %1 characters of text</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>sie übt einen Fehler, den keine Aufgabe hervorrufen kann</source>
+        <translation>it trains a mistake that no task can provoke</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Eine Übung in Prozentrechnung: Öffnen Sie sie mit dem Spiel, um sie zu spielen.</source>
+        <translation>An assignment of percentage calculation: open it with the game to play it.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>sie ist viel zu groß</source>
+        <translation>it is far too large</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>unbekannte Einstellung%1</source>
+        <translation>unknown setting%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&apos;%1&apos; steht zweimal da</source>
+        <translation>&apos;%1&apos; is given twice</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>die Einstellung &apos;%1&apos; fehlt</source>
+        <translation>the setting &apos;%1&apos; is missing</translation>
+    </message>
+</context>
+<context>
+    <name>AssignmentArgument</name>
+    <message>
+        <location filename="../app/assignment_argument.cpp" line="+22"/>
+        <source>&apos;%1&apos; ist keine Übung zum Spielen: %2.</source>
+        <translation>&apos;%1&apos; is no assignment to play: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>es gibt keine solche Datei zum Lesen</source>
+        <translation>there is no such file to read</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>sie ist viel zu groß</source>
+        <translation>it is far too large</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>sie lässt sich nicht lesen</source>
+        <translation>it cannot be read</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <location filename="../app/command_line.cpp" line="+64"/>
@@ -601,7 +742,7 @@ Without options it opens the game window.</translation>
 <context>
     <name>Mistake</name>
     <message>
-        <location filename="../drill/vocabulary.h" line="+67"/>
+        <location filename="../drill/vocabulary.h" line="+69"/>
         <source>richtig</source>
         <translation>right</translation>
     </message>
@@ -700,9 +841,42 @@ Without options it opens the game window.</translation>
     </message>
 </context>
 <context>
+    <name>Practice</name>
+    <message>
+        <location filename="../worksheet/practice_planning.cpp" line="+97"/>
+        <source>alle Aufgabenarten</source>
+        <translation>all kinds of task</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Noch zu wenige Antworten für ein gezieltes Übungsblatt (%1 von %2 Aufgaben): ein gewöhnliches Blatt auf Stufe %3.</source>
+        <translation>Too few answers yet for an aimed practice sheet (%1 of %2 tasks): an ordinary sheet at level %3.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>%1; Fehler: %2</source>
+        <translation>%1; mistakes: %2</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>die Klasse</source>
+        <translation>the class</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>schwächste Aufgabenart: %1</source>
+        <translation>weakest kind of task: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1; häufigster Fehler: %2</source>
+        <translation>%1; most frequent mistake: %2</translation>
+    </message>
+</context>
+<context>
     <name>Quantity</name>
     <message>
-        <location filename="../drill/vocabulary.h" line="-46"/>
+        <location filename="../drill/vocabulary.h" line="-48"/>
         <source>Prozentsatz</source>
         <translation>Percentage</translation>
     </message>
@@ -758,6 +932,49 @@ Without options it opens the game window.</translation>
         <location line="+1"/>
         <source>%2 sind  %3 % von ... :</source>
         <translation>%2 is %3 % of ... :</translation>
+    </message>
+</context>
+<context>
+    <name>Quiz</name>
+    <message>
+        <location filename="../worksheet/quiz.cpp" line="+87"/>
+        <source>Aufgabe %1</source>
+        <translation>Task %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 Antwort in %2, auf zwei Nachkommastellen gerundet.</source>
+        <translation>%1 Answer in %2, rounded to two decimal places.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Antwort in %2.</source>
+        <translation>%1 Answer in %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Richtig ist %1: %2.</source>
+        <translation>The right answer is %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Richtig!</source>
+        <translation>Right!</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 Tipp: %2 %3</source>
+        <translation>%1 Tip: %2 %3</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Prozentrechnung Übungsblatt für %1 Stufe %2 (Seed %3)</source>
+        <translation>Percentages practice sheet for %1 level %2 (seed %3)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Prozentrechnung Stufe %1 (Seed %2)</source>
+        <translation>Percentages level %1 (seed %2)</translation>
     </message>
 </context>
 <context>
@@ -899,9 +1116,32 @@ Without options it opens the game window.</translation>
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <location filename="../drill/worksheet.cpp" line="+22"/>
+        <source>Das Spiel endet, wenn es Stufe %1 erreicht, und zieht dort keine Aufgabe; wählen Sie eine Stufe von %2 bis %3</source>
+        <translation>the game ends when it reaches level %1 and draws no task there; choose a level from %2 to %3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Es gibt keine Stufe %1; wählen Sie eine von %2 bis %3</source>
+        <translation>there is no level %1; choose one from %2 to %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ein Blatt hat 1 bis %1 Aufgaben, nicht %2</source>
+        <translation>a sheet holds 1 to %1 tasks, not %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ein Blatt braucht mindestens eine Aufgabenart: p, W oder G</source>
+        <translation>a sheet needs at least one kind of task: p, W or G</translation>
+    </message>
+</context>
+<context>
     <name>SheetOptions</name>
     <message>
-        <location filename="../worksheet/sheet_options.cpp" line="+37"/>
+        <location filename="../worksheet/sheet_options.cpp" line="+39"/>
         <source>Schreibt ein Arbeitsblatt mit Aufgaben des Spiels und einer Seite mit Lösungen nach FILE.pdf; dieselben Aufgaben als Moodle-Test nach FILE.xml (Moodle XML) oder FILE.gift (GIFT) oder als Übung, die Schüler am Bildschirm spielen, nach FILE.%1; ohne Datei öffnet es den Dialog des Arbeitsblatts mit seiner Druckvorschau.</source>
         <translation>Write a worksheet of the game&apos;s tasks, with a page of solutions, to FILE.pdf; the same tasks as a Moodle quiz to FILE.xml (Moodle XML) or FILE.gift (GIFT), or as an assignment that pupils play on screen to FILE.%1; without a file, open the worksheet dialog and its print preview.</translation>
     </message>
@@ -918,7 +1158,7 @@ Without options it opens the game window.</translation>
     <message>
         <location line="+3"/>
         <source>Die Aufgabenarten, durch Kommas getrennt: p (Prozentsatz), W (Prozentwert), G (Grundwert), als Buchstaben oder Wörter in beliebiger Schreibung (vorgegeben: p,W,G).</source>
-        <translation>The kinds of task, separated by commas: p (Prozentsatz), W (Prozentwert), G (Grundwert), as letters or words in any case (default p,W,G).</translation>
+        <translation>The kinds of task, separated by commas: p (percentage), W (part), G (whole), as letters or words in any case, in English or German (default p,W,G).</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1169,7 +1409,7 @@ Without options it opens the game window.</translation>
 <context>
     <name>results::ResultsWindow</name>
     <message>
-        <location filename="../results/results_window.cpp" line="+82"/>
+        <location filename="../results/results_window.cpp" line="+83"/>
         <location line="+1"/>
         <source>Aufgaben der Übung</source>
         <translation>Tasks of the assignment</translation>
@@ -1224,32 +1464,300 @@ Without options it opens the game window.</translation>
 <context>
     <name>worksheet</name>
     <message>
-        <location filename="../worksheet/assignment_file.cpp" line="+19"/>
+        <location filename="../worksheet/assignment_file.cpp" line="+20"/>
         <source>Übungsblatt für %1 – Stufe %2, %3 Aufgaben</source>
         <translation>Practice sheet for %1 – level %2, %3 tasks</translation>
     </message>
     <message>
-        <location filename="../worksheet/sheet_layout.cpp" line="+142"/>
+        <location line="+7"/>
+        <source>Prozentrechnung – Stufe %1, %2 Aufgaben (%3)</source>
+        <translation>Percentages – level %1, %2 tasks (%3)</translation>
+    </message>
+    <message>
+        <location filename="../worksheet/sheet_layout.cpp" line="+125"/>
+        <source>1 Aufgabe</source>
+        <translation>1 task</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 Aufgaben</source>
+        <translation>%1 tasks</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spielstärke %1 · %2 · gesucht: %3</source>
+        <translation>Level %1 · %2 · to find: %3</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location filename="../worksheet/sheet_pdf.cpp" line="+20"/>
+        <source>Prozentrechnung – Arbeitsblatt</source>
+        <translation>Percentages – Worksheet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Prozentrechnung – Übungsblatt für %1</source>
         <translation>Percentages – practice sheet for %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Übt: %1</source>
         <translation>Practises: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Tipp zu „%1“: %2</source>
         <translation>Tip on “%1”: %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Klasse:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Schreib jedes Ergebnis mit seiner Einheit (Maß oder Währung) oder mit % auf die Linie, einen Bruch als gemischte Zahl oder als Dezimalzahl: 3 1/4 oder 3,25. Für Nebenrechnungen ist unter jeder Aufgabe Platz.</source>
+        <translation>Write each result on the line with its unit (measure or currency) or with %, a fraction as a mixed number or as a decimal: 3 1/4 or 3.25. There is room for your working under each task.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Antwort:</source>
+        <translation>Answer:</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <location line="+12"/>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Arbeitsblatt Nr. %1 · %2</source>
+        <translation>Worksheet no. %1 · %2</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Lösungen</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <location filename="../worksheet/practice_source.cpp" line="+16"/>
+        <source>Es gibt keine Datei und keinen Ordner &apos;%1&apos;, für die ein Übungsblatt zu machen wäre.</source>
+        <translation>there is no file or folder &apos;%1&apos; to make a practice sheet for.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Der Ordner &apos;%1&apos; enthält kein Lernprotokoll und keine Abgabe, für die ein Übungsblatt zu machen wäre.</source>
+        <translation>the folder &apos;%1&apos; holds no learning record or hand-in to make a practice sheet for.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&apos;%1&apos; ist kein Lernprotokoll und keine Abgabe, die sich lesen lässt: %2.</source>
+        <translation>&apos;%1&apos; is no learning record or hand-in that can be read: %2.</translation>
+    </message>
+    <message>
+        <location filename="../worksheet/print_failure.cpp" line="+14"/>
+        <source>Die Datei „%1“ lässt sich nicht schreiben.</source>
+        <translation>The file “%1” cannot be written.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Es ist kein Drucker eingerichtet.</source>
+        <translation>No printer is set up.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der Drucker „%1“ nimmt den Auftrag nicht an.</source>
+        <translation>The printer “%1” does not accept the job.</translation>
+    </message>
+    <message>
+        <location filename="../worksheet/sheet_command.cpp" line="+58"/>
+        <source>Ein Arbeitsblatt geht in eine einzige Datei; unerwartetes Argument &apos;%1&apos;.</source>
+        <translation>a worksheet goes to one file; unexpected argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1 geht nur mit einer Übungsdatei (FILE.%2).</source>
+        <translation>%1 goes only with an assignment file (FILE.%2).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&apos;%1&apos; lässt sich nicht schreiben: Ein Arbeitsblatt geht nach FILE.pdf, ein Moodle-Test nach FILE.xml (Moodle XML) oder FILE.gift (GIFT), eine Übung nach FILE.%2.</source>
+        <translation>cannot write &apos;%1&apos;: a worksheet goes to FILE.pdf, a Moodle quiz to FILE.xml (Moodle XML) or FILE.gift (GIFT), an assignment to FILE.%2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: Der Dialog des Arbeitsblatts braucht einen Bildschirm; ohne ihn nennen Sie die PDF-Datei, die er schreiben soll: %1 --worksheet FILE.pdf</source>
+        <translation>%1: the worksheet dialog needs a display; without one, name the PDF file to write: %1 --worksheet FILE.pdf</translation>
+    </message>
+    <message>
+        <location filename="../worksheet/sheet_options.cpp" line="+23"/>
+        <source>--%1 geht nicht mit --for: Ein Übungsblatt nimmt seine Stufe und seine Aufgabenarten aus dem, was die Schüler gemacht haben.</source>
+        <translation>--%1 goes not with --for: a practice sheet takes its level and its kinds from what the pupils did.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Stufe muss eine ganze Zahl sein, nicht &apos;%1&apos;.</source>
+        <translation>the level must be a whole number, not &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Zahl der Aufgaben muss eine ganze Zahl sein, nicht &apos;%1&apos;.</source>
+        <translation>the number of tasks must be a whole number, not &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Unbekannte Aufgabenart &apos;%1&apos;; die Arten sind p, W und G oder Prozentsatz, Prozentwert und Grundwert.</source>
+        <translation>unknown kind of task &apos;%1&apos;; the kinds are p, W and G, or percentage, part and whole.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Der Startwert muss eine ganze Zahl von 0 bis 4294967295 sein, nicht &apos;%1&apos;.</source>
+        <translation>the seed must be a whole number from 0 to 4294967295, not &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location filename="../worksheet/sheet_pdf.cpp" line="+4"/>
+        <source>das PDF ließ sich nicht zeichnen</source>
+        <translation>the PDF could not be painted</translation>
+    </message>
+    <message>
+        <location filename="../worksheet/sheet_program.cpp" line="+29"/>
+        <source>Das Arbeitsblatt lässt sich nicht nach &apos;%1&apos; schreiben: %2</source>
+        <translation>cannot write the worksheet to &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Der Test lässt sich nicht nach &apos;%1&apos; schreiben: %2</source>
+        <translation>cannot write the quiz to &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Die Übung lässt sich nicht nach &apos;%1&apos; schreiben: %2</source>
+        <translation>cannot write the assignment to &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
     <name>worksheet::SheetDialog</name>
     <message>
-        <location filename="../worksheet/sheet_dialog.cpp" line="+61"/>
+        <location filename="../worksheet/sheet_dialog.cpp" line="+43"/>
+        <source>%1 gesucht</source>
+        <translation>%1 to find</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Arbeitsblatt – %1</source>
+        <translation>Worksheet – %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das Arbeitsblatt konnte nicht gedruckt werden.</source>
+        <translation>The worksheet could not be printed.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Übungsblatt für %1</source>
         <translation>Practice sheet for %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arbeitsblatt erstellen</source>
+        <translation>Make a worksheet</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Spielstärke</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzahl der Aufgaben</source>
+        <translation>Number of tasks</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>mit Lösungsseite</source>
+        <translation>with a page of solutions</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Spielstärke:</source>
+        <translation>&amp;Level:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Anzahl der Aufgaben:</source>
+        <translation>&amp;Number of tasks:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Aufgaben:</source>
+        <translation>Tasks:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Vorschau …</source>
+        <translation>&amp;Preview …</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Als Ü&amp;bung speichern …</source>
+        <translation>Save as &amp;assignment …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Als Übung speichern</source>
+        <translation>Save as assignment</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>S&amp;chließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Arbeitsblatt %1</source>
+        <translation>Worksheet %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Arbeitsblatt – Vorschau</source>
+        <translation>Worksheet – Preview</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+11"/>
+        <source>Übung speichern</source>
+        <translation>Save assignment</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Übungen (*.%1)</source>
+        <translation>Assignments (*.%1)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Übung konnte nicht gespeichert werden: %1</source>
+        <translation>The assignment could not be saved: %1</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "drill/vocabulary.h"
+#include "language/translated.h"
 #include "product/facts.h"
 
 namespace worksheet {
@@ -18,16 +19,14 @@ QString DefaultTitle(const SheetOrder& order) {
     if (order.Practice)
         return QCoreApplication::translate("worksheet",
                                            "Übungsblatt für %1 – Stufe %2, %3 Aufgaben")
-            .arg(QString::fromStdString(order.Practice->For))
-            .arg(request.Level)
-            .arg(request.Count);
+            .arg(QString::fromStdString(order.Practice->For), QString::number(request.Level),
+                 QString::number(request.Count));
     QStringList kinds;
     for (const drill::ProblemKind kind : request.Kinds)
-        kinds << QString::fromUtf8(drill::QuantityName(kind));
-    return QStringLiteral("Prozentrechnung – Stufe %1, %2 Aufgaben (%3)")
-        .arg(request.Level)
-        .arg(request.Count)
-        .arg(kinds.join(QStringLiteral(", ")));
+        kinds << QString::fromStdString(drill::QuantityName(kind, language::Translated()));
+    return QCoreApplication::translate("worksheet", "Prozentrechnung – Stufe %1, %2 Aufgaben (%3)")
+        .arg(QString::number(request.Level), QString::number(request.Count),
+             kinds.join(QStringLiteral(", ")));
 }
 
 }  // namespace
@@ -55,7 +54,7 @@ drill::Assignment MakeAssignment(const SheetOrder& order, const HandOut& handOut
 }
 
 QString WriteAssignmentFile(const QString& path, const drill::Assignment& assignment) {
-    const std::string text = drill::WriteAssignment(assignment);
+    const std::string text = drill::WriteAssignment(assignment, language::Translated());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     if (file.write(text.data(), static_cast<qint64>(text.size())) !=

@@ -86,48 +86,59 @@ std::vector<drill::Mistake> Provokable(const std::vector<drill::Mistake>& mistak
     return provokable;
 }
 
-std::string Names(const std::vector<drill::Mistake>& mistakes) {
+std::string Names(const std::vector<drill::Mistake>& mistakes, const drill::Language& language) {
     std::string names;
     for (const drill::Mistake mistake : mistakes)
-        names += (names.empty() ? "" : ", ") + std::string(drill::MistakeName(mistake));
+        names += (names.empty() ? "" : ", ") + drill::MistakeName(mistake, language);
     return names;
 }
 
-std::string TooFewNote(int64_t judged, int level) {
-    return "Noch zu wenige Antworten für ein gezieltes Übungsblatt (" + std::to_string(judged) +
-           " von " + std::to_string(FewestJudgedTasks) +
-           " Aufgaben): ein gewöhnliches Blatt auf Stufe " + std::to_string(level) + ".";
+std::string AllKinds(const drill::Language& language) {
+    return language.Say("Practice", "alle Aufgabenarten");
+}
+
+std::string TooFewNote(int64_t judged, int level, const drill::Language& language) {
+    return drill::Fill(
+        language.Say("Practice",
+                     "Noch zu wenige Antworten für ein gezieltes "
+                     "Übungsblatt (%1 von %2 Aufgaben): ein "
+                     "gewöhnliches Blatt auf Stufe %3."),
+        {std::to_string(judged), std::to_string(FewestJudgedTasks), std::to_string(level)});
 }
 
 // An ordinary sheet at the level, and why.
-PracticePlan Ordinary(std::string forWhom, int level, int64_t judged) {
+PracticePlan Ordinary(std::string forWhom, int level, int64_t judged,
+                      const drill::Language& language) {
     PracticePlan plan;
     plan.Level = level;
     plan.For = std::move(forWhom);
-    plan.Trains = "alle Aufgabenarten";
-    plan.Note = TooFewNote(judged, level);
+    plan.Trains = AllKinds(language);
+    plan.Note = TooFewNote(judged, level, language);
     return plan;
 }
 
 }  // namespace
 
-PracticePlan PlanForPupil(const results::PupilFigures& pupil) {
+PracticePlan PlanForPupil(const results::PupilFigures& pupil, const drill::Language& language) {
     const int level = SheetLevel(pupil.LastLevel);
     const int64_t judged = JudgedTasks(pupil.ByKind);
-    if (judged < FewestJudgedTasks) return Ordinary(pupil.Login, level, judged);
+    if (judged < FewestJudgedTasks) return Ordinary(pupil.Login, level, judged, language);
 
     PracticePlan plan;
     plan.Level = level;
     plan.For = pupil.Login;
     plan.Tips = FrequentMistakes(pupil);
     plan.Aim = {StandingOut(pupil.ByKind), Provokable(plan.Tips)};
-    plan.Trains = plan.Aim.Focus ? std::string(drill::QuantityName(*plan.Aim.Focus))
-                                 : std::string("alle Aufgabenarten");
-    if (!plan.Tips.empty()) plan.Trains += "; Fehler: " + Names(plan.Tips);
+    const std::string kinds =
+        plan.Aim.Focus ? drill::QuantityName(*plan.Aim.Focus, language) : AllKinds(language);
+    plan.Trains = plan.Tips.empty() ? kinds
+                                    : drill::Fill(language.Say("Practice", "%1; Fehler: %2"),
+                                                  {kinds, Names(plan.Tips, language)});
     return plan;
 }
 
-PracticePlan PlanForClass(const std::vector<results::PupilFigures>& pupils) {
+PracticePlan PlanForClass(const std::vector<results::PupilFigures>& pupils,
+                          const drill::Language& language) {
     results::PupilFigures whole;
     whole.Mistakes = results::ClassMistakes(pupils);
     std::vector<int> levels;
@@ -141,9 +152,9 @@ PracticePlan PlanForClass(const std::vector<results::PupilFigures>& pupils) {
     // The lower middle: a sheet most of the class can work through.
     std::sort(levels.begin(), levels.end());
     const int level = SheetLevel(levels.empty() ? 0 : levels[(levels.size() - 1) / 2]);
-    const std::string forWhom = "die Klasse";
+    const std::string forWhom = language.Say("Practice", "die Klasse");
     const int64_t judged = JudgedTasks(whole.ByKind);
-    if (judged < FewestJudgedTasks) return Ordinary(forWhom, level, judged);
+    if (judged < FewestJudgedTasks) return Ordinary(forWhom, level, judged, language);
 
     PracticePlan plan;
     plan.Level = level;
@@ -153,9 +164,13 @@ PracticePlan PlanForClass(const std::vector<results::PupilFigures>& pupils) {
     if (mistake) plan.Tips = {*mistake};
     // The heading names the weakest kind, so the sheet trains it, however close the others are.
     plan.Aim = {weakest, Provokable(plan.Tips)};
-    plan.Trains = weakest ? "schwächste Aufgabenart: " + std::string(drill::QuantityName(*weakest))
-                          : std::string("alle Aufgabenarten");
-    if (mistake) plan.Trains += "; häufigster Fehler: " + std::string(drill::MistakeName(*mistake));
+    const std::string kinds =
+        weakest ? drill::Fill(language.Say("Practice", "schwächste Aufgabenart: %1"),
+                              {drill::QuantityName(*weakest, language)})
+                : AllKinds(language);
+    plan.Trains = mistake ? drill::Fill(language.Say("Practice", "%1; häufigster Fehler: %2"),
+                                        {kinds, drill::MistakeName(*mistake, language)})
+                          : kinds;
     return plan;
 }
 

@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "drill/language.h"
 #include "results/figures.h"
 #include "worksheet/practice_plan.h"
 
 // How a practice sheet follows what a record says: plain rules over a pupil's
-// or a class's figures, which the reading of the files feeds.
+// or a class's figures, which the reading of the files feeds. The plan's words
+// (whom it is for, what it trains, why it is an ordinary sheet) are in the
+// language given.
 namespace worksheet {
 
 // Fewer judged tasks than this say too little of a pupil to aim a sheet at:
@@ -17,11 +20,13 @@ inline constexpr int64_t FewestJudgedTasks = 10;
 // The sheet for one pupil: at the level of the last check; with at least half
 // of its tasks of the kind the pupil misses most when that kind stands out;
 // the tips of the pupil's frequent mistakes and tasks that let them show.
-PracticePlan PlanForPupil(const results::PupilFigures& pupil);
+PracticePlan PlanForPupil(const results::PupilFigures& pupil,
+                          const drill::Language& language = drill::German());
 
 // The sheet for a class: at the lower middle of its pupils' last levels, with
 // at least half of its tasks of the class's weakest kind, and the tip of its
 // most frequent mistake with tasks that let it show; the heading names both.
-PracticePlan PlanForClass(const std::vector<results::PupilFigures>& pupils);
+PracticePlan PlanForClass(const std::vector<results::PupilFigures>& pupils,
+                          const drill::Language& language = drill::German());
 
 }  // namespace worksheet

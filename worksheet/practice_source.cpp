@@ -2,32 +2,36 @@
 
 #include <QFileInfo>
 
+#include "language/translated.h"
 #include "results/class_reading.h"
 #include "results/record_reader.h"
 #include "worksheet/practice_planning.h"
+#include "worksheet/words.h"
 
 namespace worksheet {
 
 std::variant<PracticePlan, QString> PlanFor(const QString& recordOrFolder) {
     const QFileInfo given(recordOrFolder);
     if (!given.exists())
-        return QStringLiteral("there is no file or folder '%1' to make a practice sheet for.")
+        return Words::tr(
+                   "Es gibt keine Datei und keinen Ordner '%1', für die ein Übungsblatt "
+                   "zu machen wäre.")
             .arg(recordOrFolder);
     if (given.isDir()) {
         const results::ClassReading reading =
             results::ReadClass(results::FindRecordFiles({recordOrFolder}));
         if (reading.Pupils.empty())
-            return QStringLiteral(
-                       "the folder '%1' holds no learning record or hand-in to make "
-                       "a practice sheet for.")
+            return Words::tr(
+                       "Der Ordner '%1' enthält kein Lernprotokoll und keine Abgabe, für "
+                       "die ein Übungsblatt zu machen wäre.")
                 .arg(recordOrFolder);
-        return PlanForClass(reading.Figures());
+        return PlanForClass(reading.Figures(), language::Translated());
     }
     const results::RecordSummary summary = results::SummariseRecord(recordOrFolder);
     if (!summary.Figures)
-        return QStringLiteral("'%1' is no learning record or hand-in that can be read: %2.")
+        return Words::tr("'%1' ist kein Lernprotokoll und keine Abgabe, die sich lesen lässt: %2.")
             .arg(recordOrFolder, summary.Problem);
-    return PlanForPupil(*summary.Figures);
+    return PlanForPupil(*summary.Figures, language::Translated());
 }
 
 }  // namespace worksheet

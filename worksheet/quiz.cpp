@@ -82,21 +82,27 @@ std::string Tidied(const std::string& text) {
 }
 
 // Two digits, so that a question bank lists them in order.
-std::string QuestionName(std::size_t number) {
+std::string QuestionName(std::size_t number, const drill::Language& language) {
     const std::string digits = std::to_string(number);
-    return "Aufgabe " + std::string(digits.size() < 2 ? 1 : 0, '0') + digits;
+    return drill::Fill(language.Say("Quiz", "Aufgabe %1"),
+                       {std::string(digits.size() < 2 ? 1 : 0, '0') + digits});
 }
 
-QuizQuestion QuestionOf(const drill::SheetTask& task, std::size_t number) {
+QuizQuestion QuestionOf(const drill::SheetTask& task, std::size_t number,
+                        const drill::Language& language) {
     const QuizNumber right = AsQuizNumber(drill::Exactly(drill::AskedQuantity(task.Task)));
     const bool rounded = right.Tolerance != "0";
+    const drill::Solution answer = drill::Solve(task.Task, language);
     QuizQuestion question;
-    question.Name = QuestionName(number);
-    question.Text = Tidied(task.Task.QuestionText) + " Antwort in " + task.Answer.Unit +
-                    (rounded ? ", auf zwei Nachkommastellen gerundet." : ".");
-    const std::string correction =
-        "Richtig ist " + task.Answer.Correction + ": " + Tidied(task.Answer.Formula) + ".";
-    question.Answers.push_back({100, right.Text, right.Tolerance, "Richtig!"});
+    question.Name = QuestionName(number, language);
+    question.Text = drill::Fill(
+        rounded ? language.Say("Quiz", "%1 Antwort in %2, auf zwei Nachkommastellen gerundet.")
+                : language.Say("Quiz", "%1 Antwort in %2."),
+        {Tidied(drill::Question(task.Task, language)), answer.Unit});
+    const std::string correction = drill::Fill(language.Say("Quiz", "Richtig ist %1: %2."),
+                                               {answer.Correction, Tidied(answer.Formula)});
+    question.Answers.push_back(
+        {100, right.Text, right.Tolerance, language.Say("Quiz", "Richtig!")});
     std::vector<QuizNumber> taken{right};
     for (const drill::NamedWrongValue& wrong : drill::DiagnosedWrongValues(task.Task)) {
         const QuizNumber number = AsQuizNumber(wrong.Value);
@@ -110,8 +116,9 @@ QuizQuestion QuestionOf(const drill::SheetTask& task, std::size_t number) {
         taken.push_back(number);
         question.Answers.push_back(
             {0, number.Text, number.Tolerance,
-             drill::MistakeExplanation(wrong.Kind, drill::German()) +
-                 " Tipp: " + drill::MistakeAdvice(wrong.Kind, drill::German()) + " " + correction});
+             drill::Fill(language.Say("Quiz", "%1 Tipp: %2 %3"),
+                         {drill::MistakeExplanation(wrong.Kind, language),
+                          drill::MistakeAdvice(wrong.Kind, language), correction})});
     }
     question.Answers.push_back({0, AnyOtherAnswer, "0", correction});
     return question;
@@ -129,15 +136,21 @@ std::string PortableName(const std::string& login) {
 
 }  // namespace
 
-Quiz MakeQuiz(const Sheet& sheet) {
+Quiz MakeQuiz(const Sheet& sheet, const drill::Language& language) {
     Quiz quiz;
-    const std::string practice =
-        sheet.Order.Practice ? " Übungsblatt für " + PortableName(sheet.Order.Practice->For) : "";
-    quiz.Category = "$course$/Prozentrechnung" + practice + " Stufe " +
-                    std::to_string(sheet.Order.Request.Level) + " (Seed " +
-                    std::to_string(sheet.Order.Seed) + ")";
+    const std::string level = std::to_string(sheet.Order.Request.Level);
+    const std::string seed = std::to_string(sheet.Order.Seed);
+    // The course's own category, which Moodle names $course$ in every language.
+    quiz.Category =
+        "$course$/" + (sheet.Order.Practice
+                           ? drill::Fill(language.Say("Quiz",
+                                                      "Prozentrechnung Übungsblatt für %1 Stufe %2 "
+                                                      "(Seed %3)"),
+                                         {PortableName(sheet.Order.Practice->For), level, seed})
+                           : drill::Fill(language.Say("Quiz", "Prozentrechnung Stufe %1 (Seed %2)"),
+                                         {level, seed}));
     for (std::size_t i = 0; i < sheet.Tasks.size(); ++i)
-        quiz.Questions.push_back(QuestionOf(sheet.Tasks[i], i + 1));
+        quiz.Questions.push_back(QuestionOf(sheet.Tasks[i], i + 1, language));
     return quiz;
 }
 

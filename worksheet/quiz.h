@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "drill/language.h"
 #include "worksheet/sheet.h"
 
 // A sheet as a learning platform's quiz: each task a numerical question whose
@@ -34,6 +35,7 @@ struct Quiz {
     std::vector<QuizQuestion> Questions;
 };
 
-Quiz MakeQuiz(const Sheet& sheet);
+// The quiz in `language`: its category, its questions and what it answers.
+Quiz MakeQuiz(const Sheet& sheet, const drill::Language& language);
 
 }  // namespace worksheet

@@ -14,6 +14,7 @@
 #include "worksheet/quiz_file.h"
 #include "worksheet/sheet_options.h"
 #include "worksheet/sheet_program.h"
+#include "worksheet/words.h"
 
 namespace worksheet {
 namespace {
@@ -54,7 +55,7 @@ int RunWorksheetCommand(int& argc, char* argv[], bool hasDisplay,
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         return product::RefuseCommandLine(
-            QStringLiteral("a worksheet goes to one file; unexpected argument '%1'.")
+            Words::tr("Ein Arbeitsblatt geht in eine einzige Datei; unerwartetes Argument '%1'.")
                 .arg(files.at(1)));
     }
     auto ordered = options.Order(parser);
@@ -72,26 +73,27 @@ int RunWorksheetCommand(int& argc, char* argv[], bool hasDisplay,
         return WriteAssignment(files.constFirst(), order, options.HandOutOf(parser));
     }
     if (!handOutOption.isEmpty()) {
-        return product::RefuseCommandLine(
-            QStringLiteral("%1 goes only with an assignment file (FILE." PRODUCT_PROGRAM ").")
-                .arg(handOutOption));
+        return product::RefuseCommandLine(Words::tr("%1 geht nur mit einer Übungsdatei (FILE.%2).")
+                                              .arg(handOutOption, QStringLiteral(PRODUCT_PROGRAM)));
     }
     if (!files.isEmpty()) {
         const QString& file = files.constFirst();
         if (const auto format = QuizFormatOf(file)) return WriteQuiz(file, *format, order);
         if (!IsPdfFile(file))
             return product::RefuseCommandLine(
-                QStringLiteral("cannot write '%1': a worksheet goes to FILE.pdf, a Moodle quiz to "
-                               "FILE.xml (Moodle XML) or FILE.gift (GIFT), an assignment to "
-                               "FILE." PRODUCT_PROGRAM ".")
-                    .arg(file));
+                Words::tr("'%1' lässt sich nicht schreiben: Ein Arbeitsblatt geht nach FILE.pdf, "
+                          "ein Moodle-Test nach FILE.xml (Moodle XML) oder FILE.gift (GIFT), "
+                          "eine Übung nach FILE.%2.")
+                    .arg(file, QStringLiteral(PRODUCT_PROGRAM)));
         return WriteSheetFile(file, order);
     }
     if (!hasDisplay) {
-        std::fputs(PRODUCT_PROGRAM
-                   ": the worksheet dialog needs a display; without one, name "
-                   "the PDF file to write: " PRODUCT_PROGRAM " --worksheet FILE.pdf\n",
-                   stderr);
+        const QString refusal =
+            Words::tr(
+                "%1: Der Dialog des Arbeitsblatts braucht einen Bildschirm; ohne ihn "
+                "nennen Sie die PDF-Datei, die er schreiben soll: %1 --worksheet FILE.pdf")
+                .arg(QStringLiteral(PRODUCT_PROGRAM));
+        std::fprintf(stderr, "%s\n", refusal.toLocal8Bit().constData());
         return NoDisplay;
     }
     dressWindows(application);

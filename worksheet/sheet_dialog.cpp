@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "language/translated.h"
 #include "product/facts.h"
 #include "worksheet/assignment_file.h"
 #include "worksheet/print_failure.h"
@@ -22,7 +23,7 @@
 namespace worksheet {
 namespace {
 
-// Every control carries its German name for screen readers, also where a label
+// Every control carries its name for screen readers, also where a label
 // stands beside it, so that it is named however it is reached.
 template <typename Control>
 Control* Named(Control* control, const QString& name) {
@@ -38,7 +39,9 @@ QSpinBox* NumberBox(int lowest, int highest, int value, const QString& name) {
 }
 
 QCheckBox* KindBox(drill::ProblemKind kind, const drill::SheetRequest& request) {
-    const QString name = QString::fromUtf8(drill::QuantityName(kind)) + QStringLiteral(" gesucht");
+    const QString name =
+        SheetDialog::tr("%1 gesucht")
+            .arg(QString::fromStdString(drill::QuantityName(kind, language::Translated())));
     auto* box = Named(new QCheckBox(name), name);
     box->setChecked(std::find(request.Kinds.begin(), request.Kinds.end(), kind) !=
                     request.Kinds.end());
@@ -46,8 +49,9 @@ QCheckBox* KindBox(drill::ProblemKind kind, const drill::SheetRequest& request) 
 }
 
 void SayNotPrinted(QWidget& parent, const QPrinter& printer) {
-    QMessageBox message(QMessageBox::Warning, QStringLiteral("Arbeitsblatt – " PRODUCT_NAME),
-                        QStringLiteral("Das Arbeitsblatt konnte nicht gedruckt werden."),
+    QMessageBox message(QMessageBox::Warning,
+                        SheetDialog::tr("Arbeitsblatt – %1").arg(QStringLiteral(PRODUCT_NAME)),
+                        SheetDialog::tr("Das Arbeitsblatt konnte nicht gedruckt werden."),
                         QMessageBox::Ok, &parent);
     message.setInformativeText(WhyNotPrinted(printer));
     message.exec();
@@ -59,44 +63,39 @@ SheetDialog::SheetDialog(const SheetOrder& order, bool seedFixed, QWidget* paren
     : QDialog(parent), seed_(order.Seed), seedFixed_(seedFixed), practice_(order.Practice) {
     const QString name = practice_
                              ? tr("Übungsblatt für %1").arg(QString::fromStdString(practice_->For))
-                             : QStringLiteral("Arbeitsblatt erstellen");
+                             : tr("Arbeitsblatt erstellen");
     setWindowTitle(name + QStringLiteral(" – " PRODUCT_NAME));
     setAccessibleName(name);
     const drill::SheetRequest& request = order.Request;
-    level_ = NumberBox(drill::LowestLevel, drill::TopTaskLevel, request.Level,
-                       QStringLiteral("Spielstärke"));
-    count_ =
-        NumberBox(1, drill::MaxSheetTasks, request.Count, QStringLiteral("Anzahl der Aufgaben"));
+    level_ = NumberBox(drill::LowestLevel, drill::TopTaskLevel, request.Level, tr("Spielstärke"));
+    count_ = NumberBox(1, drill::MaxSheetTasks, request.Count, tr("Anzahl der Aufgaben"));
     rate_ = KindBox(drill::ProblemKind::Prozentsatz, request);
     value_ = KindBox(drill::ProblemKind::Prozentwert, request);
     base_ = KindBox(drill::ProblemKind::Grundwert, request);
-    solutions_ = Named(new QCheckBox(QStringLiteral("mit Lösungsseite")),
-                       QStringLiteral("mit Lösungsseite"));
+    solutions_ = Named(new QCheckBox(tr("mit Lösungsseite")), tr("mit Lösungsseite"));
     solutions_->setChecked(order.WithSolutions);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Spielstärke:"), level_);
-    form->addRow(QStringLiteral("&Anzahl der Aufgaben:"), count_);
+    form->addRow(tr("&Spielstärke:"), level_);
+    form->addRow(tr("&Anzahl der Aufgaben:"), count_);
     auto* kinds = new QVBoxLayout;
     for (QCheckBox* kind : {rate_, value_, base_}) {
         kinds->addWidget(kind);
         connect(kind, &QCheckBox::toggled, this, &SheetDialog::EnableButtons);
     }
-    form->addRow(QStringLiteral("Aufgaben:"), kinds);
+    form->addRow(tr("Aufgaben:"), kinds);
     form->addRow(QString(), solutions_);
 
     auto* buttons = new QDialogButtonBox;
     preview_ =
-        Named(buttons->addButton(QStringLiteral("&Vorschau …"), QDialogButtonBox::ActionRole),
-              QStringLiteral("Vorschau"));
+        Named(buttons->addButton(tr("&Vorschau …"), QDialogButtonBox::ActionRole), tr("Vorschau"));
     preview_->setDefault(true);
-    assignment_ = Named(
-        buttons->addButton(QStringLiteral("Als Ü&bung speichern …"), QDialogButtonBox::ActionRole),
-        QStringLiteral("Als Übung speichern"));
+    assignment_ =
+        Named(buttons->addButton(tr("Als Ü&bung speichern …"), QDialogButtonBox::ActionRole),
+              tr("Als Übung speichern"));
     connect(assignment_, &QPushButton::clicked, this, &SheetDialog::SaveAssignment);
     auto* close =
-        Named(buttons->addButton(QStringLiteral("S&chließen"), QDialogButtonBox::RejectRole),
-              QStringLiteral("Schließen"));
+        Named(buttons->addButton(tr("S&chließen"), QDialogButtonBox::RejectRole), tr("Schließen"));
     connect(preview_, &QPushButton::clicked, this, &SheetDialog::ShowPreview);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -134,9 +133,9 @@ void SheetDialog::ShowPreview() {
     const Sheet sheet = MakeSheet(Order());
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(SheetPageLayout());
-    printer.setDocName(QStringLiteral("Arbeitsblatt %1").arg(sheet.Order.Seed));
+    printer.setDocName(tr("Arbeitsblatt %1").arg(sheet.Order.Seed));
     QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(QStringLiteral("Arbeitsblatt – Vorschau"));
+    preview.setWindowTitle(tr("Arbeitsblatt – Vorschau"));
     // Asked for the preview and for each print from it; a print that fails
     // would otherwise end without a word.
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
@@ -148,8 +147,8 @@ void SheetDialog::ShowPreview() {
 
 void SheetDialog::SaveAssignment() {
     const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Übung speichern"), QString(),
-                                     QStringLiteral("Übungen (*." PRODUCT_PROGRAM ")"));
+        QFileDialog::getSaveFileName(this, tr("Übung speichern"), QString(),
+                                     tr("Übungen (*.%1)").arg(QStringLiteral(PRODUCT_PROGRAM)));
     if (!path.isEmpty()) SaveAssignmentTo(path);
 }
 
@@ -159,9 +158,8 @@ bool SheetDialog::SaveAssignmentTo(const QString& path) {
     const QString fault = WriteAssignmentFile(
         file, MakeAssignment(Order(), HandOut{}, QDateTime::currentDateTimeUtc()));
     if (fault.isEmpty()) return true;
-    QMessageBox::warning(
-        this, QStringLiteral("Übung speichern"),
-        QStringLiteral("Die Übung konnte nicht gespeichert werden: %1").arg(fault));
+    QMessageBox::warning(this, tr("Übung speichern"),
+                         tr("Die Übung konnte nicht gespeichert werden: %1").arg(fault));
     return false;
 }
 

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QStringList>
 
 #include "drill/mistake_words.h"
+#include "language/translated.h"
 #include "product/facts.h"
+#include "worksheet/words.h"
 
 namespace worksheet {
 namespace {
@@ -112,7 +113,7 @@ QString KindsAsked(const drill::SheetRequest& request) {
     QStringList names;
     for (const drill::ProblemKind kind : drill::AllKinds) {
         if (std::find(request.Kinds.begin(), request.Kinds.end(), kind) != request.Kinds.end()) {
-            names << QString::fromUtf8(drill::QuantityName(kind));
+            names << Text(drill::QuantityName(kind, language::Translated()));
         }
     }
     return names.join(QStringLiteral(", "));
@@ -120,11 +121,10 @@ QString KindsAsked(const drill::SheetRequest& request) {
 
 QString SheetInfo(const Sheet& sheet) {
     const drill::SheetRequest& request = sheet.Order.Request;
-    const QString tasks = request.Count == 1 ? QStringLiteral("1 Aufgabe")
-                                             : QStringLiteral("%1 Aufgaben").arg(request.Count);
-    return QStringLiteral("Spielstärke %1 · %2 · gesucht: %3")
-        .arg(request.Level)
-        .arg(tasks, KindsAsked(request));
+    const QString tasks =
+        request.Count == 1 ? Words::tr("1 Aufgabe") : Words::tr("%1 Aufgaben").arg(request.Count);
+    return Words::tr("Spielstärke %1 · %2 · gesucht: %3")
+        .arg(QString::number(request.Level), tasks, KindsAsked(request));
 }
 
 // A label and the line to write on, `width` wide from `left`.
@@ -138,21 +138,19 @@ void PutField(PageFlow& flow, const Fonts& fonts, const QString& label, qreal le
 }
 
 QString SheetTitle(const Sheet& sheet) {
-    if (!sheet.Order.Practice) return QStringLiteral("Prozentrechnung – Arbeitsblatt");
-    return QCoreApplication::translate("worksheet", "Prozentrechnung – Übungsblatt für %1")
-        .arg(Text(sheet.Order.Practice->For));
+    if (!sheet.Order.Practice) return Words::tr("Prozentrechnung – Arbeitsblatt");
+    return Words::tr("Prozentrechnung – Übungsblatt für %1").arg(Text(sheet.Order.Practice->For));
 }
 
 // What the practice sheet trains, why it is an ordinary one if it is, and the
 // tips the pupil's own view gives against the mistakes it aims at.
 void LayOutPractice(PageFlow& flow, const Fonts& fonts, const PracticePlan& plan) {
-    flow.PutLine(QCoreApplication::translate("worksheet", "Übt: %1").arg(Text(plan.Trains)),
-                 fonts.field);
+    flow.PutLine(Words::tr("Übt: %1").arg(Text(plan.Trains)), fonts.field);
     if (!plan.Note.empty()) flow.PutLine(Text(plan.Note), fonts.info);
     for (const drill::Mistake mistake : plan.Tips)
-        flow.PutLine(QCoreApplication::translate("worksheet", "Tipp zu „%1“: %2")
-                         .arg(Text(std::string(drill::MistakeName(mistake))),
-                              Text(drill::MistakeAdvice(mistake, drill::German()))),
+        flow.PutLine(Words::tr("Tipp zu „%1“: %2")
+                         .arg(Text(drill::MistakeName(mistake, language::Translated())),
+                              Text(drill::MistakeAdvice(mistake, language::Translated()))),
                      fonts.info);
     flow.Take(flow.Mm(2));
 }
@@ -160,22 +158,22 @@ void LayOutPractice(PageFlow& flow, const Fonts& fonts, const PracticePlan& plan
 void LayOutHead(PageFlow& flow, const Fonts& fonts, const Sheet& sheet) {
     flow.PutLine(SheetTitle(sheet), fonts.title);
     flow.Take(flow.Mm(6));
-    const qreal fieldHeight = flow.Height(fonts.field, flow.Width(), QStringLiteral("Name:"));
+    const QString name = Words::tr("Name:");
+    const qreal fieldHeight = flow.Height(fonts.field, flow.Width(), name);
     const qreal top = flow.Take(fieldHeight);
     const qreal gap = flow.Mm(6);
     const qreal width = flow.Width() - 2 * gap;
-    PutField(flow, fonts, QStringLiteral("Name:"), 0, 0.5 * width, top, fieldHeight);
-    PutField(flow, fonts, QStringLiteral("Klasse:"), 0.5 * width + gap, 0.2 * width, top,
-             fieldHeight);
-    PutField(flow, fonts, QStringLiteral("Datum:"), 0.7 * width + 2 * gap, 0.3 * width, top,
+    PutField(flow, fonts, name, 0, 0.5 * width, top, fieldHeight);
+    PutField(flow, fonts, Words::tr("Klasse:"), 0.5 * width + gap, 0.2 * width, top, fieldHeight);
+    PutField(flow, fonts, Words::tr("Datum:"), 0.7 * width + 2 * gap, 0.3 * width, top,
              fieldHeight);
     flow.Take(flow.Mm(6));
     flow.PutLine(SheetInfo(sheet), fonts.info);
     if (sheet.Order.Practice) LayOutPractice(flow, fonts, *sheet.Order.Practice);
-    flow.PutLine(QStringLiteral("Schreib jedes Ergebnis mit seiner Einheit (Maß oder Währung) "
-                                "oder mit % auf die Linie, einen Bruch als gemischte Zahl oder "
-                                "als Dezimalzahl: 3 1/4 oder 3,25. Für Nebenrechnungen ist unter "
-                                "jeder Aufgabe Platz."),
+    flow.PutLine(Words::tr("Schreib jedes Ergebnis mit seiner Einheit (Maß oder Währung) "
+                           "oder mit % auf die Linie, einen Bruch als gemischte Zahl oder "
+                           "als Dezimalzahl: 3 1/4 oder 3,25. Für Nebenrechnungen ist unter "
+                           "jeder Aufgabe Platz."),
                  fonts.info);
     const qreal rule = flow.Take(flow.Mm(4)) + flow.Mm(2);
     flow.Rule(QLineF(0, rule, flow.Width(), rule));
@@ -185,9 +183,10 @@ void LayOutHead(PageFlow& flow, const Fonts& fonts, const Sheet& sheet) {
 void LayOutTask(PageFlow& flow, const Fonts& fonts, int number, const drill::SheetTask& task) {
     const qreal numberWidth = flow.Mm(NumberColumn);
     const qreal textWidth = flow.Width() - numberWidth;
-    const QString question = Text(task.Task.QuestionText);
+    const QString question = Text(drill::Question(task.Task, language::Translated()));
     const qreal questionHeight = flow.Height(fonts.task, textWidth, question);
-    const qreal answerHeight = flow.Height(fonts.task, flow.Width(), QStringLiteral("Antwort:"));
+    const QString label = Words::tr("Antwort:");
+    const qreal answerHeight = flow.Height(fonts.task, flow.Width(), label);
     const qreal top =
         flow.Take(questionHeight + flow.Mm(RoomToWork) + answerHeight + flow.Mm(TaskGap));
     flow.Put(QRectF(0, top, numberWidth, questionHeight), QStringLiteral("%1.").arg(number),
@@ -203,7 +202,6 @@ void LayOutTask(PageFlow& flow, const Fonts& fonts, int number, const drill::She
     const qreal lineStart = lineEnd - flow.Mm(AnswerLine);
     flow.Put(QRectF(unitLeft, answerTop, flow.Mm(UnitColumn), answerHeight), Text(task.Answer.Unit),
              fonts.task, Qt::AlignLeft | Qt::AlignTop);
-    const QString label = QStringLiteral("Antwort:");
     const qreal labelWidth = flow.Advance(fonts.task, label);
     flow.Put(QRectF(lineStart - labelWidth - flow.Mm(2), answerTop, labelWidth, answerHeight),
              label, fonts.task, Qt::AlignLeft | Qt::AlignTop);
@@ -214,9 +212,10 @@ void LayOutTask(PageFlow& flow, const Fonts& fonts, int number, const drill::She
 void LayOutSolution(PageFlow& flow, const Fonts& fonts, int number, const drill::SheetTask& task) {
     const qreal numberWidth = flow.Mm(NumberColumn);
     const qreal textWidth = flow.Width() - numberWidth;
-    const QString asked = Text(task.Answer.AskedQuantity);
-    const QString correction = Text(task.Answer.Correction);
-    const QString formula = Text(task.Answer.Formula);
+    const drill::Solution answer = drill::Solve(task.Task, language::Translated());
+    const QString asked = Text(answer.AskedQuantity);
+    const QString correction = Text(answer.Correction);
+    const QString formula = Text(answer.Formula);
     const qreal rowHeight = flow.Height(fonts.result, textWidth, asked + correction);
     const qreal formulaHeight = flow.Height(fonts.formula, textWidth, formula);
     const qreal top = flow.Take(rowHeight + formulaHeight + flow.Mm(SolutionGap));
@@ -233,18 +232,20 @@ void LayOutSolution(PageFlow& flow, const Fonts& fonts, int number, const drill:
 
 // The sheet's number, by which the same sheet can be made again, and the page.
 void PutFooters(PageFlow& flow, const Fonts& fonts, const Sheet& sheet) {
-    const qreal height = flow.Height(fonts.footer, flow.Width(), QStringLiteral("Seite"));
+    const qreal height = flow.Height(fonts.footer, flow.Width(), Words::tr("Seite %1 von %2"));
     const QRectF box(0, flow.PageHeight() - height, flow.Width(), height);
-    const QString origin = QStringLiteral("Arbeitsblatt Nr. %1 · %2")
-                               .arg(sheet.Order.Seed)
-                               .arg(QString::fromUtf8(PRODUCT_NAME));
+    const QString origin =
+        Words::tr("Arbeitsblatt Nr. %1 · %2")
+            .arg(QString::number(sheet.Order.Seed), QStringLiteral(PRODUCT_NAME));
     std::vector<Page>& pages = flow.Pages();
     const auto count = static_cast<int>(pages.size());
     for (int index = 0; index < count; ++index) {
         Page& page = pages[static_cast<size_t>(index)];
         page.Texts.push_back({box, origin, fonts.footer, Qt::AlignLeft | Qt::AlignBottom, true});
-        page.Texts.push_back({box, QStringLiteral("Seite %1 von %2").arg(index + 1).arg(count),
-                              fonts.footer, Qt::AlignRight | Qt::AlignBottom, true});
+        page.Texts.push_back(
+            {box,
+             Words::tr("Seite %1 von %2").arg(QString::number(index + 1), QString::number(count)),
+             fonts.footer, Qt::AlignRight | Qt::AlignBottom, true});
     }
 }
 
@@ -260,7 +261,7 @@ std::vector<Page> LayOutSheet(const Sheet& sheet, const QPaintDevice& device) {
     }
     if (sheet.Order.WithSolutions) {
         flow.NewPage();
-        flow.PutLine(QStringLiteral("Lösungen"), fonts.heading);
+        flow.PutLine(Words::tr("Lösungen"), fonts.heading);
         flow.PutLine(SheetInfo(sheet), fonts.info);
         flow.Take(flow.Mm(5));
         number = 0;

@@ -28,7 +28,7 @@ struct Page {
     std::vector<QLineF> Lines;
 };
 
-// The sheet on A4 pages of `device` (a PDF writer or a printer whose page
+// The sheet on the pages of `device` (a PDF writer or a printer whose page
 // layout is SheetPageLayout()): the tasks, each whole on one page, then the
 // solutions from a page of their own.
 std::vector<Page> LayOutSheet(const Sheet& sheet, const QPaintDevice& device);

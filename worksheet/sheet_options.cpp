@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "language/translated.h"
 #include "product/facts.h"
+#include "worksheet/words.h"
 
 namespace worksheet {
 namespace {
@@ -117,15 +119,15 @@ std::variant<SheetOrder, QString> SheetOptions::Order(const QCommandLineParser& 
     if (parser.isSet(for_))
         for (const QCommandLineOption* option : {&level_, &kinds_})
             if (parser.isSet(*option))
-                return QStringLiteral(
-                           "--%1 goes not with --for: a practice sheet takes its level "
-                           "and its kinds from what the pupils did.")
+                return Words::tr(
+                           "--%1 geht nicht mit --for: Ein Übungsblatt nimmt seine Stufe "
+                           "und seine Aufgabenarten aus dem, was die Schüler gemacht haben.")
                     .arg(option->names().constFirst());
     order.WithSolutions = !parser.isSet(noSolutions_);
     if (parser.isSet(level_)) {
         const auto level = WholeNumber(parser.value(level_));
         if (!level) {
-            return QStringLiteral("the level must be a whole number, not '%1'.")
+            return Words::tr("Die Stufe muss eine ganze Zahl sein, nicht '%1'.")
                 .arg(parser.value(level_));
         }
         order.Request.Level = *level;
@@ -133,29 +135,33 @@ std::variant<SheetOrder, QString> SheetOptions::Order(const QCommandLineParser& 
     if (parser.isSet(count_)) {
         const auto count = WholeNumber(parser.value(count_));
         if (!count) {
-            return QStringLiteral("the number of tasks must be a whole number, not '%1'.")
+            return Words::tr("Die Zahl der Aufgaben muss eine ganze Zahl sein, nicht '%1'.")
                 .arg(parser.value(count_));
         }
         order.Request.Count = *count;
     }
     if (parser.isSet(kinds_)) {
-        const auto kinds = drill::KindsNamed(parser.value(kinds_).toStdString());
+        const auto kinds =
+            drill::KindsNamed(parser.value(kinds_).toStdString(), language::Translated());
         if (const auto* unknown = std::get_if<std::string>(&kinds)) {
-            return QStringLiteral(
-                       "unknown kind of task '%1'; the kinds are p, W and G, or "
-                       "Prozentsatz, Prozentwert and Grundwert.")
+            return Words::tr(
+                       "Unbekannte Aufgabenart '%1'; die Arten sind p, W und G oder "
+                       "Prozentsatz, Prozentwert und Grundwert.")
                 .arg(QString::fromStdString(*unknown));
         }
         order.Request.Kinds = std::get<std::vector<drill::ProblemKind>>(kinds);
     }
-    if (const std::string fault = drill::RequestFault(order.Request); !fault.empty()) {
-        return QString::fromStdString(fault);
+    if (const std::string fault = drill::RequestFault(order.Request, language::Translated());
+        !fault.empty()) {
+        return QString::fromStdString(fault) + QLatin1Char('.');
     }
     if (parser.isSet(seed_)) {
         bool ok = false;
         order.Seed = parser.value(seed_).toUInt(&ok);
         if (!ok) {
-            return QStringLiteral("the seed must be a whole number from 0 to 4294967295, not '%1'.")
+            return Words::tr(
+                       "Der Startwert muss eine ganze Zahl von 0 bis 4294967295 sein, "
+                       "nicht '%1'.")
                 .arg(parser.value(seed_));
         }
     } else {

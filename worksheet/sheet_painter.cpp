@@ -5,6 +5,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include "language/paper.h"
 #include "worksheet/sheet_layout.h"
 
 namespace worksheet {
@@ -25,7 +26,9 @@ void PaintPage(QPainter& painter, const Page& page) {
 }  // namespace
 
 QPageLayout SheetPageLayout() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 15, 20, 12),
+    const QPageSize paper(language::UsersPaper() == language::Paper::Letter ? QPageSize::Letter
+                                                                            : QPageSize::A4);
+    return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(20, 15, 20, 12),
                        QPageLayout::Millimeter);
 }
 

@@ -8,7 +8,8 @@ class QPagedPaintDevice;
 
 namespace worksheet {
 
-// A4 portrait with margins that any printer can print.
+// The user's paper, A4 or US Letter, upright, with margins that any printer
+// can print.
 QPageLayout SheetPageLayout();
 
 // Paints the sheet, page after page, on a PDF writer or a printer whose page

@@ -5,6 +5,7 @@
 
 #include "product/facts.h"
 #include "worksheet/sheet_painter.h"
+#include "worksheet/words.h"
 
 namespace worksheet {
 
@@ -16,11 +17,11 @@ QString WriteSheetPdf(const QString& path, const Sheet& sheet) {
     {
         QPdfWriter writer(&file);
         writer.setPageLayout(SheetPageLayout());
-        writer.setTitle(QStringLiteral("Prozentrechnung – Arbeitsblatt"));
+        writer.setTitle(Words::tr("Prozentrechnung – Arbeitsblatt"));
         writer.setCreator(QStringLiteral(PRODUCT_NAME " " PRODUCT_VERSION));
         if (!PaintSheet(writer, sheet)) {
             file.cancelWriting();
-            return QStringLiteral("the PDF could not be painted");
+            return Words::tr("das PDF ließ sich nicht zeichnen");
         }
     }
     if (!file.commit()) {

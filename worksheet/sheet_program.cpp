@@ -2,42 +2,47 @@
 
 #include <cstdio>
 
+#include "language/translated.h"
 #include "product/facts.h"
 #include "product/refusal.h"
 #include "worksheet/sheet_dialog.h"
 #include "worksheet/sheet_pdf.h"
+#include "worksheet/words.h"
 
 namespace worksheet {
 
 namespace {
 
 // The file named is part of what the user typed: a folder that cannot be
-// written is as wrong as a level the game never draws at.
-int Written(const QString& what, const QString& path, const QString& fault) {
+// written is as wrong as a level the game never draws at. `refusal` says what
+// could not be written where (%1) and why (%2).
+int Written(const QString& refusal, const QString& path, const QString& fault) {
     if (fault.isEmpty()) return 0;
-    std::fprintf(stderr, PRODUCT_PROGRAM ": cannot write the %s to '%s': %s\n",
-                 what.toLocal8Bit().constData(), path.toLocal8Bit().constData(),
-                 fault.toLocal8Bit().constData());
+    std::fprintf(stderr, PRODUCT_PROGRAM ": %s\n",
+                 refusal.arg(path, fault).toLocal8Bit().constData());
     return product::UsageError;
 }
 
 }  // namespace
 
 int WriteSheetFile(const QString& path, const SheetOrder& order) {
-    return Written(QStringLiteral("worksheet"), path, WriteSheetPdf(path, MakeSheet(order)));
+    return Written(Words::tr("Das Arbeitsblatt lässt sich nicht nach '%1' schreiben: %2"), path,
+                   WriteSheetPdf(path, MakeSheet(order)));
 }
 
 int WriteQuiz(const QString& path, QuizFormat format, const SheetOrder& order) {
-    return Written(QStringLiteral("quiz"), path,
-                   WriteQuizFile(path, format, MakeQuiz(MakeSheet(order))));
+    return Written(Words::tr("Der Test lässt sich nicht nach '%1' schreiben: %2"), path,
+                   WriteQuizFile(path, format, MakeQuiz(MakeSheet(order), language::Translated())));
 }
 
 int WriteAssignment(const QString& path, const SheetOrder& order, const HandOut& handOut) {
     const drill::Assignment assignment =
         MakeAssignment(order, handOut, QDateTime::currentDateTimeUtc());
-    if (const std::string fault = drill::AssignmentFault(assignment); !fault.empty())
+    if (const std::string fault = drill::AssignmentFault(assignment, language::Translated());
+        !fault.empty())
         return product::RefuseCommandLine(QString::fromStdString(fault) + QLatin1Char('.'));
-    return Written(QStringLiteral("assignment"), path, WriteAssignmentFile(path, assignment));
+    return Written(Words::tr("Die Übung lässt sich nicht nach '%1' schreiben: %2"), path,
+                   WriteAssignmentFile(path, assignment));
 }
 
 int RunSheetDialog(const SheetOrder& order, bool seedFixed) {

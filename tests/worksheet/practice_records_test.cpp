@@ -97,9 +97,11 @@ TEST(PracticeSource, WhatIsNoRecordIsRefusedWithItsReason) {
     const QString empty = folder.filePath(QStringLiteral("leer"));
     ASSERT_TRUE(QDir().mkdir(empty));
     for (const auto& [path, says] : std::vector<std::pair<QString, QString>>{
-             {folder.filePath(QStringLiteral("fehlt.sqlite")), QStringLiteral("there is no file")},
-             {text, QStringLiteral("is no learning record or hand-in that can be read")},
-             {empty, QStringLiteral("holds no learning record or hand-in")}}) {
+             {folder.filePath(QStringLiteral("fehlt.sqlite")),
+              QStringLiteral("Es gibt keine Datei")},
+             {text,
+              QStringLiteral("ist kein Lernprotokoll und keine Abgabe, die sich lesen lässt")},
+             {empty, QStringLiteral("enthält kein Lernprotokoll und keine Abgabe")}}) {
         const auto plan = PlanFor(path);
         ASSERT_TRUE(std::holds_alternative<QString>(plan)) << path.toStdString();
         EXPECT_TRUE(std::get<QString>(plan).contains(says))
@@ -167,13 +169,13 @@ TEST_F(PracticeRecords, ABadForIsRefusedAndLeavesNoFile) {
     const QString sheet = out.filePath(QStringLiteral("blatt.pdf"));
     for (const auto& [arguments, says] : std::vector<std::pair<QStringList, QString>>{
              {{QStringLiteral("--for"), out.filePath(QStringLiteral("fehlt.sqlite"))},
-              QStringLiteral("there is no file or folder")},
+              QStringLiteral("Es gibt keine Datei und keinen Ordner")},
              {{QStringLiteral("--for"), RecordOf("anna"), QStringLiteral("--level"),
                QStringLiteral("3")},
-              QStringLiteral("--level goes not with --for")},
+              QStringLiteral("--level geht nicht mit --for")},
              {{QStringLiteral("--for"), RecordOf("anna"), QStringLiteral("--kinds"),
                QStringLiteral("p")},
-              QStringLiteral("--kinds goes not with --for")}}) {
+              QStringLiteral("--kinds geht nicht mit --for")}}) {
         const worksheet::test::ProgramRun run = worksheet::test::RunProgram(
             QStringList{QStringLiteral("--worksheet"), sheet} + QStringList(arguments));
         EXPECT_EQ(run.ExitCode, 2) << run.Err.toStdString();

@@ -48,49 +48,50 @@ void SheetCommandTest::badRequestsAreRefusedAndLeaveNoFile_data() {
     const auto row = [&](const char* name, const QString& arguments, const char* says) {
         QTest::newRow(name) << arguments.split(QLatin1Char(' ')) << QString::fromUtf8(says);
     };
-    row("level 0", sheet + "--level 0", "there is no level 0; choose one from 1 to 8\\.");
-    row("level -1", sheet + "--level -1", "there is no level -1");
+    row("level 0", sheet + "--level 0", "Es gibt keine Stufe 0; wählen Sie eine von 1 bis 8\\.");
+    row("level -1", sheet + "--level -1", "Es gibt keine Stufe -1");
     row("level 9: the game has ended there", sheet + "--level 9",
-        "ends when it reaches level 9 and draws no task there");
-    row("level 10", sheet + "--level 10", "there is no level 10");
-    row("level in words", sheet + "--level drei", "must be a whole number, not 'drei'");
-    row("level given twice, last one bad", sheet + "--level 2 --level 12", "no level 12");
-    row("count 0", sheet + "--count 0", "1 to 60 tasks, not 0\\.");
-    row("count 61", sheet + "--count 61", "1 to 60 tasks, not 61\\.");
-    row("count a fraction", sheet + "--count 2,5", "whole number, not '2,5'");
-    row("count without its value", sheet + "--count", "Missing value after '--count'");
-    row("an unknown kind", sheet + "--kinds p,X", "unknown kind of task 'X'");
-    row("a kind cut short", sheet + "--kinds Prozent", "unknown kind of task 'Prozent'");
-    row("a trailing comma", sheet + "--kinds p,", "unknown kind of task ''");
-    row("a negative seed", sheet + "--seed -1", "seed must be a whole number from 0 to 4294967295");
-    row("a seed past 32 bits", sheet + "--seed 4294967296", "not '4294967296'");
-    row("two files", sheet + "other.pdf", "one file; unexpected argument 'other\\.pdf'");
-    row("an unknown option", sheet + "--bogus", "Unknown option 'bogus'");
+        "endet, wenn es Stufe 9 erreicht, und zieht dort keine Aufgabe");
+    row("level 10", sheet + "--level 10", "Es gibt keine Stufe 10");
+    row("level in words", sheet + "--level drei", "muss eine ganze Zahl sein, nicht 'drei'");
+    row("level given twice, last one bad", sheet + "--level 2 --level 12", "keine Stufe 12");
+    row("count 0", sheet + "--count 0", "1 bis 60 Aufgaben, nicht 0\\.");
+    row("count 61", sheet + "--count 61", "1 bis 60 Aufgaben, nicht 61\\.");
+    row("count a fraction", sheet + "--count 2,5", "ganze Zahl sein, nicht '2,5'");
+    row("count without its value", sheet + "--count", "Nach '--count' fehlt der Wert");
+    row("an unknown kind", sheet + "--kinds p,X", "Unbekannte Aufgabenart 'X'");
+    row("a kind cut short", sheet + "--kinds Prozent", "Unbekannte Aufgabenart 'Prozent'");
+    row("a trailing comma", sheet + "--kinds p,", "Unbekannte Aufgabenart ''");
+    row("a negative seed", sheet + "--seed -1",
+        "Startwert muss eine ganze Zahl von 0 bis 4294967295 sein");
+    row("a seed past 32 bits", sheet + "--seed 4294967296", "nicht '4294967296'");
+    row("two files", sheet + "other.pdf", "einzige Datei; unerwartetes Argument 'other\\.pdf'");
+    row("an unknown option", sheet + "--bogus", "Unbekannte Option 'bogus'");
     row("a sheet option without --worksheet", QStringLiteral("--level 3"),
         "--level geht nur zusammen mit --worksheet\\.");
     row("--no-solutions without --worksheet", QStringLiteral("--no-solutions"),
         "--no-solutions geht nur zusammen mit --worksheet\\.");
     row("a folder that does not exist", QStringLiteral("--worksheet /nonexistent-folder/sheet.pdf"),
-        "cannot write the worksheet to '/nonexistent-folder/sheet\\.pdf': ");
+        "Das Arbeitsblatt lässt sich nicht nach '/nonexistent-folder/sheet\\.pdf' schreiben: ");
     row("a folder nobody can write in", QStringLiteral("--worksheet /proc/sheet.pdf"),
-        "cannot write the worksheet to '/proc/sheet\\.pdf': ");
+        "Das Arbeitsblatt lässt sich nicht nach '/proc/sheet\\.pdf' schreiben: ");
     row("a folder as the file", QStringLiteral("--worksheet /tmp"),
-        "cannot write the worksheet to '/tmp': ");
-    row("a title for a PDF", sheet + "--title 7b", "--title goes only with an assignment file");
+        "Das Arbeitsblatt lässt sich nicht nach '/tmp' schreiben: ");
+    row("a title for a PDF", sheet + "--title 7b", "--title geht nur mit einer Übungsdatei");
     row("numbers per pupil on paper", sheet + "--per-pupil",
-        "--per-pupil goes only with an assignment file \\(FILE\\.talmiron\\)\\.");
+        "--per-pupil geht nur mit einer Übungsdatei \\(FILE\\.talmiron\\)\\.");
     row("a hand-in folder without --worksheet", QStringLiteral("--hand-in abgabe"),
         "--hand-in geht nur zusammen mit --worksheet\\.");
     row("an assignment in a folder that does not exist",
         QStringLiteral("--worksheet /nonexistent-folder/7b.talmiron"),
-        "cannot write the assignment to '/nonexistent-folder/7b\\.talmiron': ");
+        "Die Übung lässt sich nicht nach '/nonexistent-folder/7b\\.talmiron' schreiben: ");
     row("a file of a kind it does not write", QStringLiteral("--worksheet SHEET.docx --level 3"),
-        "cannot write '.*sheet\\.pdf\\.docx': a worksheet goes to FILE\\.pdf, a Moodle quiz to "
-        "FILE\\.xml \\(Moodle XML\\) or FILE\\.gift \\(GIFT\\), an assignment to "
-        "FILE\\.talmiron\\.");
+        "'.*sheet\\.pdf\\.docx' lässt sich nicht schreiben: Ein Arbeitsblatt geht nach "
+        "FILE\\.pdf, ein Moodle-Test nach FILE\\.xml \\(Moodle XML\\) oder FILE\\.gift "
+        "\\(GIFT\\), eine Übung nach FILE\\.talmiron\\.");
     row("a quiz in a folder that does not exist",
         QStringLiteral("--worksheet /nonexistent-folder/q.gift"),
-        "cannot write the quiz to '/nonexistent-folder/q\\.gift': ");
+        "Der Test lässt sich nicht nach '/nonexistent-folder/q\\.gift' schreiben: ");
 }
 
 void SheetCommandTest::badRequestsAreRefusedAndLeaveNoFile() {
@@ -172,9 +173,10 @@ void SheetCommandTest::writesTheSheetWithoutADisplay() {
 void SheetCommandTest::theDialogWithoutADisplayIsExplained() {
     const ProgramRun run = RunProgram({"--worksheet", "--level", "3"});
     QCOMPARE(run.ExitCode, 1);
-    QVERIFY2(run.Err.contains(QStringLiteral("the worksheet dialog needs a display")) &&
-                 run.Err.contains(QStringLiteral("talmiron --worksheet FILE.pdf")),
-             qPrintable(run.Err));
+    QVERIFY2(
+        run.Err.contains(QStringLiteral("Der Dialog des Arbeitsblatts braucht einen Bildschirm")) &&
+            run.Err.contains(QStringLiteral("talmiron --worksheet FILE.pdf")),
+        qPrintable(run.Err));
 }
 
 // The assignment holds what the teacher asked; its tasks are the PDF's of the
