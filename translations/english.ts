@@ -1102,7 +1102,7 @@ Without options it opens the game window.</translation>
     <message>
         <location filename="../results/results_options.h" line="+18"/>
         <source>Öffnet die Auswertung statt des Spiels: das eigene Lernprotokoll des Benutzers oder, mit Protokolldateien oder Ordnern davon als folgenden Argumenten, eine Klassenübersicht.</source>
-        <translation>Open the evaluation &apos;Auswertung&apos; instead of the game: of the user&apos;s own learning record, or, with record files or folders of them as the arguments that follow, a class overview.</translation>
+        <translation>Open the window &apos;Evaluation&apos; instead of the game: the user&apos;s own learning record, or, with record files or folders of them as the arguments that follow, a class overview.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1502,7 +1502,7 @@ Without options it opens the game window.</translation>
     <message>
         <location line="+6"/>
         <source>Übt: %1</source>
-        <translation>Practises: %1</translation>
+        <translation>Practice: %1</translation>
     </message>
     <message>
         <location line="+3"/>
