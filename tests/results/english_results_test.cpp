@@ -10,9 +10,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "language/translated.h"
 #include "language/users_language.h"
 #include "results/class_reading.h"
 #include "results/overview_report.h"
+#include "results/pupil_detail.h"
 #include "results/results_window.h"
 #include "tests/results/hand_in_fixture.h"
 #include "tests/results/recorded_pupils.h"
@@ -57,6 +59,8 @@ class EnglishResultsTest : public QObject {
 private slots:
     void initTestCase();
     void theWindowSpeaksEnglish();
+    void aPupilReadsAboutThemselves();
+    void aStoredQuestionIsAskedInEnglishInItsWording();
     void ratesHaveADecimalPoint();
     void thePaperIsTheTeachersCountrys_data();
     void thePaperIsTheTeachersCountrys();
@@ -139,6 +143,47 @@ void EnglishResultsTest::theWindowSpeaksEnglish() {
              qPrintable(pupilWords));
     const QRegularExpression german(QStringLiteral(R"(\b(hat|Aufgaben|Spiele|Stufe|Tipp)\b)"));
     QVERIFY2(!german.match(pupilWords).hasMatch(), qPrintable(pupilWords));
+}
+
+// A pupil's own record: the words speak to the pupil, with the tips.
+void EnglishResultsTest::aPupilReadsAboutThemselves() {
+    results::ClassReading own;
+    own.Pupils.push_back(reading_.Pupils.front());
+    QCOMPARE(own.Pupils.front().Figures.Login, std::string("anton"));
+    ResultsWindow window(own, ResultsWindow::Audience::Pupil);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Evaluation: My progress"));
+    const QString words = AllLabels(window);
+    for (const QString& said :
+         {QStringLiteral("You have played "), QStringLiteral("Right at the first try: "),
+          QStringLiteral("What you should practice most: working out the "),
+          QStringLiteral("These mistakes come up most often for you:"), QStringLiteral(" Tip: ")})
+        QVERIFY2(words.contains(said), qPrintable(said + QStringLiteral(" in ") + words));
+}
+
+// The record keeps the question in German as the pupil saw it; English asks
+// the same task in the same wording, and a task without a kept question in
+// the first.
+void EnglishResultsTest::aStoredQuestionIsAskedInEnglishInItsWording() {
+    const drill::Language& english = language::Translated();
+    for (const drill::ProblemKind kind : drill::AllKinds)
+        for (const int32_t wording : {0, 1, 2}) {
+            drill::Problem problem;
+            problem.Kind = kind;
+            problem.P6 = 120;
+            problem.G = 150;
+            problem.W600 = problem.P6 * problem.G;
+            problem.UnitText = " kg";
+            problem.QuestionWording = wording;
+            results::TaskNumbers task{kind,      problem.P6,
+                                      problem.G, problem.W600,
+                                      "kg",      drill::Question(problem, drill::German())};
+            const QString asked = QString::fromStdString(results::QuestionText(task, english));
+            QCOMPARE(asked, QString::fromStdString(drill::Question(problem, english)));
+            task.Question.clear();
+            problem.QuestionWording = 0;
+            QCOMPARE(QString::fromStdString(results::QuestionText(task, english)),
+                     QString::fromStdString(drill::Question(problem, english)));
+        }
 }
 
 void EnglishResultsTest::ratesHaveADecimalPoint() {
