@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "language/translated.h"
 #include "results/cell_text.h"
 #include "results/charts.h"
 
@@ -24,13 +25,14 @@ QList<QStringList> Cells(const std::vector<TaskFigures>& rows) {
     QList<QStringList> cells;
     for (const TaskFigures& row : rows) {
         const std::optional<FrequentWrong>& wrong = row.MostFrequentWrong;
-        cells << QStringList{QString::number(row.Number),
-                             row.Answered > 0 ? QString::fromStdString(row.Question)
-                                              : AssignmentPage::tr("(von niemandem beantwortet)"),
-                             QString::number(row.Answered),
-                             QString::number(row.RightFirstTime),
-                             wrong ? WrongAnswerText(*wrong) : QString(),
-                             wrong ? ToQString(MistakeName(wrong->Kind)) : QString()};
+        cells << QStringList{
+            QString::number(row.Number),
+            row.Answered > 0 ? QString::fromStdString(row.Question)
+                             : AssignmentPage::tr("(von niemandem beantwortet)"),
+            QString::number(row.Answered),
+            QString::number(row.RightFirstTime),
+            wrong ? WrongAnswerText(*wrong) : QString(),
+            wrong ? ToQString(drill::MistakeName(wrong->Kind, language::Translated())) : QString()};
     }
     return cells;
 }
@@ -58,7 +60,7 @@ AssignmentPage::AssignmentPage(const ClassReading& reading, QWidget* parent) : Q
         const auto handIns = std::count_if(
             reading.Pupils.cbegin(), reading.Pupils.cend(),
             [&](const PupilEntry& pupil) { return pupil.Figures.AssignmentId == assignment.Id; });
-        std::vector<TaskFigures> rows = TasksOf(reading, assignment.Id);
+        std::vector<TaskFigures> rows = TasksOf(reading, assignment.Id, language::Translated());
         tables_.push_back({std::move(assignment), static_cast<int>(handIns), std::move(rows)});
     }
     layout_ = new QVBoxLayout(this);

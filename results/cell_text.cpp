@@ -3,17 +3,10 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include "results/words.h"
+
 namespace results {
 namespace {
-
-const QLocale& German() {
-    static const QLocale locale = [] {
-        QLocale german(QLocale::German, QLocale::Germany);
-        german.setNumberOptions(QLocale::OmitGroupSeparator);
-        return german;
-    }();
-    return locale;
-}
 
 template <typename Format>
 QString Text(const CellValue& value, CellKind kind, Format percent) {
@@ -26,13 +19,23 @@ QString Text(const CellValue& value, CellKind kind, Format percent) {
 
 }  // namespace
 
-QString PercentNumber(double percent) { return German().toString(percent, 'f', 1); }
+QString PercentNumber(double percent) {
+    // The locale the user's language set: "83,3" in German, "83.3" in English.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(percent, 'f', 1);
+}
+
+QString DateFormat() {
+    //: The day's form in the evaluation's tables and on its paper, as QDate::toString reads it
+    return Words::tr("dd.MM.yyyy");
+}
 
 QString LocalTimeText(const std::string& isoUtc) {
     const QString text = QString::fromStdString(isoUtc);
     QDateTime time = QDateTime::fromString(text, Qt::ISODate);
     if (!time.isValid()) return text;
-    return time.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    return time.toLocalTime().toString(DateFormat() + QStringLiteral(" HH:mm"));
 }
 
 QString DisplayText(const CellValue& value, CellKind kind) {

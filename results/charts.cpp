@@ -13,9 +13,11 @@
 #include <QTableWidget>
 #include <QValueAxis>
 
+#include "language/translated.h"
 #include "results/cell_text.h"
 #include "results/count_scale.h"
 #include "results/figures.h"
+#include "results/words.h"
 
 namespace results {
 namespace {
@@ -26,7 +28,7 @@ QChartView* ChartView(QChart* chart, const QString& name, QWidget* parent) {
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(320, 240);
     view->setAccessibleName(name);
-    view->setAccessibleDescription(QStringLiteral("Die Zahlen stehen in der Tabelle daneben."));
+    view->setAccessibleDescription(Words::tr("Die Zahlen stehen in der Tabelle daneben."));
     return view;
 }
 
@@ -85,7 +87,8 @@ void FitColumns(QTableView& table) {
 
 QWidget* MistakeChart(const MistakeCounts& counts, const QString& title, Qt::Orientation pairing,
                       QWidget* parent) {
-    auto* bars = new QBarSet(QStringLiteral("Anzahl"));
+    const drill::Language& language = language::Translated();
+    auto* bars = new QBarSet(Words::tr("Anzahl"));
     QStringList names;
     QList<QStringList> rows;
     // Bars are drawn from the bottom up; the first kind stands on top as in
@@ -93,12 +96,12 @@ QWidget* MistakeChart(const MistakeCounts& counts, const QString& title, Qt::Ori
     int64_t largest = 0;
     for (auto mistake = drill::WrongAnswerKinds.rbegin(); mistake != drill::WrongAnswerKinds.rend();
          ++mistake) {
-        names << ToQString(MistakeName(*mistake));
+        names << ToQString(drill::MistakeName(*mistake, language));
         *bars << static_cast<qreal>(CountOf(counts, *mistake));
         largest = std::max(largest, CountOf(counts, *mistake));
     }
     for (const Mistake mistake : drill::WrongAnswerKinds)
-        rows << QStringList{ToQString(MistakeName(mistake)),
+        rows << QStringList{ToQString(drill::MistakeName(mistake, language)),
                             QString::number(CountOf(counts, mistake))};
 
     auto* chart = new QChart;
@@ -123,14 +126,13 @@ QWidget* MistakeChart(const MistakeCounts& counts, const QString& title, Qt::Ori
 
     return Paired(
         ChartView(chart, title, parent),
-        NumbersTable(title + QStringLiteral(": Zahlen"),
-                     {{QStringLiteral("Fehlerart")}, {QStringLiteral("Anzahl"), {}, true}}, rows,
-                     parent),
+        NumbersTable(Words::tr("%1: Zahlen").arg(title),
+                     {{Words::tr("Fehlerart")}, {Words::tr("Anzahl"), {}, true}}, rows, parent),
         pairing, parent);
 }
 
 QWidget* LevelChart(const std::vector<GameLine>& games, QWidget* parent) {
-    const QString title = QStringLiteral("Höchste Stufe je Spiel");
+    const QString title = Words::tr("Höchste Stufe je Spiel");
     auto* line = new QLineSeries;
     QList<QStringList> rows;
     for (std::size_t i = 0; i < games.size(); ++i) {
@@ -142,14 +144,14 @@ QWidget* LevelChart(const std::vector<GameLine>& games, QWidget* parent) {
                             QString::number(game.LevelReached),
                             QString::number(game.Attempts),
                             rate ? PercentNumber(*rate) + QStringLiteral(" %") : QString(),
-                            game.Won ? QStringLiteral("ja") : QStringLiteral("nein")};
+                            game.Won ? Words::tr("ja") : Words::tr("nein")};
     }
     line->setPointsVisible(true);
     auto* chart = new QChart;
     chart->setTitle(title);
     chart->addSeries(line);
     auto* gameAxis = new QValueAxis;
-    gameAxis->setTitleText(QStringLiteral("Spiel"));
+    gameAxis->setTitleText(Words::tr("Spiel"));
     gameAxis->setLabelFormat(QStringLiteral("%d"));
     // A tick per game while they are few enough to tell apart.
     constexpr int TicksAtMost = 10;
@@ -162,7 +164,7 @@ QWidget* LevelChart(const std::vector<GameLine>& games, QWidget* parent) {
     chart->addAxis(gameAxis, Qt::AlignBottom);
     line->attachAxis(gameAxis);
     auto* levelAxis = new QValueAxis;
-    levelAxis->setTitleText(QStringLiteral("Stufe"));
+    levelAxis->setTitleText(Words::tr("Stufe"));
     levelAxis->setLabelFormat(QStringLiteral("%d"));
     levelAxis->setRange(drill::LowestLevel, drill::TopLevel);
     // A labelled tick every other level and a line at each level between
@@ -173,17 +175,17 @@ QWidget* LevelChart(const std::vector<GameLine>& games, QWidget* parent) {
     chart->addAxis(levelAxis, Qt::AlignLeft);
     line->attachAxis(levelAxis);
 
-    return Paired(ChartView(chart, title, parent),
-                  NumbersTable(QStringLiteral("Spiele"),
-                               {{QStringLiteral("Spiel"), {}, true},
-                                {QStringLiteral("begonnen")},
-                                {QStringLiteral("Stufe"), QStringLiteral("höchste Stufe"), true},
-                                {QStringLiteral("Aufgaben"), {}, true},
-                                {QStringLiteral("1. Mal richtig"),
-                                 QStringLiteral("beim ersten Mal richtig"), true},
-                                {QStringLiteral("geschafft")}},
-                               rows, parent),
-                  Qt::Vertical, parent);
+    return Paired(
+        ChartView(chart, title, parent),
+        NumbersTable(Words::tr("Spiele"),
+                     {{Words::tr("Spiel"), {}, true},
+                      {Words::tr("begonnen")},
+                      {Words::tr("Stufe"), Words::tr("höchste Stufe"), true},
+                      {Words::tr("Aufgaben"), {}, true},
+                      {Words::tr("1. Mal richtig"), Words::tr("beim ersten Mal richtig"), true},
+                      {Words::tr("geschafft")}},
+                     rows, parent),
+        Qt::Vertical, parent);
 }
 
 }  // namespace results

@@ -9,6 +9,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include "results/record_reader.h"
+#include "results/words.h"
 
 namespace results {
 namespace {
@@ -71,12 +72,13 @@ std::vector<AssignmentChoice> AssignmentsIn(const ClassReading& reading) {
     return told;
 }
 
-std::vector<TaskFigures> TasksOf(const ClassReading& reading, const std::string& assignmentId) {
+std::vector<TaskFigures> TasksOf(const ClassReading& reading, const std::string& assignmentId,
+                                 const drill::Language& language) {
     std::vector<const AssignmentWork*> work;
     for (const PupilEntry& pupil : reading.Pupils)
         if (!assignmentId.empty() && pupil.Figures.AssignmentId == assignmentId)
             work.push_back(&pupil.Figures.Work);
-    return TasksOfAssignment(work);
+    return TasksOfAssignment(work, language);
 }
 
 QStringList FindRecordFiles(const QStringList& filesAndFolders) {
@@ -130,10 +132,10 @@ ClassReading ReadClass(const QStringList& files) {
         reading.Notes.push_back(
             {candidate.Path,
              assignment.isEmpty()
-                 ? QStringLiteral("derselbe Schüler „%1“ wie in %2, das zuletzt gespielt wurde")
+                 ? Words::tr("derselbe Schüler „%1“ wie in %2, das zuletzt gespielt wurde")
                        .arg(login, shown.Path)
-                 : QStringLiteral("ein früherer Versuch von „%1“ an „%2“ (%3 Versuche); gezählt "
-                                  "wird der letzte, %4")
+                 : Words::tr("ein früherer Versuch von „%1“ an „%2“ (%3 Versuche); gezählt "
+                             "wird der letzte, %4")
                        // One arg() for all: a login or title may hold "%3".
                        .arg(login, title, QString::number(shown.Figures.Attempts), shown.Path),
              true});

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "drill/language.h"
 #include "results/figures.h"
 #include "results/task_figures.h"
 
@@ -44,8 +45,10 @@ struct AssignmentChoice {
 // The assignments handed in, in the order first found.
 std::vector<AssignmentChoice> AssignmentsIn(const ClassReading& reading);
 
-// The table of an assignment's tasks over the hand-ins shown for it.
-std::vector<TaskFigures> TasksOf(const ClassReading& reading, const std::string& assignmentId);
+// The table of an assignment's tasks over the hand-ins shown for it, its
+// questions in `language`.
+std::vector<TaskFigures> TasksOf(const ClassReading& reading, const std::string& assignmentId,
+                                 const drill::Language& language = drill::German());
 
 // The files a teacher named and, inside each folder named and its
 // subfolders, those whose names end in .sqlite, .sqlite3 or .db; sorted by

@@ -1,30 +1,34 @@
 #include "results/class_table_model.h"
 
+#include "language/translated.h"
 #include "results/cell_text.h"
-#include "results/overview_columns.h"
 
 namespace results {
 
 ClassTableModel::ClassTableModel(std::vector<PupilEntry> pupils, QObject* parent)
-    : QAbstractTableModel(parent), pupils_(std::move(pupils)) {}
+    : QAbstractTableModel(parent),
+      pupils_(std::move(pupils)),
+      columns_(OverviewColumns(language::Translated())) {}
 
 int ClassTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(pupils_.size());
 }
 
 int ClassTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(OverviewColumns().size());
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
 QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
     const auto column = static_cast<std::size_t>(index.column());
     const PupilEntry& pupil = Pupil(index.row());
-    const CellKind kind = OverviewColumns()[column].Kind;
+    const CellKind kind = columns_[column].Kind;
+    const drill::Language& language = language::Translated();
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::AccessibleTextRole: return DisplayText(OverviewCell(pupil.Figures, column), kind);
-        case SortRole: return SortKey(OverviewCell(pupil.Figures, column));
+        case Qt::AccessibleTextRole:
+            return DisplayText(OverviewCell(pupil.Figures, column, language), kind);
+        case SortRole: return SortKey(OverviewCell(pupil.Figures, column, language));
         case Qt::ToolTipRole: return pupil.Path;
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(kind == CellKind::Count || kind == CellKind::Percent
@@ -36,7 +40,7 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
-    const OverviewColumn& column = OverviewColumns()[static_cast<std::size_t>(section)];
+    const OverviewColumn& column = columns_[static_cast<std::size_t>(section)];
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole: return ToQString(column.Header);

@@ -5,10 +5,12 @@
 #include <QAbstractTableModel>
 
 #include "results/class_reading.h"
+#include "results/overview_columns.h"
 
 namespace results {
 
-// The class overview as a table: one row per pupil, the overview's columns.
+// The class overview as a table: one row per pupil, the overview's columns,
+// in the user's language.
 // Sorting goes by SortRole, so that numbers sort as numbers and a rate
 // without tasks below every rate.
 class ClassTableModel final : public QAbstractTableModel {
@@ -27,6 +29,7 @@ public:
 
 private:
     std::vector<PupilEntry> pupils_;
+    std::vector<OverviewColumn> columns_;
 };
 
 }  // namespace results

@@ -2,24 +2,32 @@
 
 #include <algorithm>
 
+#include <QLocale>
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
 
+#include "language/translated.h"
 #include "results/cell_text.h"
 #include "results/overview_columns.h"
 
 namespace results {
 namespace {
 
-QString Field(QString text) {
+// A spreadsheet whose numbers have a decimal comma separates its fields by
+// semicolons, one with a decimal point by commas.
+QChar Separator() {
+    return QLocale().decimalPoint() == QStringLiteral(",") ? QLatin1Char(';') : QLatin1Char(',');
+}
+
+QString Field(QString text, QChar separator) {
     // A text a spreadsheet would take for a formula is written as text: a
     // record is a pupil's file, and its login is whatever the file says.
     static const QString formulaStarts = QStringLiteral("=+-@\t\r");
     if (!text.isEmpty() && formulaStarts.contains(text.front())) text.prepend(QLatin1Char('\''));
-    static const QString special = QStringLiteral(";\"\r\n");
+    const QString special = QStringLiteral("\"\r\n") + separator;
     const bool quote =
-        std::any_of(text.cbegin(), text.cend(), [](QChar c) { return special.contains(c); }) ||
+        std::any_of(text.cbegin(), text.cend(), [&](QChar c) { return special.contains(c); }) ||
         text != text.trimmed();
     if (!quote) return text;
     text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -32,24 +40,26 @@ QString Header(const OverviewColumn& column) {
 }
 
 QByteArray Line(const QStringList& fields) {
+    const QChar separator = Separator();
     QStringList quoted;
-    for (const QString& field : fields) quoted << Field(field);
-    return quoted.join(QLatin1Char(';')).toUtf8() + "\r\n";
+    for (const QString& field : fields) quoted << Field(field, separator);
+    return quoted.join(separator).toUtf8() + "\r\n";
 }
 
 }  // namespace
 
 QByteArray OverviewCsv(const std::vector<PupilFigures>& pupils) {
-    const std::vector<OverviewColumn>& columns = OverviewColumns();
+    const drill::Language& language = language::Translated();
+    const std::vector<OverviewColumn> columns = OverviewColumns(language);
     QStringList headers;
     for (const OverviewColumn& column : columns) headers << Header(column);
     for (const Mistake mistake : drill::WrongAnswerKinds)
-        headers << ToQString(MistakeName(mistake));
+        headers << ToQString(drill::MistakeName(mistake, language));
     QByteArray csv = "\xEF\xBB\xBF" + Line(headers);
     for (const PupilFigures& pupil : pupils) {
         QStringList fields;
         for (std::size_t i = 0; i < columns.size(); ++i)
-            fields << SpreadsheetText(OverviewCell(pupil, i), columns[i].Kind);
+            fields << SpreadsheetText(OverviewCell(pupil, i, language), columns[i].Kind);
         for (const Mistake mistake : drill::WrongAnswerKinds)
             fields << QString::number(CountOf(pupil.Mistakes, mistake));
         csv += Line(fields);

@@ -9,10 +9,12 @@
 
 namespace results {
 
-// The class overview as a file a German spreadsheet opens directly: UTF-8
-// with a byte order mark, semicolons, decimal commas, fields quoted as RFC
-// 4180 has it, lines ended by CR LF. One row per pupil: the overview's columns,
-// then one column per kind of mistake with its count.
+// The class overview as a file a spreadsheet of the user's language opens
+// directly: UTF-8 with a byte order mark, fields quoted as RFC 4180 has it,
+// lines ended by CR LF; in German semicolons and decimal commas, in English
+// commas and decimal points, the headings in the user's language. One row per
+// pupil: the overview's columns, then one column per kind of mistake with its
+// count.
 QByteArray OverviewCsv(const std::vector<PupilFigures>& pupils);
 
 // Writes it to a file, whole or not at all; on failure says why.

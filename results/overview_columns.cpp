@@ -13,64 +13,91 @@ CellValue Maybe(const std::optional<double>& rate) {
 
 // The pupil as a teacher tells the rows apart: the login, and for a hand-in
 // the assignment and, after several, how many attempts there were.
-std::string PupilLabel(const PupilFigures& p) {
+std::string PupilLabel(const PupilFigures& p, const drill::Language& language) {
     std::string label = p.Login;
     if (!p.AssignmentTitle.empty()) label += " · " + p.AssignmentTitle;
-    if (p.Attempts > 1) label += " (" + std::to_string(p.Attempts) + " Versuche)";
+    if (p.Attempts > 1)
+        label +=
+            drill::Fill(language.Say("Results", " (%1 Versuche)"), {std::to_string(p.Attempts)});
     return label;
 }
 
+// A column in German, said in the reader's language when asked for. A rate
+// of one kind of task is headed by the kind's name, which the language gives.
 struct ColumnDefinition {
-    OverviewColumn Column;
-    std::function<CellValue(const PupilFigures&)> Value;
+    const char* Header;
+    const char* Meaning;
+    CellKind Kind;
+    std::function<CellValue(const PupilFigures&, const drill::Language&)> Value;
+    std::optional<drill::ProblemKind> RateOf = std::nullopt;
 };
 
 const std::vector<ColumnDefinition>& Definitions() {
     using drill::ProblemKind;
     const auto kindRate = [](ProblemKind kind) {
-        const std::string name(drill::QuantityName(kind));
-        return ColumnDefinition{
-            {name, name + " beim ersten Mal richtig", CellKind::Percent},
-            [kind](const PupilFigures& p) { return Maybe(p.FirstTimeRate(kind)); }};
+        return ColumnDefinition{nullptr, drill::Marked("Results", "%1 beim ersten Mal richtig"),
+                                CellKind::Percent,
+                                [kind](const PupilFigures& p, const drill::Language&) {
+                                    return Maybe(p.FirstTimeRate(kind));
+                                },
+                                kind};
     };
     static const std::vector<ColumnDefinition> definitions{
-        {{"Schüler", "Schüler", CellKind::Text},
-         [](const PupilFigures& p) { return CellValue{PupilLabel(p)}; }},
-        {{"Spiele", "Spiele", CellKind::Count},
-         [](const PupilFigures& p) { return CellValue{p.Games}; }},
-        {{"Aufgaben", "Aufgaben", CellKind::Count},
-         [](const PupilFigures& p) { return CellValue{p.Tasks}; }},
-        {{"1. Mal richtig", "beim ersten Mal richtig", CellKind::Percent},
-         [](const PupilFigures& p) { return Maybe(p.FirstTimeRate()); }},
+        {drill::Marked("Results", "Schüler"), drill::Marked("Results", "Schüler"), CellKind::Text,
+         [](const PupilFigures& p, const drill::Language& language) {
+             return CellValue{PupilLabel(p, language)};
+         }},
+        {drill::Marked("Results", "Spiele"), drill::Marked("Results", "Spiele"), CellKind::Count,
+         [](const PupilFigures& p, const drill::Language&) { return CellValue{p.Games}; }},
+        {drill::Marked("Results", "Aufgaben"), drill::Marked("Results", "Aufgaben"),
+         CellKind::Count,
+         [](const PupilFigures& p, const drill::Language&) { return CellValue{p.Tasks}; }},
+        {drill::Marked("Results", "1. Mal richtig"),
+         drill::Marked("Results", "beim ersten Mal richtig"), CellKind::Percent,
+         [](const PupilFigures& p, const drill::Language&) { return Maybe(p.FirstTimeRate()); }},
         kindRate(ProblemKind::Prozentsatz),
         kindRate(ProblemKind::Prozentwert),
         kindRate(ProblemKind::Grundwert),
-        {{"Stufe", "höchste Stufe", CellKind::Count},
-         [](const PupilFigures& p) { return CellValue{int64_t{p.HighestLevel}}; }},
-        {{"zuletzt", "zuletzt gespielt", CellKind::Time},
-         [](const PupilFigures& p) { return CellValue{p.LastPlayed}; }},
-        {{"häufigster Fehler", "häufigster Fehler", CellKind::Text},
-         [](const PupilFigures& p) {
+        {drill::Marked("Results", "Stufe"), drill::Marked("Results", "höchste Stufe"),
+         CellKind::Count,
+         [](const PupilFigures& p, const drill::Language&) {
+             return CellValue{int64_t{p.HighestLevel}};
+         }},
+        {drill::Marked("Results", "zuletzt"), drill::Marked("Results", "zuletzt gespielt"),
+         CellKind::Time,
+         [](const PupilFigures& p, const drill::Language&) { return CellValue{p.LastPlayed}; }},
+        {drill::Marked("Results", "häufigster Fehler"),
+         drill::Marked("Results", "häufigster Fehler"), CellKind::Text,
+         [](const PupilFigures& p, const drill::Language& language) {
              const std::optional<Mistake> mistake = p.MostFrequentMistake();
-             return mistake ? CellValue{std::string(MistakeName(*mistake))} : CellValue{};
+             return mistake ? CellValue{drill::MistakeName(*mistake, language)} : CellValue{};
          }},
     };
     return definitions;
 }
 
+OverviewColumn Said(const ColumnDefinition& definition, const drill::Language& language) {
+    if (definition.RateOf) {
+        const std::string name = drill::QuantityName(*definition.RateOf, language);
+        return {name, drill::Fill(language.Say("Results", definition.Meaning), {name}),
+                definition.Kind};
+    }
+    return {language.Say("Results", definition.Header), language.Say("Results", definition.Meaning),
+            definition.Kind};
+}
+
 }  // namespace
 
-const std::vector<OverviewColumn>& OverviewColumns() {
-    static const std::vector<OverviewColumn> columns = [] {
-        std::vector<OverviewColumn> list;
-        for (const ColumnDefinition& definition : Definitions()) list.push_back(definition.Column);
-        return list;
-    }();
+std::vector<OverviewColumn> OverviewColumns(const drill::Language& language) {
+    std::vector<OverviewColumn> columns;
+    for (const ColumnDefinition& definition : Definitions())
+        columns.push_back(Said(definition, language));
     return columns;
 }
 
-CellValue OverviewCell(const PupilFigures& pupil, std::size_t column) {
-    return Definitions().at(column).Value(pupil);
+CellValue OverviewCell(const PupilFigures& pupil, std::size_t column,
+                       const drill::Language& language) {
+    return Definitions().at(column).Value(pupil, language);
 }
 
 }  // namespace results

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "drill/language.h"
 #include "results/figures.h"
 
 namespace results {
@@ -23,12 +24,13 @@ struct OverviewColumn {
 };
 
 // The class overview's columns, the same on screen, in the spreadsheet and on
-// paper.
-const std::vector<OverviewColumn>& OverviewColumns();
+// paper, in `language`.
+std::vector<OverviewColumn> OverviewColumns(const drill::Language& language = drill::German());
 
 // A cell: nothing (a rate without tasks, a pupil without mistakes), a text or
-// an ISO time, a count, or a per-cent figure.
+// an ISO time, a count, or a per-cent figure. Its words are in `language`.
 using CellValue = std::variant<std::monostate, std::string, int64_t, double>;
-CellValue OverviewCell(const PupilFigures& pupil, std::size_t column);
+CellValue OverviewCell(const PupilFigures& pupil, std::size_t column,
+                       const drill::Language& language = drill::German());
 
 }  // namespace results

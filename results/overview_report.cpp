@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QColor>
-#include <QCoreApplication>
 #include <QDate>
 #include <QImage>
 #include <QPageLayout>
@@ -11,8 +10,11 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include "language/paper.h"
+#include "language/translated.h"
 #include "results/cell_text.h"
 #include "results/overview_columns.h"
+#include "results/words.h"
 
 namespace results {
 namespace {
@@ -39,7 +41,8 @@ bool IsNumber(CellKind kind) { return kind == CellKind::Count || kind == CellKin
 // The short headings in the table's head, which the document repeats on
 // every page, and what the short ones mean below the table.
 QString PupilTable(const ClassReading& reading) {
-    const std::vector<OverviewColumn>& columns = OverviewColumns();
+    const drill::Language& language = language::Translated();
+    const std::vector<OverviewColumn> columns = OverviewColumns(language);
     QList<Cell> headers;
     QStringList meanings;
     for (const OverviewColumn& column : columns) {
@@ -55,7 +58,7 @@ QString PupilTable(const ClassReading& reading) {
     for (const PupilEntry& pupil : reading.Pupils) {
         QList<Cell> cells;
         for (std::size_t i = 0; i < columns.size(); ++i)
-            cells << Cell{DisplayText(OverviewCell(pupil.Figures, i), columns[i].Kind),
+            cells << Cell{DisplayText(OverviewCell(pupil.Figures, i, language), columns[i].Kind),
                           IsNumber(columns[i].Kind)};
         html += Row(cells, "td");
     }
@@ -78,45 +81,45 @@ QString Bar(int64_t count, int64_t largest) {
 QString MistakeTable(const ClassReading& reading) {
     const MistakeCounts counts = ClassMistakes(reading.Figures());
     const int64_t largest = *std::max_element(counts.cbegin(), counts.cend());
-    QString html =
-        QStringLiteral(
-            "<h2>Fehlerarten der Klasse</h2>"
-            "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
-            "<thead>") +
-        Row({{QStringLiteral("Fehlerart")}, {QStringLiteral("Anzahl"), true}, {}}, "th") +
-        QStringLiteral("</thead>");
+    QString html = QStringLiteral("<h2>%1</h2>").arg(Escaped(Words::tr("Fehlerarten der Klasse"))) +
+                   QStringLiteral(
+                       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
+                       "<thead>") +
+                   Row({{Words::tr("Fehlerart")}, {Words::tr("Anzahl"), true}, {}}, "th") +
+                   QStringLiteral("</thead>");
     for (const Mistake mistake : drill::WrongAnswerKinds) {
         const int64_t count = CountOf(counts, mistake);
         html += QStringLiteral(
                     "<tr><td>%1</td><td align=\"right\">%2</td>"
                     "<td width=\"60%\">%3</td></tr>")
-                    .arg(Escaped(ToQString(MistakeName(mistake))), QString::number(count),
-                         Bar(count, largest));
+                    .arg(Escaped(ToQString(drill::MistakeName(mistake, language::Translated()))),
+                         QString::number(count), Bar(count, largest));
     }
     return html + QStringLiteral("</table>");
 }
 
 QString NoteList(const ClassReading& reading) {
     if (reading.Notes.empty()) return {};
-    QString html = QStringLiteral("<h2>Nicht oder mit Vorbehalt gezeigte Dateien</h2><ul>");
+    QString html = QStringLiteral("<h2>%1</h2><ul>")
+                       .arg(Escaped(Words::tr("Nicht oder mit Vorbehalt gezeigte Dateien")));
     for (const FileNote& note : reading.Notes)
-        html += QStringLiteral("<li>%1: %2%3</li>")
-                    .arg(Escaped(note.Path),
-                         note.LeftOut ? QString() : QStringLiteral("gezeigt, aber "),
-                         Escaped(note.Reason));
+        html +=
+            QStringLiteral("<li>%1</li>")
+                .arg((note.LeftOut ? QStringLiteral("%1: %2") : Words::tr("%1: gezeigt, aber %2"))
+                         .arg(Escaped(note.Path), Escaped(note.Reason)));
     return html + QStringLiteral("</ul>");
 }
 
 }  // namespace
 
 QString OverviewTitle(const ClassReading& reading, const std::string& chosenAssignment) {
-    const QString title = QStringLiteral("Auswertung: Klassenübersicht");
+    const QString title = Words::tr("Auswertung: Klassenübersicht");
     const std::vector<AssignmentChoice> assignments = AssignmentsIn(reading);
     const auto chosen = std::find_if(
         assignments.cbegin(), assignments.cend(),
         [&](const AssignmentChoice& assignment) { return assignment.Id == chosenAssignment; });
     if (chosen != assignments.cend() || assignments.size() == 1)
-        return QCoreApplication::translate("results::OverviewReport", "%1, Übung „%2“")
+        return Words::tr("%1, Übung „%2“")
             .arg(title, QString::fromStdString(
                             (chosen != assignments.cend() ? *chosen : assignments.front()).Label));
     return title;
@@ -128,10 +131,11 @@ std::unique_ptr<QTextDocument> OverviewDocument(const ClassReading& reading,
     QImage bar(1, 1, QImage::Format_RGB32);
     bar.fill(QColor(0x3a, 0x6e, 0xa5));
     document->addResource(QTextDocument::ImageResource, BarImage, bar);
-    document->setHtml(QStringLiteral("<h1>%1</h1><p>Stand: %2, %3 Schüler</p>")
+    document->setHtml(QStringLiteral("<h1>%1</h1><p>%2</p>")
                           .arg(Escaped(OverviewTitle(reading, chosenAssignment)),
-                               QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
-                               QString::number(reading.Pupils.size())) +
+                               Escaped(Words::tr("Stand: %1, %2 Schüler")
+                                           .arg(QDate::currentDate().toString(DateFormat()),
+                                                QString::number(reading.Pupils.size())))) +
                       PupilTable(reading) + MistakeTable(reading) + NoteList(reading));
     return document;
 }
@@ -153,7 +157,8 @@ bool WriteOverviewPdf(const QString& path, const ClassReading& reading,
     {
         QPdfWriter writer(&file);
         writer.setTitle(OverviewTitle(reading, chosenAssignment));
-        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageSize(QPageSize(
+            language::UsersPaper() == language::Paper::Letter ? QPageSize::Letter : QPageSize::A4));
         PrintOverview(reading, chosenAssignment, writer);
     }
     if (!file.commit()) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "drill/language.h"
 #include "results/figures.h"
 
 namespace results {
@@ -14,7 +15,9 @@ enum class Reader { Pupil, Teacher };
 
 // A pupil's progress in sentences a twelve-year-old understands: how much
 // was practised, how often the first try was right, which kind of task is
-// hardest, and the mistakes that come back most with what helps.
-std::vector<std::string> ProgressInWords(const PupilFigures& pupil, Reader reader);
+// hardest, and the mistakes that come back most with what helps; in
+// `language`.
+std::vector<std::string> ProgressInWords(const PupilFigures& pupil, Reader reader,
+                                         const drill::Language& language = drill::German());
 
 }  // namespace results

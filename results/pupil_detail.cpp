@@ -19,15 +19,34 @@ drill::Problem AsProblem(const TaskNumbers& task) {
     return problem;
 }
 
-}  // namespace
+// The game asks a task in at most this many wordings.
+constexpr int32_t Wordings = 3;
 
-std::string QuestionText(const TaskNumbers& task) {
-    if (!task.Question.empty()) return task.Question;
-    return drill::PlainQuestion(AsProblem(task));
+// The wording of the German question the record keeps, or the first where
+// it matches none (an older game's question, or none kept).
+drill::Problem AsAsked(const TaskNumbers& task) {
+    drill::Problem problem = AsProblem(task);
+    for (int32_t wording = 0; wording < Wordings; ++wording) {
+        problem.QuestionWording = wording;
+        if (drill::Question(problem, drill::German()) == task.Question) return problem;
+    }
+    problem.QuestionWording = 0;
+    return problem;
 }
 
-std::string RightAnswerText(const TaskNumbers& task) {
-    return drill::TrimSpaces(drill::Solve(AsProblem(task)).Correction);
+}  // namespace
+
+std::string QuestionText(const TaskNumbers& task, const drill::Language& language) {
+    const drill::Problem problem = AsAsked(task);
+    const std::string asked = drill::Question(problem, language);
+    // A language that words the task as German does reads what the pupil saw.
+    if (!task.Question.empty() && asked == drill::Question(problem, drill::German()))
+        return task.Question;
+    return asked;
+}
+
+std::string RightAnswerText(const TaskNumbers& task, const drill::Language& language) {
+    return drill::TrimSpaces(drill::Solve(AsProblem(task), language).Correction);
 }
 
 }  // namespace results

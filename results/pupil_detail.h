@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "drill/language.h"
 #include "drill/problem.h"
 #include "results/mistake.h"
 
@@ -46,9 +47,13 @@ struct PupilDetail {
 };
 
 // The question as the pupil saw it, or, where the record did not keep it, the
-// game's first wording of the task: "Wie viel sind 10 % von  930 kg ?"
-std::string QuestionText(const TaskNumbers& task);
+// game's first wording of the task: "Wie viel sind 10 % von  930 kg ?". The
+// record keeps it in German: another language gets it made anew from the
+// task's numbers, in the wording the pupil saw where the record tells it.
+std::string QuestionText(const TaskNumbers& task,
+                         const drill::Language& language = drill::German());
 // What the right answer was, with its unit or %: "93 kg", "33 1/3 %".
-std::string RightAnswerText(const TaskNumbers& task);
+std::string RightAnswerText(const TaskNumbers& task,
+                            const drill::Language& language = drill::German());
 
 }  // namespace results

@@ -4,42 +4,45 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "language/translated.h"
 #include "results/cell_text.h"
 #include "results/charts.h"
 #include "results/progress_words.h"
 #include "results/record_reader.h"
+#include "results/words.h"
 
 namespace results {
 namespace {
 
-QLabel* Words(const PupilFigures& pupil, Reader reader, QWidget* parent) {
+QLabel* ProgressLabel(const PupilFigures& pupil, Reader reader, QWidget* parent) {
     QStringList lines;
-    for (const std::string& line : ProgressInWords(pupil, reader))
+    for (const std::string& line : ProgressInWords(pupil, reader, language::Translated()))
         lines << QString::fromStdString(line);
     auto* label = new QLabel(lines.join(QLatin1Char('\n')), parent);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setFocusPolicy(Qt::StrongFocus);
     label->setAccessibleName(
-        QStringLiteral("Lernstand von %1").arg(QString::fromStdString(pupil.Login)));
+        Words::tr("Lernstand von %1").arg(QString::fromStdString(pupil.Login)));
     label->setAccessibleDescription(lines.join(QLatin1Char(' ')));
     return label;
 }
 
 QWidget* WrongAnswers(const std::vector<WrongAnswer>& answers, QWidget* parent) {
+    const drill::Language& language = language::Translated();
     QList<QStringList> rows;
     for (const WrongAnswer& answer : answers)
         rows << QStringList{LocalTimeText(answer.CheckedAt),
-                            QString::fromStdString(QuestionText(answer.Task)),
+                            QString::fromStdString(QuestionText(answer.Task, language)),
                             QString::fromStdString(answer.Typed),
-                            QString::fromStdString(RightAnswerText(answer.Task)),
-                            ToQString(MistakeName(answer.Kind))};
-    return NumbersTable(QStringLiteral("Falsche Antworten"),
-                        {{QStringLiteral("Zeitpunkt")},
-                         {QStringLiteral("Aufgabe")},
-                         {QStringLiteral("eingegeben")},
-                         {QStringLiteral("richtig wäre")},
-                         {QStringLiteral("Fehlerart")}},
+                            QString::fromStdString(RightAnswerText(answer.Task, language)),
+                            ToQString(drill::MistakeName(answer.Kind, language))};
+    return NumbersTable(Words::tr("Falsche Antworten"),
+                        {{Words::tr("Zeitpunkt")},
+                         {Words::tr("Aufgabe")},
+                         {Words::tr("eingegeben")},
+                         {Words::tr("richtig wäre")},
+                         {Words::tr("Fehlerart")}},
                         rows, parent);
 }
 
@@ -48,11 +51,11 @@ QWidget* WrongAnswers(const std::vector<WrongAnswer>& answers, QWidget* parent) 
 QWidget* PupilView(const PupilFigures& pupil, const QString& path, Reader reader, QWidget* parent) {
     auto* view = new QWidget(parent);
     auto* layout = new QVBoxLayout(view);
-    layout->addWidget(Words(pupil, reader, view));
+    layout->addWidget(ProgressLabel(pupil, reader, view));
     const auto detail = ReadPupilDetail(path);
     if (const auto* problem = std::get_if<QString>(&detail)) {
         layout->addWidget(new QLabel(
-            QStringLiteral("Die Spiele und Antworten sind nicht lesbar: ") + *problem, view));
+            Words::tr("Die Spiele und Antworten sind nicht lesbar: %1").arg(*problem), view));
         layout->addStretch();
         return view;
     }
@@ -60,8 +63,7 @@ QWidget* PupilView(const PupilFigures& pupil, const QString& path, Reader reader
     auto* parts = new QSplitter(Qt::Vertical, view);
     auto* charts = new QSplitter(Qt::Horizontal, parts);
     charts->addWidget(LevelChart(read.Games, charts));
-    charts->addWidget(
-        MistakeChart(pupil.Mistakes, QStringLiteral("Fehlerarten"), Qt::Vertical, charts));
+    charts->addWidget(MistakeChart(pupil.Mistakes, Words::tr("Fehlerarten"), Qt::Vertical, charts));
     parts->addWidget(charts);
     parts->addWidget(WrongAnswers(read.WrongAnswers, parts));
     parts->setStretchFactor(0, 3);

@@ -14,6 +14,7 @@
 
 #include "picture_io/regular_file.h"
 #include "record/stored_schema.h"
+#include "results/words.h"
 
 namespace results {
 namespace {
@@ -30,16 +31,16 @@ QString NextConnectionName() {
 // a device; says what is wrong with the file, or nothing.
 QString ProblemWithHeader(const QString& path) {
     const QFileInfo info(path);
-    if (!info.exists()) return QStringLiteral("nicht vorhanden");
-    if (!info.isFile()) return QStringLiteral("keine gewöhnliche Datei");
+    if (!info.exists()) return Words::tr("nicht vorhanden");
+    if (!info.isFile()) return Words::tr("keine gewöhnliche Datei");
     const picture_io::RegularFile file = picture_io::OpenRegularFile(path);
-    if (!file.Handle) return QStringLiteral("nicht lesbar (keine Leserechte?)");
-    if (file.Size == 0) return QStringLiteral("leer");
+    if (!file.Handle) return Words::tr("nicht lesbar (keine Leserechte?)");
+    if (file.Size == 0) return Words::tr("leer");
     std::array<char, HeaderSize> header{};
     const std::size_t read = std::fread(header.data(), 1, header.size(), file.Handle.get());
     if (std::memcmp(header.data(), Magic, std::min(read, sizeof Magic)) != 0)
-        return QStringLiteral("kein Lernprotokoll (keine SQLite-Datenbank)");
-    if (read < header.size()) return QStringLiteral("abgeschnitten (unvollständige Datei)");
+        return Words::tr("kein Lernprotokoll (keine SQLite-Datenbank)");
+    if (read < header.size()) return Words::tr("abgeschnitten (unvollständige Datei)");
     return {};
 }
 
@@ -66,7 +67,7 @@ bool HasWriteAheadLog(const QString& path) {
 }
 
 QString SqliteProblem(const QSqlError& error) {
-    return QStringLiteral("beschädigt oder unvollständig (SQLite: %1)").arg(error.databaseText());
+    return Words::tr("beschädigt oder unvollständig (SQLite: %1)").arg(error.databaseText());
 }
 
 }  // namespace
@@ -91,8 +92,8 @@ bool RecordFile::Connect(const QString& path) {
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     if (!database.isValid()) {
         Fail(
-            QStringLiteral("nicht lesbar: Qt findet seinen SQLite-Treiber nicht "
-                           "(Paket libqt6sql6-sqlite)"));
+            Words::tr("nicht lesbar: Qt findet seinen SQLite-Treiber nicht "
+                      "(Paket libqt6sql6-sqlite)"));
         return false;
     }
     QUrl uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
@@ -104,8 +105,7 @@ bool RecordFile::Connect(const QString& path) {
         const QString copy = copy_->filePath(QStringLiteral("record.sqlite"));
         if (!copy_->isValid() || !CopyRegularFile(path, copy) ||
             !CopyRegularFile(path + QStringLiteral("-wal"), copy + QStringLiteral("-wal"))) {
-            Fail(QStringLiteral(
-                "nicht lesbar: keine Kopie mit dem Änderungsprotokoll (-wal) möglich"));
+            Fail(Words::tr("nicht lesbar: keine Kopie mit dem Änderungsprotokoll (-wal) möglich"));
             return false;
         }
         uri = QUrl::fromLocalFile(copy);
@@ -138,19 +138,19 @@ bool RecordFile::CheckSchema() {
     std::optional<QSqlQuery> version = Select(QStringLiteral("PRAGMA user_version"));
     if (!version || !version->next()) {
         if (version) Failed(*version);
-        Fail(QStringLiteral("kein Lernprotokoll (keine Schema-Version)"));
+        Fail(Words::tr("kein Lernprotokoll (keine Schema-Version)"));
         return false;
     }
     const qint64 schema = version->value(0).toLongLong();
     if (schema > record::SchemaVersion) {
-        Fail(QStringLiteral("von einer neueren Programmversion geschrieben (Schema %1, gelesen "
-                            "wird %2): bitte das Programm aktualisieren")
+        Fail(Words::tr("von einer neueren Programmversion geschrieben (Schema %1, gelesen "
+                       "wird %2): bitte das Programm aktualisieren")
                  .arg(schema)
                  .arg(record::SchemaVersion));
         return false;
     }
     if (schema < record::FirstSchemaVersion) {
-        Fail(QStringLiteral("kein Lernprotokoll (Schema-Version %1)").arg(schema));
+        Fail(Words::tr("kein Lernprotokoll (Schema-Version %1)").arg(schema));
         return false;
     }
     version_ = static_cast<int>(schema);
@@ -162,7 +162,7 @@ bool RecordFile::CheckSchema() {
         // A view of that name could compute anything; only a table is data.
         if (!kind->next() || kind->value(0).toString() != QStringLiteral("table")) {
             Failed(*kind);
-            Fail(QStringLiteral("kein Lernprotokoll (Tabelle „%1“ fehlt)").arg(name));
+            Fail(Words::tr("kein Lernprotokoll (Tabelle „%1“ fehlt)").arg(name));
             return false;
         }
         std::optional<QSqlQuery> columns =
@@ -174,7 +174,7 @@ bool RecordFile::CheckSchema() {
         for (const std::string_view wanted : table.Columns) {
             const QString column = QString::fromUtf8(wanted.data(), wanted.size());
             if (!present.contains(column)) {
-                Fail(QStringLiteral("kein Lernprotokoll (Spalte „%1.%2“ fehlt)").arg(name, column));
+                Fail(Words::tr("kein Lernprotokoll (Spalte „%1.%2“ fehlt)").arg(name, column));
                 return false;
             }
         }

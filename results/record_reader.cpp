@@ -8,6 +8,7 @@
 #include "drill/vocabulary.h"
 #include "record/stored_schema.h"
 #include "results/record_file.h"
+#include "results/words.h"
 
 namespace results {
 namespace {
@@ -131,12 +132,12 @@ QString Doubt(const PupilFigures& figures) {
     for (const KindTally& tally : figures.ByKind) rightFirstTime += tally.RightFirstTime;
     QStringList doubts;
     if (figures.ForeignChecks > 0)
-        doubts << QStringLiteral(
+        doubts << Words::tr(
                       "%1 Antworten mit unbekannter Aufgabenart oder Fehlerart nicht "
                       "gezählt")
                       .arg(figures.ForeignChecks);
     if (rightFirstTime != figures.Successes)
-        doubts << QStringLiteral("die Spiele zählen %1 Erfolge, die Antworten %2")
+        doubts << Words::tr("die Spiele zählen %1 Erfolge, die Antworten %2")
                       .arg(figures.Successes)
                       .arg(rightFirstTime);
     return doubts.join(QStringLiteral("; "));
@@ -149,8 +150,8 @@ RecordSummary SummariseRecord(const QString& path) {
     PupilFigures figures;
     if (!file.IsOpen()) return {std::nullopt, file.Problem()};
     if (!ReadLogin(file, figures))
-        return {std::nullopt, file.IsOpen() ? QStringLiteral("kein Lernprotokoll (kein Schüler)")
-                                            : file.Problem()};
+        return {std::nullopt,
+                file.IsOpen() ? Words::tr("kein Lernprotokoll (kein Schüler)") : file.Problem()};
     if (!ReadGameTotals(file, figures) || !ReadAssignment(file, figures) ||
         !ReadChecks(file, figures) || !ReadTaskChecks(file, figures) ||
         !ReadLastLevel(file, figures))

@@ -24,6 +24,7 @@
 #include "results/overview_report.h"
 #include "results/results_options.h"
 #include "results/results_window.h"
+#include "results/words.h"
 
 namespace results {
 namespace {
@@ -32,25 +33,23 @@ constexpr int Read = 0;
 constexpr int WriteFailed = 1;
 constexpr int NothingRead = 2;
 
-void Say(const QString& text) { std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData()); }
+void Tell(const QString& text) { std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData()); }
 
 void ReportNotes(const ClassReading& reading) {
     for (const FileNote& note : reading.Notes)
-        Say(QStringLiteral("%1: %2: %3")
-                .arg(QDir::toNativeSeparators(note.Path),
-                     note.LeftOut ? QStringLiteral("weggelassen") : QStringLiteral("Vorbehalt"),
-                     note.Reason));
+        Tell((note.LeftOut ? Words::tr("%1: weggelassen: %2") : Words::tr("%1: Vorbehalt: %2"))
+                 .arg(QDir::toNativeSeparators(note.Path), note.Reason));
 }
 
 // Qt's own warnings (about the runtime folder, fonts, the platform) are no
 // news to a teacher at a terminal: only the program's messages and Qt's
 // critical ones reach standard error.
 void QuietQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) Say(message);
+    if (type == QtCriticalMsg || type == QtFatalMsg) Tell(message);
 }
 
 bool Written(bool written, const QString& path, const QString& problem) {
-    if (!written) Say(QStringLiteral("%1 ließ sich nicht schreiben: %2").arg(path, problem));
+    if (!written) Tell(Words::tr("%1 ließ sich nicht schreiben: %2").arg(path, problem));
     return written;
 }
 
@@ -65,10 +64,13 @@ int RunMode(int& argc, char* argv[], bool hasDisplay, app::DressWindows dressWin
         !app::NamesOption(argc, argv, {"platform"}))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!writes && !hasDisplay) {
-        std::fputs(PRODUCT_PROGRAM
-                   ": no display for the window 'Auswertung'; --csv FILE or --pdf FILE "
-                   "write the overview without one\n",
-                   stderr);
+        // A window's application needs the display; the message needs only
+        // the user's language.
+        QCoreApplication application(argc, argv);
+        language::SpeakTheUsersLanguage(application);
+        Tell(Words::tr("%1: kein Bildschirm für das Fenster „Auswertung“; --csv FILE oder --pdf "
+                       "FILE schreiben die Übersicht ohne einen")
+                 .arg(QStringLiteral(PRODUCT_PROGRAM)));
         return WriteFailed;
     }
     qInstallMessageHandler(QuietQtWarnings);
@@ -81,7 +83,7 @@ int RunMode(int& argc, char* argv[], bool hasDisplay, app::DressWindows dressWin
     options.AddTo(parser);
     if (!parser.parse(QCoreApplication::arguments()) || !parser.isSet(options.Results)) {
         return product::RefuseCommandLine(parser.errorText().isEmpty()
-                                              ? QStringLiteral("--csv and --pdf need --results.")
+                                              ? Words::tr("--csv und --pdf brauchen --results.")
                                               : parser.errorText());
     }
 
@@ -96,9 +98,8 @@ int RunMode(int& argc, char* argv[], bool hasDisplay, app::DressWindows dressWin
             : ReadClass(own ? QStringList{record::RecordFilePath()} : FindRecordFiles(named));
     ReportNotes(reading);
     if (!own && reading.Pupils.empty() && reading.Notes.empty())
-        Say(QStringLiteral(PRODUCT_PROGRAM
-                           ": keine Lernprotokolle (*.sqlite, *.sqlite3, *.db) in %1")
-                .arg(named.join(QStringLiteral(", "))));
+        Tell(Words::tr("%1: keine Lernprotokolle (*.sqlite, *.sqlite3, *.db) in %2")
+                 .arg(QStringLiteral(PRODUCT_PROGRAM), named.join(QStringLiteral(", "))));
     const int status = reading.Pupils.empty() ? NothingRead : Read;
 
     if (writes) {

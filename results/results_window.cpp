@@ -55,8 +55,8 @@ ResultsWindow::ResultsWindow(ClassReading reading, Audience audience, QWidget* p
 }
 
 void ResultsWindow::ShowReading() {
-    setWindowTitle(audience_ == Audience::Pupil ? QStringLiteral("Auswertung: Mein Lernstand")
-                                                : QStringLiteral("Auswertung"));
+    setWindowTitle(audience_ == Audience::Pupil ? tr("Auswertung: Mein Lernstand")
+                                                : tr("Auswertung"));
     setAccessibleName(windowTitle());
     tabs_ = nullptr;
     assignment_ = nullptr;
@@ -66,7 +66,7 @@ void ResultsWindow::ShowReading() {
     auto* layout = new QVBoxLayout(page);
     if (audience_ == Audience::Pupil) {
         if (reading_.Pupils.empty())
-            layout->addWidget(new QLabel(QStringLiteral("Es gibt noch kein Lernprotokoll."), page));
+            layout->addWidget(new QLabel(tr("Es gibt noch kein Lernprotokoll."), page));
         else
             layout->addWidget(PupilView(reading_.Pupils.front().Figures,
                                         reading_.Pupils.front().Path, Reader::Pupil, page),
@@ -75,9 +75,9 @@ void ResultsWindow::ShowReading() {
         layout->addWidget(Invitation(), 1);
     } else {
         tabs_ = new QTabWidget(page);
-        tabs_->setAccessibleName(QStringLiteral("Seiten"));
+        tabs_->setAccessibleName(tr("Seiten"));
         tabs_->setTabsClosable(true);
-        tabs_->addTab(ClassPage(), QStringLiteral("Klasse"));
+        tabs_->addTab(ClassPage(), tr("Klasse"));
         if (!AssignmentsIn(reading_).empty()) {
             assignment_ = new AssignmentPage(reading_, tabs_);
             assignment_->setAccessibleName(tr("Aufgaben der Übung"));
@@ -99,11 +99,11 @@ void ResultsWindow::ShowReading() {
 }
 
 QWidget* ResultsWindow::Invitation() {
-    const QString state = QStringLiteral("Noch ist keine Klasse geöffnet.");
-    const QString how = QStringLiteral(
-        "Öffnen Sie Lernprotokolle oder Abgaben mit „Datei → Öffnen …“ oder einen Ordner mit "
-        "ihnen mit „Datei → Ordner öffnen …“, oder ziehen Sie Dateien und Ordner in dieses "
-        "Fenster.");
+    const QString state = tr("Noch ist keine Klasse geöffnet.");
+    const QString how =
+        tr("Öffnen Sie Lernprotokolle oder Abgaben mit „Datei → Öffnen …“ oder einen Ordner mit "
+           "ihnen mit „Datei → Ordner öffnen …“, oder ziehen Sie Dateien und Ordner in dieses "
+           "Fenster.");
     auto* label = new QLabel(QStringLiteral("<p>%1</p><p>%2</p>").arg(state, how));
     label->setObjectName(QStringLiteral("invitation"));
     label->setWordWrap(true);
@@ -128,9 +128,8 @@ QWidget* ResultsWindow::ClassPage() {
     sorted_->setSortLocaleAware(true);
     auto* table = new QTableView(page);
     table->setObjectName(QStringLiteral("classTable"));
-    table->setAccessibleName(QStringLiteral("Klassenübersicht"));
-    table->setAccessibleDescription(
-        QStringLiteral("Eine Zeile je Schüler; Eingabetaste öffnet den Schüler."));
+    table->setAccessibleName(tr("Klassenübersicht"));
+    table->setAccessibleDescription(tr("Eine Zeile je Schüler; Eingabetaste öffnet den Schüler."));
     table->setModel(sorted_);
     table->setSortingEnabled(true);
     table->sortByColumn(0, Qt::AscendingOrder);
@@ -140,8 +139,8 @@ QWidget* ResultsWindow::ClassPage() {
     FitColumns(*table);
     connect(table, &QTableView::activated, this, &ResultsWindow::OpenPupil);
     page->addWidget(table);
-    page->addWidget(MistakeChart(ClassMistakes(reading_.Figures()),
-                                 QStringLiteral("Fehlerarten der Klasse"), Qt::Horizontal, page));
+    page->addWidget(MistakeChart(ClassMistakes(reading_.Figures()), tr("Fehlerarten der Klasse"),
+                                 Qt::Horizontal, page));
     page->setStretchFactor(0, 3);
     page->setStretchFactor(1, 2);
     return page;
@@ -152,16 +151,13 @@ QWidget* ResultsWindow::NotesList(QWidget* parent) const {
     auto* box = new QWidget(parent);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* heading = new QLabel(QStringLiteral("Nicht oder mit Vorbehalt gezeigte Dateien:"), box);
+    auto* heading = new QLabel(tr("Nicht oder mit Vorbehalt gezeigte Dateien:"), box);
     auto* list = new QListWidget(box);
     list->setAccessibleName(heading->text());
     heading->setBuddy(list);
     for (const FileNote& note : reading_.Notes)
-        list->addItem(QStringLiteral("%1: %2%3")
-                          .arg(QDir::toNativeSeparators(note.Path),
-                               note.LeftOut ? QStringLiteral("weggelassen, ")
-                                            : QStringLiteral("gezeigt, aber "),
-                               note.Reason));
+        list->addItem((note.LeftOut ? tr("%1: weggelassen, %2") : tr("%1: gezeigt, aber %2"))
+                          .arg(QDir::toNativeSeparators(note.Path), note.Reason));
     // Room for a few notes; more scroll.
     constexpr int NotesInSight = 4;
     list->setMaximumHeight(list->sizeHintForRow(0) * std::min(list->count(), NotesInSight) +
@@ -172,24 +168,21 @@ QWidget* ResultsWindow::NotesList(QWidget* parent) const {
 }
 
 void ResultsWindow::AddMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
-    file->addAction(QStringLiteral("Ö&ffnen …"), QKeySequence::Open, this,
-                    &ResultsWindow::ChooseFiles);
-    file->addAction(QStringLiteral("&Ordner öffnen …"),
-                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), this,
+    QMenu* file = menuBar()->addMenu(tr("&Datei"));
+    file->addAction(tr("Ö&ffnen …"), QKeySequence::Open, this, &ResultsWindow::ChooseFiles);
+    file->addAction(tr("&Ordner öffnen …"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), this,
                     &ResultsWindow::ChooseFolder);
-    recent_ = file->addMenu(QStringLiteral("&Zuletzt geöffnet"));
+    recent_ = file->addMenu(tr("&Zuletzt geöffnet"));
     FillRecentMenu();
     file->addSeparator();
-    classActions_ = {
-        file->addAction(QStringLiteral("Als &CSV speichern …"), QKeySequence::Save, this,
-                        &ResultsWindow::SaveCsv),
-        file->addAction(QStringLiteral("Als &PDF speichern …"), this, &ResultsWindow::SavePdf),
-        file->addAction(QStringLiteral("&Drucken …"), QKeySequence::Print, this,
-                        &ResultsWindow::PrintWithPreview)};
+    classActions_ = {file->addAction(tr("Als &CSV speichern …"), QKeySequence::Save, this,
+                                     &ResultsWindow::SaveCsv),
+                     file->addAction(tr("Als &PDF speichern …"), this, &ResultsWindow::SavePdf),
+                     file->addAction(tr("&Drucken …"), QKeySequence::Print, this,
+                                     &ResultsWindow::PrintWithPreview)};
     practice_ = file->addAction(tr("Ü&bungsblatt …"), this, &ResultsWindow::MakePracticeSheet);
     file->addSeparator();
-    file->addAction(QStringLiteral("&Schließen"), QKeySequence::Close, this, &QWidget::close);
+    file->addAction(tr("&Schließen"), QKeySequence::Close, this, &QWidget::close);
 }
 
 void ResultsWindow::FillRecentMenu() {
@@ -207,7 +200,7 @@ bool ResultsWindow::OpenRecords(const QStringList& filesAndFolders) {
     if (reading.Pupils.empty() && reading.Notes.empty()) {
         QMessageBox::information(
             this, windowTitle(),
-            QStringLiteral("In %1 ist kein Lernprotokoll (*.sqlite, *.sqlite3, *.db).")
+            tr("In %1 ist kein Lernprotokoll (*.sqlite, *.sqlite3, *.db).")
                 .arg(QDir::toNativeSeparators(filesAndFolders.join(QStringLiteral(", ")))));
         return false;
     }
@@ -222,14 +215,14 @@ bool ResultsWindow::OpenRecords(const QStringList& filesAndFolders) {
 
 void ResultsWindow::ChooseFiles() {
     const QStringList files = QFileDialog::getOpenFileNames(
-        this, QStringLiteral("Lernprotokolle öffnen"), RecentFolders().value(0),
-        QStringLiteral("Lernprotokolle und Abgaben (*.sqlite *.sqlite3 *.db);;Alle Dateien (*)"));
+        this, tr("Lernprotokolle öffnen"), RecentFolders().value(0),
+        tr("Lernprotokolle und Abgaben (*.sqlite *.sqlite3 *.db);;Alle Dateien (*)"));
     OpenRecords(files);
 }
 
 void ResultsWindow::ChooseFolder() {
     const QString folder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Ordner mit Lernprotokollen öffnen"), RecentFolders().value(0));
+        this, tr("Ordner mit Lernprotokollen öffnen"), RecentFolders().value(0));
     if (!folder.isEmpty()) OpenRecords({folder});
 }
 
@@ -257,7 +250,7 @@ void ResultsWindow::OpenPupil(const QModelIndex& index) {
         }
     QWidget* view = PupilView(pupil.Figures, pupil.Path, Reader::Teacher, tabs_);
     view->setProperty("path", pupil.Path);
-    view->setAccessibleName(QStringLiteral("Schüler %1").arg(login));
+    view->setAccessibleName(tr("Schüler %1").arg(login));
     tabs_->setCurrentIndex(tabs_->addTab(view, login));
 }
 
@@ -266,31 +259,29 @@ std::string ResultsWindow::ChosenAssignment() const {
 }
 
 void ResultsWindow::SaveCsv() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Als CSV speichern"),
-                                                      QStringLiteral("auswertung.csv"),
-                                                      QStringLiteral("CSV-Dateien (*.csv)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Als CSV speichern"), tr("auswertung.csv"), tr("CSV-Dateien (*.csv)"));
     if (path.isEmpty()) return;
     QString problem;
     if (!WriteOverviewCsv(path, reading_.Figures(), problem))
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("%1 ließ sich nicht schreiben: %2").arg(path, problem));
+                             tr("%1 ließ sich nicht schreiben: %2").arg(path, problem));
 }
 
 void ResultsWindow::SavePdf() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"),
-                                                      QStringLiteral("auswertung.pdf"),
-                                                      QStringLiteral("PDF-Dateien (*.pdf)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Als PDF speichern"), tr("auswertung.pdf"), tr("PDF-Dateien (*.pdf)"));
     if (path.isEmpty()) return;
     QString problem;
     if (!WriteOverviewPdf(path, reading_, ChosenAssignment(), problem))
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("%1 ließ sich nicht schreiben: %2").arg(path, problem));
+                             tr("%1 ließ sich nicht schreiben: %2").arg(path, problem));
 }
 
 void ResultsWindow::PrintWithPreview() {
     QPrinter printer;
     QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(QStringLiteral("Druckvorschau: Klassenübersicht"));
+    preview.setWindowTitle(tr("Druckvorschau: Klassenübersicht"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* target) { PrintOverview(reading_, ChosenAssignment(), *target); });
     preview.exec();

@@ -40,7 +40,8 @@ void AddTaskCheck(AssignmentWork& work, const TaskCheck& check) {
     if (!given) task.Wrong.push_back({std::move(typed), *kind, check.CheckedAt});
 }
 
-std::vector<TaskFigures> TasksOfAssignment(const std::vector<const AssignmentWork*>& pupils) {
+std::vector<TaskFigures> TasksOfAssignment(const std::vector<const AssignmentWork*>& pupils,
+                                           const drill::Language& language) {
     int last = 0;
     for (const AssignmentWork* work : pupils)
         if (!work->empty()) last = std::max(last, work->rbegin()->first);
@@ -52,7 +53,7 @@ std::vector<TaskFigures> TasksOfAssignment(const std::vector<const AssignmentWor
         for (const AssignmentWork* work : pupils) {
             const auto task = work->find(number);
             if (task == work->end()) continue;
-            if (row.Question.empty()) row.Question = QuestionText(task->second.Task);
+            if (row.Question.empty()) row.Question = QuestionText(task->second.Task, language);
             ++row.Answered;
             if (task->second.RightFirstTime) ++row.RightFirstTime;
             for (const GivenWrong& given : task->second.Wrong) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "drill/language.h"
 #include "results/mistake.h"
 #include "results/pupil_detail.h"
 
@@ -55,7 +56,8 @@ struct FrequentWrong {
 // A row of the table of an assignment's tasks.
 struct TaskFigures {
     int Number = 0;
-    // The question as the pupils saw it; empty for a task nobody answered.
+    // The question as the pupils saw it, in the language asked for; empty for
+    // a task nobody answered.
     std::string Question;
     int64_t Answered = 0;        // pupils who answered it
     int64_t RightFirstTime = 0;  // pupils right at their first judged answer
@@ -66,6 +68,7 @@ struct TaskFigures {
 
 // A row per task from the first to the last anybody answered (the hand-ins
 // do not tell how many tasks the assignment has), over each pupil's work.
-std::vector<TaskFigures> TasksOfAssignment(const std::vector<const AssignmentWork*>& pupils);
+std::vector<TaskFigures> TasksOfAssignment(const std::vector<const AssignmentWork*>& pupils,
+                                           const drill::Language& language = drill::German());
 
 }  // namespace results

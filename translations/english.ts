@@ -1098,6 +1098,428 @@ Without options it opens the game window.</translation>
     </message>
 </context>
 <context>
+    <name>Results</name>
+    <message>
+        <location filename="../results/cell_text.cpp" line="+31"/>
+        <source>dd.MM.yyyy</source>
+        <extracomment>The day&apos;s form in the evaluation&apos;s tables and on its paper, as QDate::toString reads it</extracomment>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <location filename="../results/charts.cpp" line="+31"/>
+        <source>Die Zahlen stehen in der Tabelle daneben.</source>
+        <translation>The numbers are in the table beside it.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <location line="+39"/>
+        <location filename="../results/overview_report.cpp" line="+88"/>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>%1: Zahlen</source>
+        <translation>%1: numbers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../results/overview_report.cpp" line="+0"/>
+        <location filename="../results/pupil_view.cpp" line="+45"/>
+        <source>Fehlerart</source>
+        <translation>Mistake</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Höchste Stufe je Spiel</source>
+        <translation>Highest level per game</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+27"/>
+        <source>Spiel</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+16"/>
+        <location filename="../results/overview_columns.cpp" line="+61"/>
+        <source>Stufe</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location filename="../results/overview_columns.cpp" line="-11"/>
+        <source>Spiele</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>begonnen</source>
+        <translation>started</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../results/overview_columns.cpp" line="+11"/>
+        <source>höchste Stufe</source>
+        <translation>highest level</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../results/overview_columns.cpp" line="-9"/>
+        <source>Aufgaben</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../results/overview_columns.cpp" line="+3"/>
+        <source>1. Mal richtig</source>
+        <translation>right 1st time</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../results/overview_columns.cpp" line="+1"/>
+        <source>beim ersten Mal richtig</source>
+        <translation>right at the first try</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>geschafft</source>
+        <translation>won</translation>
+    </message>
+    <message>
+        <location filename="../results/class_reading.cpp" line="+135"/>
+        <source>derselbe Schüler „%1“ wie in %2, das zuletzt gespielt wurde</source>
+        <translation>the same pupil “%1” as in %2, which was played last</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ein früherer Versuch von „%1“ an „%2“ (%3 Versuche); gezählt wird der letzte, %4</source>
+        <translation>an earlier attempt of “%1” at “%2” (%3 attempts); the last one counts, %4</translation>
+    </message>
+    <message>
+        <location filename="../results/overview_columns.cpp" line="-35"/>
+        <source> (%1 Versuche)</source>
+        <translation> (%1 attempts)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 beim ersten Mal richtig</source>
+        <translation>%1 right at the first try</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Schüler</source>
+        <translation>Pupil</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>zuletzt</source>
+        <translation>last</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>zuletzt gespielt</source>
+        <translation>last played</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+1"/>
+        <source>häufigster Fehler</source>
+        <translation>most frequent mistake</translation>
+    </message>
+    <message>
+        <location filename="../results/overview_report.cpp" line="-4"/>
+        <source>Fehlerarten der Klasse</source>
+        <translation>The class&apos;s kinds of mistake</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Nicht oder mit Vorbehalt gezeigte Dateien</source>
+        <translation>Files left out or shown with a doubt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: gezeigt, aber %2</source>
+        <translation>%1: shown, but %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Auswertung: Klassenübersicht</source>
+        <translation>Evaluation: class overview</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1, Übung „%2“</source>
+        <translation>%1, assignment “%2”</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Stand: %1, %2 Schüler</source>
+        <translation>As of %1, %2 pupils</translation>
+    </message>
+    <message>
+        <location filename="../results/progress_words.cpp" line="+27"/>
+        <source>Hier steht noch nichts: Du hast noch kein Spiel gespielt.</source>
+        <translation>Nothing here yet: you have not played a game yet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Du hast %2 gespielt und %3 Aufgaben bekommen. Deine höchste Stufe war %4.</source>
+        <translation>You have played %2 and got %3 tasks. Your highest level was %4.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Beim ersten Versuch richtig: %2 deiner Aufgaben.</source>
+        <translation>Right at the first try: %2 of your tasks.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Am meisten üben solltest du: %2 ausrechnen.</source>
+        <translation>What you should practice most: working out the %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Du hast keinen Fehler gemacht. Super!</source>
+        <translation>You have not made a single mistake. Great!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diese Fehler kommen bei dir am häufigsten vor:</source>
+        <translation>These mistakes come up most often for you:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%2: %3 Tipp: %4</source>
+        <translation>%2: %3 Tip: %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hier steht noch nichts: %1 hat noch kein Spiel gespielt.</source>
+        <translation>Nothing here yet: %1 has not played a game yet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 hat %2 gespielt und %3 Aufgaben bekommen. Die höchste Stufe war %4.</source>
+        <translation>%1 has played %2 and got %3 tasks. The highest level was %4.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Beim ersten Versuch richtig: %2 der Aufgaben.</source>
+        <translation>Right at the first try: %2 of the tasks.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Am meisten üben sollte %1: %2 ausrechnen.</source>
+        <translation>What %1 should practice most: working out the %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 hat keinen Fehler gemacht.</source>
+        <translation>%1 has not made a single mistake.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diese Fehler kommen bei %1 am häufigsten vor:</source>
+        <translation>These mistakes come up most often for %1:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%2: %3. Tipp für %1: %4</source>
+        <translation>%2: %3. Tip for %1: %4</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>ein Spiel</source>
+        <translation>one game</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Spiele</source>
+        <translation>%1 games</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Beim ersten Versuch richtig je Aufgabenart: %1.</source>
+        <translation>Right at the first try, by kind of task: %1.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>einmal</source>
+        <translation>Once</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1-mal</source>
+        <translation>%1 times</translation>
+    </message>
+    <message>
+        <location filename="../results/pupil_view.cpp" line="-19"/>
+        <source>Lernstand von %1</source>
+        <translation>Progress of %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Falsche Antworten</source>
+        <translation>Wrong answers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zeitpunkt</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>eingegeben</source>
+        <translation>typed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>richtig wäre</source>
+        <translation>right answer</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Die Spiele und Antworten sind nicht lesbar: %1</source>
+        <translation>The games and answers cannot be read: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Fehlerarten</source>
+        <translation>Kinds of mistake</translation>
+    </message>
+    <message>
+        <location filename="../results/record_file.cpp" line="+34"/>
+        <source>nicht vorhanden</source>
+        <translation>not there</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>keine gewöhnliche Datei</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nicht lesbar (keine Leserechte?)</source>
+        <translation>cannot be read (no permission to read?)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>kein Lernprotokoll (keine SQLite-Datenbank)</source>
+        <translation>not a learning record (not an SQLite database)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>abgeschnitten (unvollständige Datei)</source>
+        <translation>cut short (incomplete file)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>beschädigt oder unvollständig (SQLite: %1)</source>
+        <translation>damaged or incomplete (SQLite: %1)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>nicht lesbar: Qt findet seinen SQLite-Treiber nicht (Paket libqt6sql6-sqlite)</source>
+        <translation>cannot be read: Qt does not find its SQLite driver (package libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>nicht lesbar: keine Kopie mit dem Änderungsprotokoll (-wal) möglich</source>
+        <translation>cannot be read: no copy with its write-ahead log (-wal) possible</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>kein Lernprotokoll (keine Schema-Version)</source>
+        <translation>not a learning record (no schema version)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>von einer neueren Programmversion geschrieben (Schema %1, gelesen wird %2): bitte das Programm aktualisieren</source>
+        <translation>written by a newer version of the program (schema %1, this one reads %2): please update the program</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>kein Lernprotokoll (Schema-Version %1)</source>
+        <translation>not a learning record (schema version %1)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>kein Lernprotokoll (Tabelle „%1“ fehlt)</source>
+        <translation>not a learning record (table “%1” missing)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>kein Lernprotokoll (Spalte „%1.%2“ fehlt)</source>
+        <translation>not a learning record (column “%1.%2” missing)</translation>
+    </message>
+    <message>
+        <location filename="../results/record_reader.cpp" line="+135"/>
+        <source>%1 Antworten mit unbekannter Aufgabenart oder Fehlerart nicht gezählt</source>
+        <translation>%1 answers of an unknown kind of task or mistake not counted</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>die Spiele zählen %1 Erfolge, die Antworten %2</source>
+        <translation>the games count %1 successes, the answers %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>kein Lernprotokoll (kein Schüler)</source>
+        <translation>not a learning record (no pupil)</translation>
+    </message>
+    <message>
+        <location filename="../results/results_mode.cpp" line="+40"/>
+        <source>%1: weggelassen: %2</source>
+        <translation>%1: left out: %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1: Vorbehalt: %2</source>
+        <translation>%1: doubt: %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 ließ sich nicht schreiben: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1: kein Bildschirm für das Fenster „Auswertung“; --csv FILE oder --pdf FILE schreiben die Übersicht ohne einen</source>
+        <translation>%1: no display for the window &apos;Evaluation&apos;; --csv FILE or --pdf FILE write the overview without one</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>--csv und --pdf brauchen --results.</source>
+        <translation>--csv and --pdf need --results.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1: keine Lernprotokolle (*.sqlite, *.sqlite3, *.db) in %2</source>
+        <translation>%1: no learning records (*.sqlite, *.sqlite3, *.db) in %2</translation>
+    </message>
+</context>
+<context>
     <name>ResultsOptions</name>
     <message>
         <location filename="../results/results_options.h" line="+18"/>
@@ -1288,7 +1710,7 @@ Without options it opens the game window.</translation>
 <context>
     <name>results::AssignmentPage</name>
     <message>
-        <location filename="../results/assignment_page.cpp" line="+17"/>
+        <location filename="../results/assignment_page.cpp" line="+18"/>
         <source>(nichts eingegeben)</source>
         <translation>(nothing typed)</translation>
     </message>
@@ -1298,7 +1720,7 @@ Without options it opens the game window.</translation>
         <translation>%1 (%2×)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>(von niemandem beantwortet)</source>
         <translation>(answered by nobody)</translation>
     </message>
@@ -1399,25 +1821,188 @@ Without options it opens the game window.</translation>
     </message>
 </context>
 <context>
-    <name>results::OverviewReport</name>
-    <message>
-        <location filename="../results/overview_report.cpp" line="+119"/>
-        <source>%1, Übung „%2“</source>
-        <translation>%1, assignment “%2”</translation>
-    </message>
-</context>
-<context>
     <name>results::ResultsWindow</name>
     <message>
-        <location filename="../results/results_window.cpp" line="+83"/>
+        <location filename="../results/results_window.cpp" line="+58"/>
+        <source>Auswertung: Mein Lernstand</source>
+        <translation>Evaluation: My progress</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auswertung</source>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Es gibt noch kein Lernprotokoll.</source>
+        <translation>There is no learning record yet.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Seiten</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Klasse</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+1"/>
         <source>Aufgaben der Übung</source>
         <translation>Tasks of the assignment</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+18"/>
+        <source>Noch ist keine Klasse geöffnet.</source>
+        <translation>No class is open yet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Öffnen Sie Lernprotokolle oder Abgaben mit „Datei → Öffnen …“ oder einen Ordner mit ihnen mit „Datei → Ordner öffnen …“, oder ziehen Sie Dateien und Ordner in dieses Fenster.</source>
+        <translation>Open learning records or hand-ins with “File → Open …” or a folder of them with “File → Open folder …”, or drag files and folders into this window.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Klassenübersicht</source>
+        <translation>Class overview</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eine Zeile je Schüler; Eingabetaste öffnet den Schüler.</source>
+        <translation>One row per pupil; Enter opens the pupil.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fehlerarten der Klasse</source>
+        <translation>The class&apos;s kinds of mistake</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Nicht oder mit Vorbehalt gezeigte Dateien:</source>
+        <translation>Files left out or shown with a doubt:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: weggelassen, %2</source>
+        <translation>%1: left out, %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1: gezeigt, aber %2</source>
+        <translation>%1: shown, but %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ö&amp;ffnen …</source>
+        <translation>&amp;Open …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Ordner öffnen …</source>
+        <translation>Open &amp;folder …</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Zuletzt geöffnet</source>
+        <translation>Open &amp;recent</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Als &amp;CSV speichern …</source>
+        <translation>Save as CS&amp;V …</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Als &amp;PDF speichern …</source>
+        <translation>Save as P&amp;DF …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Drucken …</source>
+        <translation>&amp;Print …</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Ü&amp;bungsblatt …</source>
         <translation>Practice &amp;sheet …</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>In %1 ist kein Lernprotokoll (*.sqlite, *.sqlite3, *.db).</source>
+        <translation>There is no learning record (*.sqlite, *.sqlite3, *.db) in %1.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Lernprotokolle öffnen</source>
+        <translation>Open learning records</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lernprotokolle und Abgaben (*.sqlite *.sqlite3 *.db);;Alle Dateien (*)</source>
+        <translation>Learning records and hand-ins (*.sqlite *.sqlite3 *.db);;All files (*)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ordner mit Lernprotokollen öffnen</source>
+        <translation>Open a folder of learning records</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Schüler %1</source>
+        <translation>Pupil %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Als CSV speichern</source>
+        <translation>Save as CSV</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>auswertung.csv</source>
+        <translation>evaluation.csv</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+10"/>
+        <source>%1 ließ sich nicht schreiben: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Als PDF speichern</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>auswertung.pdf</source>
+        <translation>evaluation.pdf</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Druckvorschau: Klassenübersicht</source>
+        <translation>Print preview: class overview</translation>
     </message>
 </context>
 <context>

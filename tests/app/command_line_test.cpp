@@ -99,7 +99,7 @@ void CommandLineTest::optionsAreAnswered_data() {
         "  --title <TEXT> +.+\n( {4,}.+\n)*"
         "  --per-pupil +.+\n( {4,}.+\n)*"
         "  --for <RECORD> +.+\n( {4,}.+\n)*"
-        "  --results +Open the evaluation 'Auswertung' instead of the game: (.+\n)+"
+        "  --results +Open the window 'Evaluation' instead of the game: (.+\n)+"
         "  --csv <FILE> +With --results: write the overview as CSV (.+\n)+"
         "  --pdf <FILE> +With --results: write the overview as PDF and exit\\.\n"
         "\nArguments:\n"

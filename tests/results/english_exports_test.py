@@ -1,0 +1,123 @@
+#!/usr/bin/python3
+"""The program writes the class overview for a teacher whose desktop speaks
+English: the CSV comma-separated with decimal points and English headings, read
+back with Python's csv module; the PDF in English on the paper of the teacher's
+country, read with pdftotext and pdfinfo; the messages on standard error in
+English."""
+import csv
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unicodedata
+import unittest
+
+PROGRAM, WRITE_CLASS = sys.argv[1], sys.argv[2]
+
+KINDS = ["Percentage", "Part", "Whole"]
+MISTAKES = ["factor 100", "given value copied", "wrong formula", "rounded", "other mistake",
+            "answer unreadable"]
+HEADER = (["Pupil", "Games", "Tasks", "right at the first try (%)"]
+          + [kind + " right at the first try (%)" for kind in KINDS]
+          + ["highest level", "last played", "most frequent mistake"] + MISTAKES)
+
+
+def percent(part, whole):
+    return format(100.0 * part / whole, ".1f") if whole else ""
+
+
+def run(locale, *arguments):
+    environment = {k: v for k, v in os.environ.items()
+                   if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                                "XDG_RUNTIME_DIR", "LC_MESSAGES", "LANG")}
+    environment.update(LANGUAGE="", LC_ALL=locale)
+    return subprocess.run([PROGRAM, *arguments], env=environment, capture_output=True,
+                          text=True, timeout=60)
+
+
+def paper(pdf):
+    info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
+    return re.search(r"^Page size:\s*(.*)$", info, re.M).group(1)
+
+
+class EnglishExports(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.work = tempfile.TemporaryDirectory()
+        cls.folder = os.path.join(cls.work.name, "class 7b")
+        os.mkdir(cls.folder)
+        written = subprocess.run([WRITE_CLASS, cls.folder], capture_output=True, text=True,
+                                 check=True)
+        cls.expected = {}
+        for line in written.stdout.splitlines():
+            login, *numbers = line.split("\t")
+            cls.expected[login] = [int(n) for n in numbers]
+        with open(os.path.join(cls.folder, "broken.sqlite"), "w") as bad:
+            bad.write("no record\n")
+        cls.csv_path = os.path.join(cls.work.name, "overview.csv")
+        cls.pdf_path = os.path.join(cls.work.name, "overview.pdf")
+        cls.written = run("en_US.UTF-8", "--results", cls.folder, "--csv", cls.csv_path,
+                          "--pdf", cls.pdf_path)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.work.cleanup()
+
+    def test_the_file_left_out_is_named_in_english(self):
+        self.assertEqual(self.written.returncode, 0, self.written.stderr)
+        self.assertIn("broken.sqlite: left out: not a learning record", self.written.stderr)
+
+    def test_csv_is_comma_separated_with_decimal_points(self):
+        with open(self.csv_path, "rb") as raw:
+            data = raw.read()
+        self.assertTrue(data.startswith(b"\xef\xbb\xbf"), "no byte order mark")
+        self.assertEqual(data.count(b"\r\n"), len(self.expected) + 1, "lines not ended by CR LF")
+        with open(self.csv_path, newline="", encoding="utf-8-sig") as text:
+            rows = list(csv.reader(text))
+        self.assertEqual(rows[0], HEADER)
+        figures = {row[0]: dict(zip(HEADER, row)) for row in rows[1:]}
+        self.assertEqual(sorted(figures), sorted(login if login[0] not in "=+-@" else "'" + login
+                                                 for login in self.expected))
+        for login, numbers in self.expected.items():
+            games, tasks, successes = numbers[0:3]
+            with self.subTest(login=login):
+                row = figures[login if login[0] not in "=+-@" else "'" + login]
+                self.assertEqual(len(row), len(HEADER))
+                self.assertEqual(row["Games"], str(games))
+                self.assertEqual(row["right at the first try (%)"], percent(successes, tasks))
+                self.assertRegex(row["last played"], r"^\d{4}-\d\d-\d\d \d\d:\d\d$")
+
+    def test_pdf_is_english_on_letter_in_the_united_states(self):
+        text = subprocess.run(["pdftotext", "-layout", self.pdf_path, "-"], capture_output=True,
+                              text=True, check=True).stdout
+        text = unicodedata.normalize("NFKC", text)
+        for words in ("Evaluation: class overview", "Pupil", "Games", "most frequent mistake",
+                      "The class's kinds of mistake", "factor 100",
+                      "Files left out or shown with a doubt", "not a learning record"):
+            self.assertIn(words, text)
+        for german in ("Schüler", "Spiele", "Fehlerart", "Stand:"):
+            self.assertNotIn(german, text)
+        self.assertIn("letter", paper(self.pdf_path))
+
+    def test_pdf_is_on_a4_in_britain(self):
+        pdf = os.path.join(self.work.name, "british.pdf")
+        self.assertEqual(run("en_GB.UTF-8", "--results", self.folder, "--pdf", pdf).returncode, 0)
+        self.assertIn("A4", paper(pdf))
+
+    def test_csv_without_results_is_refused_in_english(self):
+        result = run("en_US.UTF-8", "--csv", os.path.join(self.work.name, "x.csv"))
+        self.assertEqual(result.returncode, 2)
+        self.assertIn("--csv and --pdf need --results.", result.stderr)
+
+    def test_a_folder_without_records_is_said_in_english(self):
+        empty = os.path.join(self.work.name, "empty")
+        os.makedirs(empty, exist_ok=True)
+        result = run("en_US.UTF-8", "--results", empty, "--csv",
+                     os.path.join(self.work.name, "none.csv"))
+        self.assertEqual(result.returncode, 2)
+        self.assertIn("no learning records (*.sqlite, *.sqlite3, *.db) in", result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])
