@@ -7,7 +7,7 @@
 
 namespace language {
 
-Paper UsersPaper() {
+QPageSize UsersPaper() {
     // The countries where Letter is the usual paper, as their printers ship.
     static constexpr std::array LetterCountries = {
         QLocale::UnitedStates, QLocale::Canada,     QLocale::Mexico,
@@ -19,8 +19,8 @@ Paper UsersPaper() {
     const QLocale::Territory territory = QLocale().territory();
     return std::find(LetterCountries.begin(), LetterCountries.end(), territory) !=
                    LetterCountries.end()
-               ? Paper::Letter
-               : Paper::A4;
+               ? QPageSize(QPageSize::Letter)
+               : QPageSize(QPageSize::A4);
 }
 
 }  // namespace language

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QPageSize>
+
 // The paper a user prints on, from the country of the language the program
 // speaks: US Letter where that is the usual paper, A4 everywhere else. A
 // German user prints on A4, the German locale being Germany's.
 namespace language {
 
-enum class Paper { A4, Letter };
-
-Paper UsersPaper();
+QPageSize UsersPaper();
 
 }  // namespace language

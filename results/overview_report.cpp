@@ -157,8 +157,7 @@ bool WriteOverviewPdf(const QString& path, const ClassReading& reading,
     {
         QPdfWriter writer(&file);
         writer.setTitle(OverviewTitle(reading, chosenAssignment));
-        writer.setPageSize(QPageSize(
-            language::UsersPaper() == language::Paper::Letter ? QPageSize::Letter : QPageSize::A4));
+        writer.setPageSize(language::UsersPaper());
         PrintOverview(reading, chosenAssignment, writer);
     }
     if (!file.commit()) {

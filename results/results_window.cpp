@@ -21,6 +21,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "language/paper.h"
 #include "language/translated.h"
 #include "results/assignment_page.h"
 #include "results/charts.h"
@@ -280,6 +281,8 @@ void ResultsWindow::SavePdf() {
 
 void ResultsWindow::PrintWithPreview() {
     QPrinter printer;
+    // The printer's own paper is its driver's guess; the user's country knows better.
+    printer.setPageSize(language::UsersPaper());
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(tr("Druckvorschau: Klassenübersicht"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,

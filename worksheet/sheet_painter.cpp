@@ -1,7 +1,6 @@
 #include "worksheet/sheet_painter.h"
 
 #include <QMarginsF>
-#include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -26,9 +25,7 @@ void PaintPage(QPainter& painter, const Page& page) {
 }  // namespace
 
 QPageLayout SheetPageLayout() {
-    const QPageSize paper(language::UsersPaper() == language::Paper::Letter ? QPageSize::Letter
-                                                                            : QPageSize::A4);
-    return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(20, 15, 20, 12),
+    return QPageLayout(language::UsersPaper(), QPageLayout::Portrait, QMarginsF(20, 15, 20, 12),
                        QPageLayout::Millimeter);
 }
 
