@@ -13,6 +13,8 @@ import tempfile
 import unicodedata
 import unittest
 
+import written_class
+
 PROGRAM, WRITE_CLASS = sys.argv[1], sys.argv[2]
 
 KINDS = ["Percentage", "Part", "Whole"]
@@ -28,12 +30,7 @@ def percent(part, whole):
 
 
 def run(locale, *arguments):
-    environment = {k: v for k, v in os.environ.items()
-                   if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
-                                "XDG_RUNTIME_DIR", "LC_MESSAGES", "LANG")}
-    environment.update(LANGUAGE="", LC_ALL=locale)
-    return subprocess.run([PROGRAM, *arguments], env=environment, capture_output=True,
-                          text=True, timeout=60)
+    return written_class.run(PROGRAM, *arguments, locale=locale)
 
 
 def paper(pdf):
@@ -47,14 +44,8 @@ class EnglishExports(unittest.TestCase):
         cls.work = tempfile.TemporaryDirectory()
         cls.folder = os.path.join(cls.work.name, "class 7b")
         os.mkdir(cls.folder)
-        written = subprocess.run([WRITE_CLASS, cls.folder], capture_output=True, text=True,
-                                 check=True)
-        cls.expected = {}
-        for line in written.stdout.splitlines():
-            login, *numbers = line.split("\t")
-            cls.expected[login] = [int(n) for n in numbers]
-        with open(os.path.join(cls.folder, "broken.sqlite"), "w") as bad:
-            bad.write("no record\n")
+        cls.expected = written_class.write_class(WRITE_CLASS, cls.folder, "broken.sqlite",
+                                                 "no record\n")
         cls.csv_path = os.path.join(cls.work.name, "overview.csv")
         cls.pdf_path = os.path.join(cls.work.name, "overview.pdf")
         cls.written = run("en_US.UTF-8", "--results", cls.folder, "--csv", cls.csv_path,

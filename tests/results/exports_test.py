@@ -10,6 +10,8 @@ import tempfile
 import unicodedata
 import unittest
 
+import written_class
+
 PROGRAM, WRITE_CLASS = sys.argv[1], sys.argv[2]
 
 KINDS = ["Prozentsatz", "Prozentwert", "Grundwert"]
@@ -25,13 +27,7 @@ def percent(part, whole):
 
 
 def run(*arguments):
-    # As from a login without a desktop session: Qt would warn of the missing
-    # runtime folder.
-    environment = {k: v for k, v in os.environ.items()
-                   if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
-                                "XDG_RUNTIME_DIR")}
-    return subprocess.run([PROGRAM, *arguments], env=environment, capture_output=True,
-                          text=True, timeout=60)
+    return written_class.run(PROGRAM, *arguments)
 
 
 class Exports(unittest.TestCase):
@@ -40,14 +36,8 @@ class Exports(unittest.TestCase):
         cls.work = tempfile.TemporaryDirectory()
         cls.folder = os.path.join(cls.work.name, "klasse 7b")
         os.mkdir(cls.folder)
-        written = subprocess.run([WRITE_CLASS, cls.folder], capture_output=True, text=True,
-                                 check=True)
-        cls.expected = {}
-        for line in written.stdout.splitlines():
-            login, *numbers = line.split("\t")
-            cls.expected[login] = [int(n) for n in numbers]
-        with open(os.path.join(cls.folder, "kaputt.sqlite"), "w") as bad:
-            bad.write("kein Protokoll\n")
+        cls.expected = written_class.write_class(WRITE_CLASS, cls.folder, "kaputt.sqlite",
+                                                 "kein Protokoll\n")
         cls.csv_path = os.path.join(cls.work.name, "übersicht.csv")
         cls.pdf_path = os.path.join(cls.work.name, "übersicht.pdf")
         cls.written = run("--results", cls.folder, "--csv", cls.csv_path, "--pdf", cls.pdf_path)
