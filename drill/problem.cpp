@@ -138,19 +138,19 @@ void PickUnit(Problem& problem, RandomSource& random) {
 
 void AskRate(Problem& problem, RandomSource& random) {
     PickUnit(problem, random);
-    AskInADrawnWording(problem, random, 3, RateQuestion);
+    AskInADrawnWording(problem, random, Wordings(ProblemKind::Prozentsatz), RateQuestion);
     problem.ExpectedUnit = "%";
 }
 
 void AskValue(Problem& problem, RandomSource& random) {
     PickUnit(problem, random);
-    AskInADrawnWording(problem, random, 2, ValueQuestion);
+    AskInADrawnWording(problem, random, Wordings(ProblemKind::Prozentwert), ValueQuestion);
     problem.ExpectedUnit = problem.UnitText;
 }
 
 void AskBase(Problem& problem, RandomSource& random) {
     PickUnit(problem, random);
-    AskInADrawnWording(problem, random, 3, BaseQuestion);
+    AskInADrawnWording(problem, random, Wordings(ProblemKind::Grundwert), BaseQuestion);
     problem.ExpectedUnit = problem.UnitText;
 }
 
@@ -171,11 +171,7 @@ std::string Question(const Problem& problem, const Language& language) {
     return BaseQuestion(problem, language);
 }
 
-std::string PlainQuestion(const Problem& problem) {
-    Problem plain = problem;
-    plain.QuestionWording = 0;
-    return Question(plain, German());
-}
+int32_t Wordings(ProblemKind kind) { return kind == ProblemKind::Prozentwert ? 2 : 3; }
 
 Problem DrawProblem(int level, std::span<const ProblemKind> kinds, RandomSource& random) {
     if (kinds.empty()) {

@@ -79,11 +79,10 @@ void AskValue(Problem& problem, RandomSource& random);
 void AskBase(Problem& problem, RandomSource& random);
 // The question builder of the problem's Kind.
 void AskQuestion(Problem& problem, RandomSource& random);
+// How many wordings a question of this kind is drawn from, numbered from 0.
+int32_t Wordings(ProblemKind kind);
 // The problem's question in its wording, in `language`.
 std::string Question(const Problem& problem, const Language& language);
-// The question the builders ask first, of the problem's numbers and unit, for
-// a task whose drawn wording is not known.
-std::string PlainQuestion(const Problem& problem);
 
 // A new task at the level: its kind drawn from `kinds`, then its numbers and
 // its question. With all kinds, in the order of AllKinds, that is the game's

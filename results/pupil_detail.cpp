@@ -19,14 +19,11 @@ drill::Problem AsProblem(const TaskNumbers& task) {
     return problem;
 }
 
-// The game asks a task in at most this many wordings.
-constexpr int32_t Wordings = 3;
-
 // The wording of the German question the record keeps, or the first where
 // it matches none (an older game's question, or none kept).
 drill::Problem AsAsked(const TaskNumbers& task) {
     drill::Problem problem = AsProblem(task);
-    for (int32_t wording = 0; wording < Wordings; ++wording) {
+    for (int32_t wording = 0; wording < drill::Wordings(task.Kind); ++wording) {
         problem.QuestionWording = wording;
         if (drill::Question(problem, drill::German()) == task.Question) return problem;
     }

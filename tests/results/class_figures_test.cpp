@@ -127,7 +127,7 @@ TEST_F(ClassFigures, aRecordOfTheFirstSchemaReadsAsItsPupilPlayed) {
                 task.G = now.Task.G;
                 task.W600 = now.Task.W600;
                 task.UnitText = " " + now.Task.Unit;
-                EXPECT_EQ(QuestionText(old.Task), drill::PlainQuestion(task));
+                EXPECT_EQ(QuestionText(old.Task), drill::Question(task, drill::German()));
                 EXPECT_EQ(RightAnswerText(old.Task), RightAnswerText(now.Task));
             }
         }
