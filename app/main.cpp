@@ -7,8 +7,8 @@
 #include "app/command_line.h"
 #include "app/game_start.h"
 #include "app/mode_loader.h"
-#include "app/raw_arguments.h"
 #include "language/users_language.h"
+#include "mode_contract/raw_arguments.h"
 #include "product/facts.h"
 #include "window/font_warm_up.h"
 
@@ -23,15 +23,15 @@ bool IsSet(const char* name) {
 // pupil's helper cannot act on; say what is wrong and how to run it anyway.
 bool HasDisplay(int argc, char* argv[]) {
     return IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") ||
-           app::NamesOption(argc, argv, {"platform"});
+           mode_contract::NamesOption(argc, argv, {"platform"});
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (app::AsksForMode(argc, argv, {"worksheet"}))
+    if (mode_contract::AsksForMode(argc, argv, {"worksheet"}))
         return app::RunModeModule(QStringLiteral("worksheet"), argc, argv, HasDisplay(argc, argv));
-    if (app::AsksForMode(argc, argv, {"results", "csv", "pdf"}))
+    if (mode_contract::AsksForMode(argc, argv, {"results", "csv", "pdf"}))
         return app::RunModeModule(QStringLiteral("results"), argc, argv, HasDisplay(argc, argv));
     if (!HasDisplay(argc, argv)) {
         // Help, version and deleting the record need no display: an admin may ask

@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/mode_contract.h"
 #include "language/users_language.h"
+#include "mode_contract/entry.h"
 #include "product/facts.h"
 #include "product/module_symbol.h"
 #include "window/game_entry.h"
@@ -38,7 +38,7 @@ QStringList ModuleFiles(const QString& name) {
 int RunModeModule(const QString& name, int& argc, char* argv[], bool hasDisplay) {
     QString failures;
     if (const auto entry = reinterpret_cast<decltype(&RunMode)>(
-            product::ResolveFromFirst(ModuleFiles(name), ModeEntryName, failures)))
+            product::ResolveFromFirst(ModuleFiles(name), mode_contract::ModeEntryName, failures)))
         return entry(argc, argv, hasDisplay, window::DressAsTheGame);
     // The mode would have made the application; the message needs one for its language.
     QCoreApplication application(argc, argv);

@@ -13,7 +13,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include "results/record_file.h"
+#include "reading/record_file.h"
 #include "tests/results/recorded_pupils.h"
 #include "worksheet/practice_source.h"
 #include "worksheet/sheet_pdf.h"
@@ -44,7 +44,7 @@ WrittenRecord WriteRecord() {
         std::fprintf(stderr, "practice_bench: %s\n", recorded.Problem.c_str());
         std::exit(1);
     }
-    results::RecordFile file(written.Path);
+    reading::RecordFile file(written.Path);
     std::optional<QSqlQuery> count = file.Select(QStringLiteral("SELECT count(*) FROM answer"));
     written.Checks = count && count->next() ? count->value(0).toLongLong() : 0;
     std::fprintf(stderr, "practice_bench: %lld checks written in %.1f s\n",

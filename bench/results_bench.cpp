@@ -18,8 +18,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "results/class_reading.h"
-#include "results/record_file.h"
+#include "reading/class_reading.h"
+#include "reading/record_file.h"
 #include "tests/results/hand_in_fixture.h"
 #include "tests/results/recorded_pupils.h"
 
@@ -39,7 +39,7 @@ QString TemporaryBase() {
 }
 
 int64_t ChecksIn(const QString& path) {
-    results::RecordFile file(path);
+    reading::RecordFile file(path);
     std::optional<QSqlQuery> count = file.Select(QStringLiteral("SELECT count(*) FROM answer"));
     return count && count->next() ? count->value(0).toLongLong() : 0;
 }
@@ -124,8 +124,8 @@ WrittenClass WriteHandIns(int pupils) {
 void OpenAndSumUp(benchmark::State& state, const WrittenClass* written) {
     std::size_t records = 0;
     for (auto _ : state) {
-        const results::ClassReading reading =
-            results::ReadClass(results::FindRecordFiles({written->Folder->path()}));
+        const reading::ClassReading reading =
+            reading::ReadClass(reading::FindRecordFiles({written->Folder->path()}));
         records = reading.Pupils.size() + reading.Notes.size();
         benchmark::DoNotOptimize(reading.Pupils.data());
     }
@@ -139,9 +139,9 @@ void OpenAndSumUp(benchmark::State& state, const WrittenClass* written) {
 void OpenHandIns(benchmark::State& state, const WrittenClass* written) {
     std::size_t tasks = 0;
     for (auto _ : state) {
-        const results::ClassReading reading =
-            results::ReadClass(results::FindRecordFiles({written->Folder->path()}));
-        tasks = results::TasksOf(reading, "7b-1").size();
+        const reading::ClassReading reading =
+            reading::ReadClass(reading::FindRecordFiles({written->Folder->path()}));
+        tasks = reading::TasksOf(reading, "7b-1").size();
         benchmark::DoNotOptimize(reading.Pupils.data());
     }
     state.counters["tasks"] = static_cast<double>(tasks);

@@ -18,11 +18,11 @@ function(talmiron_add_module target)
 endfunction()
 
 # talmiron_add_mode_module(NAME SOURCES source... LIBRARIES library...)
-# A mode of the program in a module of its own (app/mode_contract.h), built
+# A mode of the program in a module of its own (mode_contract/entry.h), built
 # whenever the game is, since the game loads it by name.
 function(talmiron_add_mode_module name)
     cmake_parse_arguments(PARSE_ARGV 1 mode "" "" "SOURCES;LIBRARIES")
     talmiron_add_module(${name}_mode OUTPUT_NAME ${name}
-                        SOURCES ${mode_SOURCES} LIBRARIES ${mode_LIBRARIES})
+                        SOURCES ${mode_SOURCES} LIBRARIES mode_contract ${mode_LIBRARIES})
     add_dependencies(${PROJECT_NAME} ${name}_mode)
 endfunction()

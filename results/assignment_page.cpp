@@ -14,17 +14,17 @@
 namespace results {
 namespace {
 
-QString WrongAnswerText(const FrequentWrong& wrong) {
+QString WrongAnswerText(const reading::FrequentWrong& wrong) {
     const QString typed = wrong.Typed.empty() ? AssignmentPage::tr("(nichts eingegeben)")
                                               : QString::fromStdString(wrong.Typed);
     // In one go: what a pupil typed may hold a "%2" of its own.
     return AssignmentPage::tr("%1 (%2×)").arg(typed, QString::number(wrong.Pupils));
 }
 
-QList<QStringList> Cells(const std::vector<TaskFigures>& rows) {
+QList<QStringList> Cells(const std::vector<reading::TaskFigures>& rows) {
     QList<QStringList> cells;
-    for (const TaskFigures& row : rows) {
-        const std::optional<FrequentWrong>& wrong = row.MostFrequentWrong;
+    for (const reading::TaskFigures& row : rows) {
+        const std::optional<reading::FrequentWrong>& wrong = row.MostFrequentWrong;
         cells << QStringList{
             QString::number(row.Number),
             row.Answered > 0 ? QString::fromStdString(row.Question)
@@ -55,12 +55,15 @@ QList<Heading> Headings() {
 
 }  // namespace
 
-AssignmentPage::AssignmentPage(const ClassReading& reading, QWidget* parent) : QWidget(parent) {
-    for (AssignmentChoice& assignment : AssignmentsIn(reading)) {
-        const auto handIns = std::count_if(
-            reading.Pupils.cbegin(), reading.Pupils.cend(),
-            [&](const PupilEntry& pupil) { return pupil.Figures.AssignmentId == assignment.Id; });
-        std::vector<TaskFigures> rows = TasksOf(reading, assignment.Id, language::Translated());
+AssignmentPage::AssignmentPage(const reading::ClassReading& classReading, QWidget* parent)
+    : QWidget(parent) {
+    for (reading::AssignmentChoice& assignment : reading::AssignmentsIn(classReading)) {
+        const auto handIns = std::count_if(classReading.Pupils.cbegin(), classReading.Pupils.cend(),
+                                           [&](const reading::PupilEntry& pupil) {
+                                               return pupil.Figures.AssignmentId == assignment.Id;
+                                           });
+        std::vector<reading::TaskFigures> rows =
+            reading::TasksOf(classReading, assignment.Id, language::Translated());
         tables_.push_back({std::move(assignment), static_cast<int>(handIns), std::move(rows)});
     }
     layout_ = new QVBoxLayout(this);

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "results/class_reading.h"
+#include "reading/class_reading.h"
 
 class QComboBox;
 class QLabel;
@@ -21,7 +21,7 @@ class AssignmentPage final : public QWidget {
     Q_OBJECT
 public:
     // The reading must hold a hand-in.
-    AssignmentPage(const ClassReading& reading, QWidget* parent = nullptr);
+    AssignmentPage(const reading::ClassReading& classReading, QWidget* parent = nullptr);
 
     // The id of the assignment shown.
     std::string Chosen() const;
@@ -30,9 +30,9 @@ private:
     void Show(int choice);
 
     struct Table {
-        AssignmentChoice Assignment;
+        reading::AssignmentChoice Assignment;
         int HandIns = 0;
-        std::vector<TaskFigures> Rows;
+        std::vector<reading::TaskFigures> Rows;
     };
     std::vector<Table> tables_;
     QComboBox* choices_ = nullptr;

@@ -14,9 +14,9 @@
 #include <QValueAxis>
 
 #include "language/translated.h"
+#include "reading/figures.h"
 #include "results/cell_text.h"
 #include "results/count_scale.h"
-#include "results/figures.h"
 #include "results/words.h"
 
 namespace results {
@@ -85,8 +85,8 @@ void FitColumns(QTableView& table) {
         if (header.sectionSize(column) > widest) header.resizeSection(column, widest);
 }
 
-QWidget* MistakeChart(const MistakeCounts& counts, const QString& title, Qt::Orientation pairing,
-                      QWidget* parent) {
+QWidget* MistakeChart(const reading::MistakeCounts& counts, const QString& title,
+                      Qt::Orientation pairing, QWidget* parent) {
     const drill::Language& language = language::Translated();
     auto* bars = new QBarSet(Words::tr("Anzahl"));
     QStringList names;
@@ -97,12 +97,12 @@ QWidget* MistakeChart(const MistakeCounts& counts, const QString& title, Qt::Ori
     for (auto mistake = drill::WrongAnswerKinds.rbegin(); mistake != drill::WrongAnswerKinds.rend();
          ++mistake) {
         names << ToQString(drill::MistakeName(*mistake, language));
-        *bars << static_cast<qreal>(CountOf(counts, *mistake));
-        largest = std::max(largest, CountOf(counts, *mistake));
+        *bars << static_cast<qreal>(reading::CountOf(counts, *mistake));
+        largest = std::max(largest, reading::CountOf(counts, *mistake));
     }
-    for (const Mistake mistake : drill::WrongAnswerKinds)
+    for (const drill::Mistake mistake : drill::WrongAnswerKinds)
         rows << QStringList{ToQString(drill::MistakeName(mistake, language)),
-                            QString::number(CountOf(counts, mistake))};
+                            QString::number(reading::CountOf(counts, mistake))};
 
     auto* chart = new QChart;
     chart->setTitle(title);
@@ -131,14 +131,14 @@ QWidget* MistakeChart(const MistakeCounts& counts, const QString& title, Qt::Ori
         pairing, parent);
 }
 
-QWidget* LevelChart(const std::vector<GameLine>& games, QWidget* parent) {
+QWidget* LevelChart(const std::vector<reading::GameLine>& games, QWidget* parent) {
     const QString title = Words::tr("Höchste Stufe je Spiel");
     auto* line = new QLineSeries;
     QList<QStringList> rows;
     for (std::size_t i = 0; i < games.size(); ++i) {
-        const GameLine& game = games[i];
+        const reading::GameLine& game = games[i];
         line->append(static_cast<qreal>(i + 1), game.LevelReached);
-        const std::optional<double> rate = Percent(game.Successes, game.Attempts);
+        const std::optional<double> rate = reading::Percent(game.Successes, game.Attempts);
         rows << QStringList{QString::number(i + 1),
                             LocalTimeText(game.Started),
                             QString::number(game.LevelReached),

@@ -9,8 +9,8 @@
 
 class QTableView;
 
-#include "results/mistake.h"
-#include "results/pupil_detail.h"
+#include "reading/mistake.h"
+#include "reading/pupil_detail.h"
 
 namespace results {
 
@@ -36,11 +36,11 @@ void FitColumns(QTableView& table);
 // counts, for those who cannot see the chart.
 // The table stands beside the chart, or below it where the chart itself
 // stands beside something wide.
-QWidget* MistakeChart(const MistakeCounts& counts, const QString& title, Qt::Orientation pairing,
-                      QWidget* parent);
+QWidget* MistakeChart(const reading::MistakeCounts& counts, const QString& title,
+                      Qt::Orientation pairing, QWidget* parent);
 
 // The level each game reached, game by game, as a line above a table of the
 // games.
-QWidget* LevelChart(const std::vector<GameLine>& games, QWidget* parent);
+QWidget* LevelChart(const std::vector<reading::GameLine>& games, QWidget* parent);
 
 }  // namespace results

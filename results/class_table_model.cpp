@@ -5,7 +5,7 @@
 
 namespace results {
 
-ClassTableModel::ClassTableModel(std::vector<PupilEntry> pupils, QObject* parent)
+ClassTableModel::ClassTableModel(std::vector<reading::PupilEntry> pupils, QObject* parent)
     : QAbstractTableModel(parent),
       pupils_(std::move(pupils)),
       columns_(OverviewColumns(language::Translated())) {}
@@ -21,7 +21,7 @@ int ClassTableModel::columnCount(const QModelIndex& parent) const {
 QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
     const auto column = static_cast<std::size_t>(index.column());
-    const PupilEntry& pupil = Pupil(index.row());
+    const reading::PupilEntry& pupil = Pupil(index.row());
     const CellKind kind = columns_[column].Kind;
     const drill::Language& language = language::Translated();
     switch (role) {

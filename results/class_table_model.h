@@ -4,7 +4,7 @@
 
 #include <QAbstractTableModel>
 
-#include "results/class_reading.h"
+#include "reading/class_reading.h"
 #include "results/overview_columns.h"
 
 namespace results {
@@ -18,17 +18,19 @@ class ClassTableModel final : public QAbstractTableModel {
 public:
     static constexpr int SortRole = Qt::UserRole;
 
-    explicit ClassTableModel(std::vector<PupilEntry> pupils, QObject* parent = nullptr);
+    explicit ClassTableModel(std::vector<reading::PupilEntry> pupils, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    const PupilEntry& Pupil(int row) const { return pupils_.at(static_cast<std::size_t>(row)); }
+    const reading::PupilEntry& Pupil(int row) const {
+        return pupils_.at(static_cast<std::size_t>(row));
+    }
 
 private:
-    std::vector<PupilEntry> pupils_;
+    std::vector<reading::PupilEntry> pupils_;
     std::vector<OverviewColumn> columns_;
 };
 

@@ -48,26 +48,26 @@ QByteArray Line(const QStringList& fields) {
 
 }  // namespace
 
-QByteArray OverviewCsv(const std::vector<PupilFigures>& pupils) {
+QByteArray OverviewCsv(const std::vector<reading::PupilFigures>& pupils) {
     const drill::Language& language = language::Translated();
     const std::vector<OverviewColumn> columns = OverviewColumns(language);
     QStringList headers;
     for (const OverviewColumn& column : columns) headers << Header(column);
-    for (const Mistake mistake : drill::WrongAnswerKinds)
+    for (const drill::Mistake mistake : drill::WrongAnswerKinds)
         headers << ToQString(drill::MistakeName(mistake, language));
     QByteArray csv = "\xEF\xBB\xBF" + Line(headers);
-    for (const PupilFigures& pupil : pupils) {
+    for (const reading::PupilFigures& pupil : pupils) {
         QStringList fields;
         for (std::size_t i = 0; i < columns.size(); ++i)
             fields << SpreadsheetText(OverviewCell(pupil, i, language), columns[i].Kind);
-        for (const Mistake mistake : drill::WrongAnswerKinds)
-            fields << QString::number(CountOf(pupil.Mistakes, mistake));
+        for (const drill::Mistake mistake : drill::WrongAnswerKinds)
+            fields << QString::number(reading::CountOf(pupil.Mistakes, mistake));
         csv += Line(fields);
     }
     return csv;
 }
 
-bool WriteOverviewCsv(const QString& path, const std::vector<PupilFigures>& pupils,
+bool WriteOverviewCsv(const QString& path, const std::vector<reading::PupilFigures>& pupils,
                       QString& problem) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(OverviewCsv(pupils)) < 0 || !file.commit()) {

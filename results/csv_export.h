@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "results/figures.h"
+#include "reading/figures.h"
 
 namespace results {
 
@@ -15,10 +15,10 @@ namespace results {
 // commas and decimal points, the headings in the user's language. One row per
 // pupil: the overview's columns, then one column per kind of mistake with its
 // count.
-QByteArray OverviewCsv(const std::vector<PupilFigures>& pupils);
+QByteArray OverviewCsv(const std::vector<reading::PupilFigures>& pupils);
 
 // Writes it to a file, whole or not at all; on failure says why.
-bool WriteOverviewCsv(const QString& path, const std::vector<PupilFigures>& pupils,
+bool WriteOverviewCsv(const QString& path, const std::vector<reading::PupilFigures>& pupils,
                       QString& problem);
 
 }  // namespace results

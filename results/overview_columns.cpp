@@ -13,7 +13,7 @@ CellValue Maybe(const std::optional<double>& rate) {
 
 // The pupil as a teacher tells the rows apart: the login, and for a hand-in
 // the assignment and, after several, how many attempts there were.
-std::string PupilLabel(const PupilFigures& p, const drill::Language& language) {
+std::string PupilLabel(const reading::PupilFigures& p, const drill::Language& language) {
     std::string label = p.Login;
     if (!p.AssignmentTitle.empty()) label += " · " + p.AssignmentTitle;
     if (p.Attempts > 1)
@@ -28,7 +28,7 @@ struct ColumnDefinition {
     const char* Header;
     const char* Meaning;
     CellKind Kind;
-    std::function<CellValue(const PupilFigures&, const drill::Language&)> Value;
+    std::function<CellValue(const reading::PupilFigures&, const drill::Language&)> Value;
     std::optional<drill::ProblemKind> RateOf = std::nullopt;
 };
 
@@ -37,39 +37,43 @@ const std::vector<ColumnDefinition>& Definitions() {
     const auto kindRate = [](ProblemKind kind) {
         return ColumnDefinition{nullptr, drill::Marked("Results", "%1 beim ersten Mal richtig"),
                                 CellKind::Percent,
-                                [kind](const PupilFigures& p, const drill::Language&) {
+                                [kind](const reading::PupilFigures& p, const drill::Language&) {
                                     return Maybe(p.FirstTimeRate(kind));
                                 },
                                 kind};
     };
     static const std::vector<ColumnDefinition> definitions{
         {drill::Marked("Results", "Schüler"), drill::Marked("Results", "Schüler"), CellKind::Text,
-         [](const PupilFigures& p, const drill::Language& language) {
+         [](const reading::PupilFigures& p, const drill::Language& language) {
              return CellValue{PupilLabel(p, language)};
          }},
         {drill::Marked("Results", "Spiele"), drill::Marked("Results", "Spiele"), CellKind::Count,
-         [](const PupilFigures& p, const drill::Language&) { return CellValue{p.Games}; }},
+         [](const reading::PupilFigures& p, const drill::Language&) { return CellValue{p.Games}; }},
         {drill::Marked("Results", "Aufgaben"), drill::Marked("Results", "Aufgaben"),
          CellKind::Count,
-         [](const PupilFigures& p, const drill::Language&) { return CellValue{p.Tasks}; }},
+         [](const reading::PupilFigures& p, const drill::Language&) { return CellValue{p.Tasks}; }},
         {drill::Marked("Results", "1. Mal richtig"),
          drill::Marked("Results", "beim ersten Mal richtig"), CellKind::Percent,
-         [](const PupilFigures& p, const drill::Language&) { return Maybe(p.FirstTimeRate()); }},
+         [](const reading::PupilFigures& p, const drill::Language&) {
+             return Maybe(p.FirstTimeRate());
+         }},
         kindRate(ProblemKind::Prozentsatz),
         kindRate(ProblemKind::Prozentwert),
         kindRate(ProblemKind::Grundwert),
         {drill::Marked("Results", "Stufe"), drill::Marked("Results", "höchste Stufe"),
          CellKind::Count,
-         [](const PupilFigures& p, const drill::Language&) {
+         [](const reading::PupilFigures& p, const drill::Language&) {
              return CellValue{int64_t{p.HighestLevel}};
          }},
         {drill::Marked("Results", "zuletzt"), drill::Marked("Results", "zuletzt gespielt"),
          CellKind::Time,
-         [](const PupilFigures& p, const drill::Language&) { return CellValue{p.LastPlayed}; }},
+         [](const reading::PupilFigures& p, const drill::Language&) {
+             return CellValue{p.LastPlayed};
+         }},
         {drill::Marked("Results", "häufigster Fehler"),
          drill::Marked("Results", "häufigster Fehler"), CellKind::Text,
-         [](const PupilFigures& p, const drill::Language& language) {
-             const std::optional<Mistake> mistake = p.MostFrequentMistake();
+         [](const reading::PupilFigures& p, const drill::Language& language) {
+             const std::optional<drill::Mistake> mistake = p.MostFrequentMistake();
              return mistake ? CellValue{drill::MistakeName(*mistake, language)} : CellValue{};
          }},
     };
@@ -95,7 +99,7 @@ std::vector<OverviewColumn> OverviewColumns(const drill::Language& language) {
     return columns;
 }
 
-CellValue OverviewCell(const PupilFigures& pupil, std::size_t column,
+CellValue OverviewCell(const reading::PupilFigures& pupil, std::size_t column,
                        const drill::Language& language) {
     return Definitions().at(column).Value(pupil, language);
 }

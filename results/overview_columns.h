@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "drill/language.h"
-#include "results/figures.h"
+#include "reading/figures.h"
 
 namespace results {
 
@@ -30,7 +30,7 @@ std::vector<OverviewColumn> OverviewColumns(const drill::Language& language = dr
 // A cell: nothing (a rate without tasks, a pupil without mistakes), a text or
 // an ISO time, a count, or a per-cent figure. Its words are in `language`.
 using CellValue = std::variant<std::monostate, std::string, int64_t, double>;
-CellValue OverviewCell(const PupilFigures& pupil, std::size_t column,
+CellValue OverviewCell(const reading::PupilFigures& pupil, std::size_t column,
                        const drill::Language& language = drill::German());
 
 }  // namespace results

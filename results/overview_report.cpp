@@ -40,7 +40,7 @@ bool IsNumber(CellKind kind) { return kind == CellKind::Count || kind == CellKin
 
 // The short headings in the table's head, which the document repeats on
 // every page, and what the short ones mean below the table.
-QString PupilTable(const ClassReading& reading) {
+QString PupilTable(const reading::ClassReading& classReading) {
     const drill::Language& language = language::Translated();
     const std::vector<OverviewColumn> columns = OverviewColumns(language);
     QList<Cell> headers;
@@ -55,7 +55,7 @@ QString PupilTable(const ClassReading& reading) {
                        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
                        "<thead>") +
                    Row(headers, "th") + QStringLiteral("</thead><tbody>");
-    for (const PupilEntry& pupil : reading.Pupils) {
+    for (const reading::PupilEntry& pupil : classReading.Pupils) {
         QList<Cell> cells;
         for (std::size_t i = 0; i < columns.size(); ++i)
             cells << Cell{DisplayText(OverviewCell(pupil.Figures, i, language), columns[i].Kind),
@@ -78,8 +78,8 @@ QString Bar(int64_t count, int64_t largest) {
         .arg(std::max<int64_t>(1, count * LongestBar / largest));
 }
 
-QString MistakeTable(const ClassReading& reading) {
-    const MistakeCounts counts = ClassMistakes(reading.Figures());
+QString MistakeTable(const reading::ClassReading& classReading) {
+    const reading::MistakeCounts counts = reading::ClassMistakes(classReading.Figures());
     const int64_t largest = *std::max_element(counts.cbegin(), counts.cend());
     QString html = QStringLiteral("<h2>%1</h2>").arg(Escaped(Words::tr("Fehlerarten der Klasse"))) +
                    QStringLiteral(
@@ -87,8 +87,8 @@ QString MistakeTable(const ClassReading& reading) {
                        "<thead>") +
                    Row({{Words::tr("Fehlerart")}, {Words::tr("Anzahl"), true}, {}}, "th") +
                    QStringLiteral("</thead>");
-    for (const Mistake mistake : drill::WrongAnswerKinds) {
-        const int64_t count = CountOf(counts, mistake);
+    for (const drill::Mistake mistake : drill::WrongAnswerKinds) {
+        const int64_t count = reading::CountOf(counts, mistake);
         html += QStringLiteral(
                     "<tr><td>%1</td><td align=\"right\">%2</td>"
                     "<td width=\"60%\">%3</td></tr>")
@@ -98,11 +98,11 @@ QString MistakeTable(const ClassReading& reading) {
     return html + QStringLiteral("</table>");
 }
 
-QString NoteList(const ClassReading& reading) {
-    if (reading.Notes.empty()) return {};
+QString NoteList(const reading::ClassReading& classReading) {
+    if (classReading.Notes.empty()) return {};
     QString html = QStringLiteral("<h2>%1</h2><ul>")
                        .arg(Escaped(Words::tr("Nicht oder mit Vorbehalt gezeigte Dateien")));
-    for (const FileNote& note : reading.Notes)
+    for (const reading::FileNote& note : classReading.Notes)
         html +=
             QStringLiteral("<li>%1</li>")
                 .arg((note.LeftOut ? QStringLiteral("%1: %2") : Words::tr("%1: gezeigt, aber %2"))
@@ -112,12 +112,14 @@ QString NoteList(const ClassReading& reading) {
 
 }  // namespace
 
-QString OverviewTitle(const ClassReading& reading, const std::string& chosenAssignment) {
+QString OverviewTitle(const reading::ClassReading& classReading,
+                      const std::string& chosenAssignment) {
     const QString title = Words::tr("Auswertung: Klassenübersicht");
-    const std::vector<AssignmentChoice> assignments = AssignmentsIn(reading);
-    const auto chosen = std::find_if(
-        assignments.cbegin(), assignments.cend(),
-        [&](const AssignmentChoice& assignment) { return assignment.Id == chosenAssignment; });
+    const std::vector<reading::AssignmentChoice> assignments = reading::AssignmentsIn(classReading);
+    const auto chosen = std::find_if(assignments.cbegin(), assignments.cend(),
+                                     [&](const reading::AssignmentChoice& assignment) {
+                                         return assignment.Id == chosenAssignment;
+                                     });
     if (chosen != assignments.cend() || assignments.size() == 1)
         return Words::tr("%1, Übung „%2“")
             .arg(title, QString::fromStdString(
@@ -125,28 +127,29 @@ QString OverviewTitle(const ClassReading& reading, const std::string& chosenAssi
     return title;
 }
 
-std::unique_ptr<QTextDocument> OverviewDocument(const ClassReading& reading,
+std::unique_ptr<QTextDocument> OverviewDocument(const reading::ClassReading& classReading,
                                                 const std::string& chosenAssignment) {
     auto document = std::make_unique<QTextDocument>();
     QImage bar(1, 1, QImage::Format_RGB32);
     bar.fill(QColor(0x3a, 0x6e, 0xa5));
     document->addResource(QTextDocument::ImageResource, BarImage, bar);
     document->setHtml(QStringLiteral("<h1>%1</h1><p>%2</p>")
-                          .arg(Escaped(OverviewTitle(reading, chosenAssignment)),
+                          .arg(Escaped(OverviewTitle(classReading, chosenAssignment)),
                                Escaped(Words::tr("Stand: %1, %2 Schüler")
                                            .arg(QDate::currentDate().toString(DateFormat()),
-                                                QString::number(reading.Pupils.size())))) +
-                      PupilTable(reading) + MistakeTable(reading) + NoteList(reading));
+                                                QString::number(classReading.Pupils.size())))) +
+                      PupilTable(classReading) + MistakeTable(classReading) +
+                      NoteList(classReading));
     return document;
 }
 
-void PrintOverview(const ClassReading& reading, const std::string& chosenAssignment,
+void PrintOverview(const reading::ClassReading& classReading, const std::string& chosenAssignment,
                    QPagedPaintDevice& device) {
     device.setPageOrientation(QPageLayout::Landscape);
-    OverviewDocument(reading, chosenAssignment)->print(&device);
+    OverviewDocument(classReading, chosenAssignment)->print(&device);
 }
 
-bool WriteOverviewPdf(const QString& path, const ClassReading& reading,
+bool WriteOverviewPdf(const QString& path, const reading::ClassReading& classReading,
                       const std::string& chosenAssignment, QString& problem) {
     // Written beside and renamed: a failed write leaves no half a PDF.
     QSaveFile file(path);
@@ -156,9 +159,9 @@ bool WriteOverviewPdf(const QString& path, const ClassReading& reading,
     }
     {
         QPdfWriter writer(&file);
-        writer.setTitle(OverviewTitle(reading, chosenAssignment));
+        writer.setTitle(OverviewTitle(classReading, chosenAssignment));
         writer.setPageSize(language::UsersPaper());
-        PrintOverview(reading, chosenAssignment, writer);
+        PrintOverview(classReading, chosenAssignment, writer);
     }
     if (!file.commit()) {
         problem = file.errorString();

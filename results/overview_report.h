@@ -7,7 +7,7 @@
 #include <QString>
 #include <QTextDocument>
 
-#include "results/class_reading.h"
+#include "reading/class_reading.h"
 
 namespace results {
 
@@ -15,18 +15,19 @@ namespace results {
 // and the files left out or doubted with their reasons. The heading names
 // the class's assignment: the one chosen on screen, or the one all hand-ins
 // belong to.
-std::unique_ptr<QTextDocument> OverviewDocument(const ClassReading& reading,
+std::unique_ptr<QTextDocument> OverviewDocument(const reading::ClassReading& classReading,
                                                 const std::string& chosenAssignment = {});
 
 // The heading of the paper, which is also the PDF's title.
-QString OverviewTitle(const ClassReading& reading, const std::string& chosenAssignment);
+QString OverviewTitle(const reading::ClassReading& classReading,
+                      const std::string& chosenAssignment);
 
 // Prints onto a printer or a PDF writer, in landscape, since the table is wide.
-void PrintOverview(const ClassReading& reading, const std::string& chosenAssignment,
+void PrintOverview(const reading::ClassReading& classReading, const std::string& chosenAssignment,
                    QPagedPaintDevice& device);
 
 // Writes the overview as a PDF file; on failure says why.
-bool WriteOverviewPdf(const QString& path, const ClassReading& reading,
+bool WriteOverviewPdf(const QString& path, const reading::ClassReading& classReading,
                       const std::string& chosenAssignment, QString& problem);
 
 }  // namespace results

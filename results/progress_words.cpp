@@ -55,10 +55,10 @@ std::string Count(int64_t count, const char* one, const char* many,
                       : drill::Fill(language.Say("Results", many), {std::to_string(count)});
 }
 
-std::optional<drill::ProblemKind> HardestKind(const PupilFigures& pupil) {
+std::optional<drill::ProblemKind> HardestKind(const reading::PupilFigures& pupil) {
     std::optional<drill::ProblemKind> hardest;
     double lowest = 101.0;
-    for (const drill::ProblemKind kind : AllKinds)
+    for (const drill::ProblemKind kind : drill::AllKinds)
         if (const std::optional<double> rate = pupil.FirstTimeRate(kind); rate && *rate < lowest) {
             lowest = *rate;
             hardest = kind;
@@ -70,7 +70,7 @@ constexpr std::size_t MistakesTold = 3;
 
 }  // namespace
 
-std::vector<std::string> ProgressInWords(const PupilFigures& pupil, Reader reader,
+std::vector<std::string> ProgressInWords(const reading::PupilFigures& pupil, Reader reader,
                                          const drill::Language& language) {
     const Sentences& says = reader == Reader::Pupil ? ToThePupil : ToTheTeacher;
     const std::string& login = pupil.Login;
@@ -86,7 +86,7 @@ std::vector<std::string> ProgressInWords(const PupilFigures& pupil, Reader reade
     if (const std::optional<double> rate = pupil.FirstTimeRate())
         words.push_back(say(says.Rate, {login, WholePercent(*rate)}));
     std::string byKind;
-    for (const drill::ProblemKind kind : AllKinds)
+    for (const drill::ProblemKind kind : drill::AllKinds)
         if (const std::optional<double> rate = pupil.FirstTimeRate(kind))
             byKind += (byKind.empty() ? "" : ", ") + drill::QuantityName(kind, language) + " " +
                       WholePercent(*rate);
@@ -95,21 +95,22 @@ std::vector<std::string> ProgressInWords(const PupilFigures& pupil, Reader reade
             language.Say("Results", "Beim ersten Versuch richtig je Aufgabenart: %1."), {byKind}));
     if (const std::optional<drill::ProblemKind> hardest = HardestKind(pupil))
         words.push_back(say(says.Hardest, {login, drill::QuantityName(*hardest, language)}));
-    const std::vector<Mistake> made = pupil.MistakesByFrequency();
+    const std::vector<drill::Mistake> made = pupil.MistakesByFrequency();
     if (made.empty()) {
         words.push_back(say(says.NoMistake, {login}));
         return words;
     }
     words.push_back(say(says.Frequent, {login}));
     for (std::size_t i = 0; i < made.size() && i < MistakesTold; ++i) {
-        const std::string what = reader == Reader::Pupil ? MistakeExplanation(made[i], language)
-                                                         : drill::MistakeName(made[i], language);
-        words.push_back(
-            say(says.MistakeAdvice,
-                {login,
-                 Count(CountOf(pupil.Mistakes, made[i]), drill::Marked("Results", "einmal"),
-                       drill::Marked("Results", "%1-mal"), language),
-                 what, MistakeAdvice(made[i], language)}));
+        const std::string what = reader == Reader::Pupil
+                                     ? drill::MistakeExplanation(made[i], language)
+                                     : drill::MistakeName(made[i], language);
+        words.push_back(say(
+            says.MistakeAdvice,
+            {login,
+             Count(reading::CountOf(pupil.Mistakes, made[i]), drill::Marked("Results", "einmal"),
+                   drill::Marked("Results", "%1-mal"), language),
+             what, drill::MistakeAdvice(made[i], language)}));
     }
     return words;
 }

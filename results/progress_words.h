@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "drill/language.h"
-#include "results/figures.h"
+#include "reading/figures.h"
 
 namespace results {
 
@@ -17,7 +17,7 @@ enum class Reader { Pupil, Teacher };
 // was practised, how often the first try was right, which kind of task is
 // hardest, and the mistakes that come back most with what helps; in
 // `language`.
-std::vector<std::string> ProgressInWords(const PupilFigures& pupil, Reader reader,
+std::vector<std::string> ProgressInWords(const reading::PupilFigures& pupil, Reader reader,
                                          const drill::Language& language = drill::German());
 
 }  // namespace results

@@ -5,16 +5,16 @@
 #include <QVBoxLayout>
 
 #include "language/translated.h"
+#include "reading/record_reader.h"
 #include "results/cell_text.h"
 #include "results/charts.h"
 #include "results/progress_words.h"
-#include "results/record_reader.h"
 #include "results/words.h"
 
 namespace results {
 namespace {
 
-QLabel* ProgressLabel(const PupilFigures& pupil, Reader reader, QWidget* parent) {
+QLabel* ProgressLabel(const reading::PupilFigures& pupil, Reader reader, QWidget* parent) {
     QStringList lines;
     for (const std::string& line : ProgressInWords(pupil, reader, language::Translated()))
         lines << QString::fromStdString(line);
@@ -28,14 +28,14 @@ QLabel* ProgressLabel(const PupilFigures& pupil, Reader reader, QWidget* parent)
     return label;
 }
 
-QWidget* WrongAnswers(const std::vector<WrongAnswer>& answers, QWidget* parent) {
+QWidget* WrongAnswers(const std::vector<reading::WrongAnswer>& answers, QWidget* parent) {
     const drill::Language& language = language::Translated();
     QList<QStringList> rows;
-    for (const WrongAnswer& answer : answers)
+    for (const reading::WrongAnswer& answer : answers)
         rows << QStringList{LocalTimeText(answer.CheckedAt),
-                            QString::fromStdString(QuestionText(answer.Task, language)),
+                            QString::fromStdString(reading::QuestionText(answer.Task, language)),
                             QString::fromStdString(answer.Typed),
-                            QString::fromStdString(RightAnswerText(answer.Task, language)),
+                            QString::fromStdString(reading::RightAnswerText(answer.Task, language)),
                             ToQString(drill::MistakeName(answer.Kind, language))};
     return NumbersTable(Words::tr("Falsche Antworten"),
                         {{Words::tr("Zeitpunkt")},
@@ -48,18 +48,19 @@ QWidget* WrongAnswers(const std::vector<WrongAnswer>& answers, QWidget* parent) 
 
 }  // namespace
 
-QWidget* PupilView(const PupilFigures& pupil, const QString& path, Reader reader, QWidget* parent) {
+QWidget* PupilView(const reading::PupilFigures& pupil, const QString& path, Reader reader,
+                   QWidget* parent) {
     auto* view = new QWidget(parent);
     auto* layout = new QVBoxLayout(view);
     layout->addWidget(ProgressLabel(pupil, reader, view));
-    const auto detail = ReadPupilDetail(path);
+    const auto detail = reading::ReadPupilDetail(path);
     if (const auto* problem = std::get_if<QString>(&detail)) {
         layout->addWidget(new QLabel(
             Words::tr("Die Spiele und Antworten sind nicht lesbar: %1").arg(*problem), view));
         layout->addStretch();
         return view;
     }
-    const PupilDetail& read = std::get<PupilDetail>(detail);
+    const reading::PupilDetail& read = std::get<reading::PupilDetail>(detail);
     auto* parts = new QSplitter(Qt::Vertical, view);
     auto* charts = new QSplitter(Qt::Horizontal, parts);
     charts->addWidget(LevelChart(read.Games, charts));

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "results/figures.h"
+#include "reading/figures.h"
 #include "results/progress_words.h"
 
 namespace results {
@@ -12,6 +12,7 @@ namespace results {
 // every answer that was not right with the task, what was typed, the right
 // answer and the kind of mistake. Reads the games and answers from the
 // record at `path`. The words speak to `reader`.
-QWidget* PupilView(const PupilFigures& pupil, const QString& path, Reader reader, QWidget* parent);
+QWidget* PupilView(const reading::PupilFigures& pupil, const QString& path, Reader reader,
+                   QWidget* parent);
 
 }  // namespace results

@@ -13,13 +13,13 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/mode_contract.h"
-#include "app/raw_arguments.h"
 #include "language/users_language.h"
+#include "mode_contract/entry.h"
+#include "mode_contract/raw_arguments.h"
 #include "product/facts.h"
 #include "product/refusal.h"
+#include "reading/class_reading.h"
 #include "record/places.h"
-#include "results/class_reading.h"
 #include "results/csv_export.h"
 #include "results/overview_report.h"
 #include "results/results_options.h"
@@ -35,8 +35,8 @@ constexpr int NothingRead = 2;
 
 void Tell(const QString& text) { std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData()); }
 
-void ReportNotes(const ClassReading& reading) {
-    for (const FileNote& note : reading.Notes)
+void ReportNotes(const reading::ClassReading& classReading) {
+    for (const reading::FileNote& note : classReading.Notes)
         Tell((note.LeftOut ? Words::tr("%1: weggelassen: %2") : Words::tr("%1: Vorbehalt: %2"))
                  .arg(QDir::toNativeSeparators(note.Path), note.Reason));
 }
@@ -56,12 +56,12 @@ bool Written(bool written, const QString& path, const QString& problem) {
 }  // namespace
 }  // namespace results
 
-int RunMode(int& argc, char* argv[], bool hasDisplay, app::DressWindows dressWindows) {
+int RunMode(int& argc, char* argv[], bool hasDisplay, mode_contract::DressWindows dressWindows) {
     using namespace results;
-    const bool writes = app::NamesOption(argc, argv, {"csv", "pdf"});
+    const bool writes = mode_contract::NamesOption(argc, argv, {"csv", "pdf"});
     // Files are written without a window: no display is needed for them.
     if (writes && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !app::NamesOption(argc, argv, {"platform"}))
+        !mode_contract::NamesOption(argc, argv, {"platform"}))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!writes && !hasDisplay) {
         // A window's application needs the display; the message needs only
@@ -92,32 +92,33 @@ int RunMode(int& argc, char* argv[], bool hasDisplay, app::DressWindows dressWin
     // A user without a record of their own, a teacher as a rule, gets an
     // empty overview that says how to open the class's records.
     const bool nothingToRead = own && !writes && !QFileInfo::exists(record::RecordFilePath());
-    const ClassReading reading =
-        nothingToRead
-            ? ClassReading{}
-            : ReadClass(own ? QStringList{record::RecordFilePath()} : FindRecordFiles(named));
-    ReportNotes(reading);
-    if (!own && reading.Pupils.empty() && reading.Notes.empty())
+    const reading::ClassReading classReading =
+        nothingToRead ? reading::ClassReading{}
+                      : reading::ReadClass(own ? QStringList{record::RecordFilePath()}
+                                               : reading::FindRecordFiles(named));
+    ReportNotes(classReading);
+    if (!own && classReading.Pupils.empty() && classReading.Notes.empty())
         Tell(Words::tr("%1: keine Lernprotokolle (*.sqlite, *.sqlite3, *.db) in %2")
                  .arg(QStringLiteral(PRODUCT_PROGRAM), named.join(QStringLiteral(", "))));
-    const int status = reading.Pupils.empty() ? NothingRead : Read;
+    const int status = classReading.Pupils.empty() ? NothingRead : Read;
 
     if (writes) {
         QString problem;
         bool written = true;
         if (parser.isSet(options.Csv))
-            written &=
-                Written(WriteOverviewCsv(parser.value(options.Csv), reading.Figures(), problem),
-                        parser.value(options.Csv), problem);
+            written &= Written(
+                WriteOverviewCsv(parser.value(options.Csv), classReading.Figures(), problem),
+                parser.value(options.Csv), problem);
         if (parser.isSet(options.Pdf))
-            written &= Written(WriteOverviewPdf(parser.value(options.Pdf), reading, {}, problem),
-                               parser.value(options.Pdf), problem);
+            written &=
+                Written(WriteOverviewPdf(parser.value(options.Pdf), classReading, {}, problem),
+                        parser.value(options.Pdf), problem);
         return written ? status : WriteFailed;
     }
 
     dressWindows(application);
-    ResultsWindow window(reading, own && !nothingToRead ? ResultsWindow::Audience::Pupil
-                                                        : ResultsWindow::Audience::Teacher);
+    ResultsWindow window(classReading, own && !nothingToRead ? ResultsWindow::Audience::Pupil
+                                                             : ResultsWindow::Audience::Teacher);
     window.show();
     application.exec();
     return nothingToRead ? Read : status;

@@ -47,8 +47,8 @@ QStringList LocalPaths(const QMimeData* data) {
 
 }  // namespace
 
-ResultsWindow::ResultsWindow(ClassReading reading, Audience audience, QWidget* parent)
-    : QMainWindow(parent), reading_(std::move(reading)), audience_(audience) {
+ResultsWindow::ResultsWindow(reading::ClassReading classReading, Audience audience, QWidget* parent)
+    : QMainWindow(parent), reading_(std::move(classReading)), audience_(audience) {
     resize(1200, 760);
     setAcceptDrops(true);
     AddMenus();
@@ -79,7 +79,7 @@ void ResultsWindow::ShowReading() {
         tabs_->setAccessibleName(tr("Seiten"));
         tabs_->setTabsClosable(true);
         tabs_->addTab(ClassPage(), tr("Klasse"));
-        if (!AssignmentsIn(reading_).empty()) {
+        if (!reading::AssignmentsIn(reading_).empty()) {
             assignment_ = new AssignmentPage(reading_, tabs_);
             assignment_->setAccessibleName(tr("Aufgaben der Übung"));
             tabs_->addTab(assignment_, tr("Aufgaben der Übung"));
@@ -140,8 +140,8 @@ QWidget* ResultsWindow::ClassPage() {
     FitColumns(*table);
     connect(table, &QTableView::activated, this, &ResultsWindow::OpenPupil);
     page->addWidget(table);
-    page->addWidget(MistakeChart(ClassMistakes(reading_.Figures()), tr("Fehlerarten der Klasse"),
-                                 Qt::Horizontal, page));
+    page->addWidget(MistakeChart(reading::ClassMistakes(reading_.Figures()),
+                                 tr("Fehlerarten der Klasse"), Qt::Horizontal, page));
     page->setStretchFactor(0, 3);
     page->setStretchFactor(1, 2);
     return page;
@@ -156,7 +156,7 @@ QWidget* ResultsWindow::NotesList(QWidget* parent) const {
     auto* list = new QListWidget(box);
     list->setAccessibleName(heading->text());
     heading->setBuddy(list);
-    for (const FileNote& note : reading_.Notes)
+    for (const reading::FileNote& note : reading_.Notes)
         list->addItem((note.LeftOut ? tr("%1: weggelassen, %2") : tr("%1: gezeigt, aber %2"))
                           .arg(QDir::toNativeSeparators(note.Path), note.Reason));
     // Room for a few notes; more scroll.
@@ -197,8 +197,9 @@ void ResultsWindow::FillRecentMenu() {
 
 bool ResultsWindow::OpenRecords(const QStringList& filesAndFolders) {
     if (filesAndFolders.isEmpty()) return false;
-    ClassReading reading = ReadClass(FindRecordFiles(filesAndFolders));
-    if (reading.Pupils.empty() && reading.Notes.empty()) {
+    reading::ClassReading classReading =
+        reading::ReadClass(reading::FindRecordFiles(filesAndFolders));
+    if (classReading.Pupils.empty() && classReading.Notes.empty()) {
         QMessageBox::information(
             this, windowTitle(),
             tr("In %1 ist kein Lernprotokoll (*.sqlite, *.sqlite3, *.db).")
@@ -208,7 +209,7 @@ bool ResultsWindow::OpenRecords(const QStringList& filesAndFolders) {
     RememberOpened(filesAndFolders);
     // Later: the entry of the menu that may have asked for this is still at work.
     QMetaObject::invokeMethod(this, &ResultsWindow::FillRecentMenu, Qt::QueuedConnection);
-    reading_ = std::move(reading);
+    reading_ = std::move(classReading);
     audience_ = Audience::Teacher;
     ShowReading();
     return !reading_.Pupils.empty();
@@ -242,7 +243,7 @@ void ResultsWindow::dropEvent(QDropEvent* event) {
 
 void ResultsWindow::OpenPupil(const QModelIndex& index) {
     if (!index.isValid() || !model_) return;
-    const PupilEntry& pupil = model_->Pupil(sorted_->mapToSource(index).row());
+    const reading::PupilEntry& pupil = model_->Pupil(sorted_->mapToSource(index).row());
     const QString login = QString::fromStdString(pupil.Figures.Login);
     for (int tab = fixedTabs_; tab < tabs_->count(); ++tab)
         if (tabs_->widget(tab)->property("path").toString() == pupil.Path) {
@@ -292,13 +293,13 @@ void ResultsWindow::PrintWithPreview() {
 
 void ResultsWindow::MakePracticeSheet() {
     if (reading_.Pupils.empty()) return;
-    const auto shown = [this]() -> const PupilEntry* {
+    const auto shown = [this]() -> const reading::PupilEntry* {
         if (audience_ == Audience::Pupil) return &reading_.Pupils.front();
         if (!tabs_ || tabs_->currentIndex() < fixedTabs_) return nullptr;
         const QString path = tabs_->currentWidget()->property("path").toString();
         const auto pupil =
             std::find_if(reading_.Pupils.begin(), reading_.Pupils.end(),
-                         [&](const PupilEntry& entry) { return entry.Path == path; });
+                         [&](const reading::PupilEntry& entry) { return entry.Path == path; });
         return pupil == reading_.Pupils.end() ? nullptr : &*pupil;
     }();
     worksheet::OpenPracticeSheet(

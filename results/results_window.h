@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <QModelIndex>
 
-#include "results/class_reading.h"
+#include "reading/class_reading.h"
 
 class QMenu;
 class QSortFilterProxyModel;
@@ -26,7 +26,7 @@ class ResultsWindow final : public QMainWindow {
 public:
     enum class Audience { Teacher, Pupil };
 
-    ResultsWindow(ClassReading reading, Audience audience, QWidget* parent = nullptr);
+    ResultsWindow(reading::ClassReading classReading, Audience audience, QWidget* parent = nullptr);
 
 public slots:
     // Opens the pupil in a tab of their own, or shows the tab already open.
@@ -58,7 +58,7 @@ private:
     // The assignment whose tasks are shown; empty without hand-ins.
     std::string ChosenAssignment() const;
 
-    ClassReading reading_;
+    reading::ClassReading reading_;
     Audience audience_;
     QTabWidget* tabs_ = nullptr;
     // The tabs that stay: the class, and its assignments' tasks.

@@ -978,6 +978,104 @@ Without options it opens the game window.</translation>
     </message>
 </context>
 <context>
+    <name>Reading</name>
+    <message>
+        <location filename="../reading/class_reading.cpp" line="+135"/>
+        <source>derselbe Schüler „%1“ wie in %2, das zuletzt gespielt wurde</source>
+        <translation>the same pupil “%1” as in %2, which was played last</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ein früherer Versuch von „%1“ an „%2“ (%3 Versuche); gezählt wird der letzte, %4</source>
+        <translation>an earlier attempt of “%1” at “%2” (%3 attempts); the last one counts, %4</translation>
+    </message>
+    <message>
+        <location filename="../reading/record_file.cpp" line="+34"/>
+        <source>nicht vorhanden</source>
+        <translation>not there</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>keine gewöhnliche Datei</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nicht lesbar (keine Leserechte?)</source>
+        <translation>cannot be read (no permission to read?)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>kein Lernprotokoll (keine SQLite-Datenbank)</source>
+        <translation>not a learning record (not an SQLite database)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>abgeschnitten (unvollständige Datei)</source>
+        <translation>cut short (incomplete file)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>beschädigt oder unvollständig (SQLite: %1)</source>
+        <translation>damaged or incomplete (SQLite: %1)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>nicht lesbar: Qt findet seinen SQLite-Treiber nicht (Paket libqt6sql6-sqlite)</source>
+        <translation>cannot be read: Qt does not find its SQLite driver (package libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>nicht lesbar: keine Kopie mit dem Änderungsprotokoll (-wal) möglich</source>
+        <translation>cannot be read: no copy with its write-ahead log (-wal) possible</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>kein Lernprotokoll (keine Schema-Version)</source>
+        <translation>not a learning record (no schema version)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>von einer neueren Programmversion geschrieben (Schema %1, gelesen wird %2): bitte das Programm aktualisieren</source>
+        <translation>written by a newer version of the program (schema %1, this one reads %2): please update the program</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>kein Lernprotokoll (Schema-Version %1)</source>
+        <translation>not a learning record (schema version %1)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>kein Lernprotokoll (Tabelle „%1“ fehlt)</source>
+        <translation>not a learning record (table “%1” missing)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>kein Lernprotokoll (Spalte „%1.%2“ fehlt)</source>
+        <translation>not a learning record (column “%1.%2” missing)</translation>
+    </message>
+    <message>
+        <location filename="../reading/record_reader.cpp" line="+135"/>
+        <source>%1 Antworten mit unbekannter Aufgabenart oder Fehlerart nicht gezählt</source>
+        <translation>%1 answers of an unknown kind of task or mistake not counted</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>die Spiele zählen %1 Erfolge, die Antworten %2</source>
+        <translation>the games count %1 successes, the answers %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>kein Lernprotokoll (kein Schüler)</source>
+        <translation>not a learning record (no pupil)</translation>
+    </message>
+</context>
+<context>
     <name>Record</name>
     <message>
         <location filename="../record/forget.cpp" line="+34"/>
@@ -1198,16 +1296,6 @@ Without options it opens the game window.</translation>
         <translation>won</translation>
     </message>
     <message>
-        <location filename="../results/class_reading.cpp" line="+135"/>
-        <source>derselbe Schüler „%1“ wie in %2, das zuletzt gespielt wurde</source>
-        <translation>the same pupil “%1” as in %2, which was played last</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>ein früherer Versuch von „%1“ an „%2“ (%3 Versuche); gezählt wird der letzte, %4</source>
-        <translation>an earlier attempt of “%1” at “%2” (%3 attempts); the last one counts, %4</translation>
-    </message>
-    <message>
         <location filename="../results/overview_columns.cpp" line="-35"/>
         <source> (%1 Versuche)</source>
         <translation> (%1 attempts)</translation>
@@ -1402,91 +1490,6 @@ Without options it opens the game window.</translation>
         <location line="+8"/>
         <source>Fehlerarten</source>
         <translation>Kinds of mistake</translation>
-    </message>
-    <message>
-        <location filename="../results/record_file.cpp" line="+34"/>
-        <source>nicht vorhanden</source>
-        <translation>not there</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>keine gewöhnliche Datei</source>
-        <translation>not a regular file</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>nicht lesbar (keine Leserechte?)</source>
-        <translation>cannot be read (no permission to read?)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>leer</source>
-        <translation>empty</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>kein Lernprotokoll (keine SQLite-Datenbank)</source>
-        <translation>not a learning record (not an SQLite database)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>abgeschnitten (unvollständige Datei)</source>
-        <translation>cut short (incomplete file)</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>beschädigt oder unvollständig (SQLite: %1)</source>
-        <translation>damaged or incomplete (SQLite: %1)</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>nicht lesbar: Qt findet seinen SQLite-Treiber nicht (Paket libqt6sql6-sqlite)</source>
-        <translation>cannot be read: Qt does not find its SQLite driver (package libqt6sql6-sqlite)</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>nicht lesbar: keine Kopie mit dem Änderungsprotokoll (-wal) möglich</source>
-        <translation>cannot be read: no copy with its write-ahead log (-wal) possible</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>kein Lernprotokoll (keine Schema-Version)</source>
-        <translation>not a learning record (no schema version)</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>von einer neueren Programmversion geschrieben (Schema %1, gelesen wird %2): bitte das Programm aktualisieren</source>
-        <translation>written by a newer version of the program (schema %1, this one reads %2): please update the program</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>kein Lernprotokoll (Schema-Version %1)</source>
-        <translation>not a learning record (schema version %1)</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>kein Lernprotokoll (Tabelle „%1“ fehlt)</source>
-        <translation>not a learning record (table “%1” missing)</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>kein Lernprotokoll (Spalte „%1.%2“ fehlt)</source>
-        <translation>not a learning record (column “%1.%2” missing)</translation>
-    </message>
-    <message>
-        <location filename="../results/record_reader.cpp" line="+135"/>
-        <source>%1 Antworten mit unbekannter Aufgabenart oder Fehlerart nicht gezählt</source>
-        <translation>%1 answers of an unknown kind of task or mistake not counted</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>die Spiele zählen %1 Erfolge, die Antworten %2</source>
-        <translation>the games count %1 successes, the answers %2</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>kein Lernprotokoll (kein Schüler)</source>
-        <translation>not a learning record (no pupil)</translation>
     </message>
     <message>
         <location filename="../results/results_mode.cpp" line="+40"/>
@@ -1823,7 +1826,7 @@ Without options it opens the game window.</translation>
 <context>
     <name>results::ResultsWindow</name>
     <message>
-        <location filename="../results/results_window.cpp" line="+58"/>
+        <location filename="../results/results_window.cpp" line="+59"/>
         <source>Auswertung: Mein Lernstand</source>
         <translation>Evaluation: My progress</translation>
     </message>
@@ -2000,7 +2003,7 @@ Without options it opens the game window.</translation>
         <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Druckvorschau: Klassenübersicht</source>
         <translation>Print preview: class overview</translation>
     </message>

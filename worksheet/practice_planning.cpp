@@ -19,23 +19,23 @@ constexpr double FrequentShare = 0.2;
 // A sheet carries no more tips than fit above its tasks.
 constexpr std::size_t MostTips = 3;
 
-int64_t JudgedTasks(const std::array<results::KindTally, drill::AllKinds.size()>& byKind) {
+int64_t JudgedTasks(const std::array<reading::KindTally, drill::AllKinds.size()>& byKind) {
     return std::accumulate(byKind.begin(), byKind.end(), int64_t{0},
-                           [](int64_t sum, const results::KindTally& t) { return sum + t.Tasks; });
+                           [](int64_t sum, const reading::KindTally& t) { return sum + t.Tasks; });
 }
 
-std::optional<double> RateOf(const results::KindTally& tally) {
+std::optional<double> RateOf(const reading::KindTally& tally) {
     if (tally.Tasks < FewestTasksOfAKind) return std::nullopt;
-    return results::Percent(tally.RightFirstTime, tally.Tasks);
+    return reading::Percent(tally.RightFirstTime, tally.Tasks);
 }
 
-const results::KindTally& TallyOf(const std::array<results::KindTally, 3>& byKind,
+const reading::KindTally& TallyOf(const std::array<reading::KindTally, 3>& byKind,
                                   drill::ProblemKind kind) {
     return byKind[static_cast<std::size_t>(kind)];
 }
 
 // The kind right least often at the first try, of those practised enough.
-std::optional<drill::ProblemKind> WeakestKind(const std::array<results::KindTally, 3>& byKind) {
+std::optional<drill::ProblemKind> WeakestKind(const std::array<reading::KindTally, 3>& byKind) {
     std::optional<drill::ProblemKind> weakest;
     for (const drill::ProblemKind kind : drill::AllKinds) {
         const std::optional<double> rate = RateOf(TallyOf(byKind, kind));
@@ -45,7 +45,7 @@ std::optional<drill::ProblemKind> WeakestKind(const std::array<results::KindTall
 }
 
 // The weakest kind, when every other kind practised enough does clearly better.
-std::optional<drill::ProblemKind> StandingOut(const std::array<results::KindTally, 3>& byKind) {
+std::optional<drill::ProblemKind> StandingOut(const std::array<reading::KindTally, 3>& byKind) {
     const std::optional<drill::ProblemKind> weakest = WeakestKind(byKind);
     if (!weakest) return std::nullopt;
     const double weakestRate = *RateOf(TallyOf(byKind, *weakest));
@@ -59,13 +59,13 @@ std::optional<drill::ProblemKind> StandingOut(const std::array<results::KindTall
     return compared > 0 ? weakest : std::nullopt;
 }
 
-std::vector<drill::Mistake> FrequentMistakes(const results::PupilFigures& pupil) {
+std::vector<drill::Mistake> FrequentMistakes(const reading::PupilFigures& pupil) {
     int64_t wrong = 0;
     for (const drill::Mistake mistake : drill::WrongAnswerKinds)
-        wrong += results::CountOf(pupil.Mistakes, mistake);
+        wrong += reading::CountOf(pupil.Mistakes, mistake);
     std::vector<drill::Mistake> frequent;
     for (const drill::Mistake mistake : pupil.MistakesByFrequency()) {
-        const int64_t count = results::CountOf(pupil.Mistakes, mistake);
+        const int64_t count = reading::CountOf(pupil.Mistakes, mistake);
         if (count >= FewestRepeats && static_cast<double>(count) >= FrequentShare * wrong &&
             frequent.size() < MostTips)
             frequent.push_back(mistake);
@@ -119,7 +119,7 @@ PracticePlan Ordinary(std::string forWhom, int level, int64_t judged,
 
 }  // namespace
 
-PracticePlan PlanForPupil(const results::PupilFigures& pupil, const drill::Language& language) {
+PracticePlan PlanForPupil(const reading::PupilFigures& pupil, const drill::Language& language) {
     const int level = SheetLevel(pupil.LastLevel);
     const int64_t judged = JudgedTasks(pupil.ByKind);
     if (judged < FewestJudgedTasks) return Ordinary(pupil.Login, level, judged, language);
@@ -137,12 +137,12 @@ PracticePlan PlanForPupil(const results::PupilFigures& pupil, const drill::Langu
     return plan;
 }
 
-PracticePlan PlanForClass(const std::vector<results::PupilFigures>& pupils,
+PracticePlan PlanForClass(const std::vector<reading::PupilFigures>& pupils,
                           const drill::Language& language) {
-    results::PupilFigures whole;
-    whole.Mistakes = results::ClassMistakes(pupils);
+    reading::PupilFigures whole;
+    whole.Mistakes = reading::ClassMistakes(pupils);
     std::vector<int> levels;
-    for (const results::PupilFigures& pupil : pupils) {
+    for (const reading::PupilFigures& pupil : pupils) {
         for (std::size_t k = 0; k < whole.ByKind.size(); ++k) {
             whole.ByKind[k].Tasks += pupil.ByKind[k].Tasks;
             whole.ByKind[k].RightFirstTime += pupil.ByKind[k].RightFirstTime;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "drill/language.h"
-#include "results/figures.h"
+#include "reading/figures.h"
 #include "worksheet/practice_plan.h"
 
 // How a practice sheet follows what a record says: plain rules over a pupil's
@@ -20,13 +20,13 @@ inline constexpr int64_t FewestJudgedTasks = 10;
 // The sheet for one pupil: at the level of the last check; with at least half
 // of its tasks of the kind the pupil misses most when that kind stands out;
 // the tips of the pupil's frequent mistakes and tasks that let them show.
-PracticePlan PlanForPupil(const results::PupilFigures& pupil,
+PracticePlan PlanForPupil(const reading::PupilFigures& pupil,
                           const drill::Language& language = drill::German());
 
 // The sheet for a class: at the lower middle of its pupils' last levels, with
 // at least half of its tasks of the class's weakest kind, and the tip of its
 // most frequent mistake with tasks that let it show; the heading names both.
-PracticePlan PlanForClass(const std::vector<results::PupilFigures>& pupils,
+PracticePlan PlanForClass(const std::vector<reading::PupilFigures>& pupils,
                           const drill::Language& language = drill::German());
 
 }  // namespace worksheet

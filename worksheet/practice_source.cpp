@@ -3,8 +3,8 @@
 #include <QFileInfo>
 
 #include "language/translated.h"
-#include "results/class_reading.h"
-#include "results/record_reader.h"
+#include "reading/class_reading.h"
+#include "reading/record_reader.h"
 #include "worksheet/practice_planning.h"
 #include "worksheet/words.h"
 
@@ -18,16 +18,16 @@ std::variant<PracticePlan, QString> PlanFor(const QString& recordOrFolder) {
                    "zu machen wäre.")
             .arg(recordOrFolder);
     if (given.isDir()) {
-        const results::ClassReading reading =
-            results::ReadClass(results::FindRecordFiles({recordOrFolder}));
-        if (reading.Pupils.empty())
+        const reading::ClassReading classReading =
+            reading::ReadClass(reading::FindRecordFiles({recordOrFolder}));
+        if (classReading.Pupils.empty())
             return Words::tr(
                        "Der Ordner '%1' enthält kein Lernprotokoll und keine Abgabe, für "
                        "die ein Übungsblatt zu machen wäre.")
                 .arg(recordOrFolder);
-        return PlanForClass(reading.Figures(), language::Translated());
+        return PlanForClass(classReading.Figures(), language::Translated());
     }
-    const results::RecordSummary summary = results::SummariseRecord(recordOrFolder);
+    const reading::RecordSummary summary = reading::SummariseRecord(recordOrFolder);
     if (!summary.Figures)
         return Words::tr("'%1' ist kein Lernprotokoll und keine Abgabe, die sich lesen lässt: %2.")
             .arg(recordOrFolder, summary.Problem);

@@ -13,8 +13,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "results/class_reading.h"
-#include "results/record_file.h"
+#include "reading/class_reading.h"
+#include "reading/record_file.h"
 #include "tests/results/folder_snapshot.h"
 #include "tests/results/record_fixture.h"
 #include "tests/results/recorded_pupils.h"
@@ -138,11 +138,12 @@ TEST_P(BadFiles, theOtherRecordIsShownAndTheFileNoted) {
     GetParam().Make(bad_, good_);
     const FolderSnapshot before = SnapshotOf(folder_.path());
     // Named by itself, so that also what a folder search passes over is read.
-    const ClassReading reading = ReadClass(FindRecordFiles({good_, bad_}));
+    const reading::ClassReading reading =
+        reading::ReadClass(reading::FindRecordFiles({good_, bad_}));
     EXPECT_EQ(SnapshotOf(folder_.path()), before) << "the reader changed the folder";
 
     ASSERT_EQ(reading.Notes.size(), 1u);
-    const FileNote& note = reading.Notes.front();
+    const reading::FileNote& note = reading.Notes.front();
     EXPECT_EQ(note.Path, bad_);
     EXPECT_TRUE(note.Reason.contains(QString::fromUtf8(GetParam().Reason)))
         << note.Reason.toStdString();
@@ -161,7 +162,7 @@ TEST(UnreadableFile, isNotedAsUnreadable) {
     const QString path = folder.filePath("geheim.sqlite");
     ASSERT_EQ("", PlayAndRecord({"geheim", 1, 3, 3}, path).Problem);
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
-    const ClassReading reading = ReadClass({path});
+    const reading::ClassReading reading = reading::ReadClass({path});
     ASSERT_EQ(reading.Notes.size(), 1u);
     EXPECT_TRUE(reading.Notes.front().Reason.contains("nicht lesbar"));
 }
@@ -200,7 +201,7 @@ TEST(CopyOnAFullDisk, isNotedAsUnreadable) {
     WriteBytes(path + "-wal", QByteArray(Limit + 100, '\0'));
 
     const FileSizeLimit full(Limit);
-    const RecordFile file(path);
+    const reading::RecordFile file(path);
     EXPECT_EQ(file.Problem().toStdString(),
               "nicht lesbar: keine Kopie mit dem Änderungsprotokoll (-wal) möglich");
 }

@@ -8,9 +8,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "reading/class_reading.h"
+#include "reading/record_reader.h"
 #include "record/journal.h"
-#include "results/class_reading.h"
-#include "results/record_reader.h"
 #include "tests/results/folder_snapshot.h"
 #include "tests/results/record_fixture.h"
 #include "tests/results/recorded_pupils.h"
@@ -19,7 +19,7 @@
 namespace results {
 
 // Printers for readable failure messages.
-void PrintTo(const KindTally& tally, std::ostream* out) {
+void PrintTo(const reading::KindTally& tally, std::ostream* out) {
     *out << tally.RightFirstTime << "/" << tally.Tasks;
 }
 
@@ -59,17 +59,17 @@ protected:
     }
 
     static inline std::unique_ptr<QTemporaryDir> folder_;
-    static inline std::vector<PupilFigures> expected_;
+    static inline std::vector<reading::PupilFigures> expected_;
     static inline std::vector<std::vector<GameSeen>> played_;
 };
 
-void ExpectSameFigures(const PupilFigures& read, const PupilFigures& expected) {
+void ExpectSameFigures(const reading::PupilFigures& read, const reading::PupilFigures& expected) {
     SCOPED_TRACE(expected.Login);
     EXPECT_EQ(read.Login, expected.Login);
     EXPECT_EQ(read.Games, expected.Games);
     EXPECT_EQ(read.Tasks, expected.Tasks);
     EXPECT_EQ(read.Successes, expected.Successes);
-    for (const drill::ProblemKind kind : AllKinds) {
+    for (const drill::ProblemKind kind : drill::AllKinds) {
         SCOPED_TRACE(drill::QuantityName(kind));
         const auto k = static_cast<std::size_t>(kind);
         EXPECT_EQ(read.ByKind[k].Tasks, expected.ByKind[k].Tasks);
@@ -83,7 +83,7 @@ void ExpectSameFigures(const PupilFigures& read, const PupilFigures& expected) {
 }
 
 TEST_F(ClassFigures, everyPupilsFiguresAreTheGamesOwnCounters) {
-    const ClassReading reading = ReadClass(FindRecordFiles({Folder()}));
+    const reading::ClassReading reading = reading::ReadClass(reading::FindRecordFiles({Folder()}));
     EXPECT_TRUE(reading.Notes.empty()) << reading.Notes.front().Reason.toStdString();
     ASSERT_EQ(reading.Pupils.size(), Class().size());
     for (std::size_t i = 0; i < Class().size(); ++i)
@@ -99,7 +99,7 @@ TEST_F(ClassFigures, aRecordOfTheFirstSchemaReadsAsItsPupilPlayed) {
         const QString path = older.filePath(QStringLiteral("%1.sqlite").arg(i));
         ASSERT_TRUE(QFile::copy(FileOf(i), path));
         ASSERT_EQ(MakeFirstSchema(path), "");
-        const auto today = std::get<PupilDetail>(ReadPupilDetail(FileOf(i)));
+        const auto today = std::get<reading::PupilDetail>(reading::ReadPupilDetail(FileOf(i)));
         for (const bool migrated : {false, true}) {
             SCOPED_TRACE(migrated ? "migrated by a game" : "as the first schema kept it");
             if (migrated) {
@@ -107,17 +107,17 @@ TEST_F(ClassFigures, aRecordOfTheFirstSchemaReadsAsItsPupilPlayed) {
                 ASSERT_EQ(journal.Open(), std::nullopt);
                 journal.Close();
             }
-            const RecordSummary summary = SummariseRecord(path);
+            const reading::RecordSummary summary = reading::SummariseRecord(path);
             ASSERT_TRUE(summary.Figures) << summary.Problem.toStdString();
             EXPECT_EQ(summary.Problem, "");
             ExpectSameFigures(*summary.Figures, expected_[i]);
-            const auto read = ReadPupilDetail(path);
-            ASSERT_TRUE(std::holds_alternative<PupilDetail>(read));
-            const PupilDetail& detail = std::get<PupilDetail>(read);
+            const auto read = reading::ReadPupilDetail(path);
+            ASSERT_TRUE(std::holds_alternative<reading::PupilDetail>(read));
+            const reading::PupilDetail& detail = std::get<reading::PupilDetail>(read);
             ASSERT_EQ(detail.WrongAnswers.size(), today.WrongAnswers.size());
             for (std::size_t w = 0; w < detail.WrongAnswers.size(); ++w) {
-                const WrongAnswer& old = detail.WrongAnswers[w];
-                const WrongAnswer& now = today.WrongAnswers[w];
+                const reading::WrongAnswer& old = detail.WrongAnswers[w];
+                const reading::WrongAnswer& now = today.WrongAnswers[w];
                 EXPECT_EQ(old.Typed, now.Typed);
                 EXPECT_EQ(old.Kind, now.Kind);
                 EXPECT_EQ(old.Task.Question, "");
@@ -127,8 +127,8 @@ TEST_F(ClassFigures, aRecordOfTheFirstSchemaReadsAsItsPupilPlayed) {
                 task.G = now.Task.G;
                 task.W600 = now.Task.W600;
                 task.UnitText = " " + now.Task.Unit;
-                EXPECT_EQ(QuestionText(old.Task), drill::Question(task, drill::German()));
-                EXPECT_EQ(RightAnswerText(old.Task), RightAnswerText(now.Task));
+                EXPECT_EQ(reading::QuestionText(old.Task), drill::Question(task, drill::German()));
+                EXPECT_EQ(reading::RightAnswerText(old.Task), reading::RightAnswerText(now.Task));
             }
         }
     }
@@ -141,22 +141,23 @@ TEST_F(ClassFigures, scriptedPlayCoversWhatTheFiguresDistinguish) {
     for (const auto& games : played_)
         for (const GameSeen& game : games) someGameWon |= game.Checks.back().After.Ended;
     EXPECT_TRUE(someGameWon);
-    for (const PupilFigures& pupil : expected_) {
-        for (const KindTally& tally : pupil.ByKind) {
+    for (const reading::PupilFigures& pupil : expected_) {
+        for (const reading::KindTally& tally : pupil.ByKind) {
             EXPECT_GT(tally.Tasks, 0) << pupil.Login;
             EXPECT_LT(tally.RightFirstTime, tally.Tasks) << pupil.Login;
         }
     }
-    for (const Mistake mistake : drill::WrongAnswerKinds)
-        EXPECT_GT(CountOf(ClassMistakes(expected_), mistake), 0) << MistakeName(mistake);
+    for (const drill::Mistake mistake : drill::WrongAnswerKinds)
+        EXPECT_GT(reading::CountOf(reading::ClassMistakes(expected_), mistake), 0)
+            << MistakeName(mistake);
 }
 
 TEST_F(ClassFigures, aPupilsDetailHoldsEveryGameAndEveryAnswerThatWasNotRight) {
     for (std::size_t i = 0; i < Class().size(); ++i) {
         SCOPED_TRACE(Class()[i].Login);
-        const auto read = ReadPupilDetail(FileOf(i));
-        ASSERT_TRUE(std::holds_alternative<PupilDetail>(read));
-        const PupilDetail& detail = std::get<PupilDetail>(read);
+        const auto read = reading::ReadPupilDetail(FileOf(i));
+        ASSERT_TRUE(std::holds_alternative<reading::PupilDetail>(read));
+        const reading::PupilDetail& detail = std::get<reading::PupilDetail>(read);
         const std::vector<GameSeen>& games = played_[i];
         ASSERT_EQ(detail.Games.size(), games.size());
         std::vector<const PlayedCheck*> notRight;
@@ -172,21 +173,22 @@ TEST_F(ClassFigures, aPupilsDetailHoldsEveryGameAndEveryAnswerThatWasNotRight) {
         }
         ASSERT_EQ(detail.WrongAnswers.size(), notRight.size());
         for (std::size_t w = 0; w < notRight.size(); ++w) {
-            const WrongAnswer& wrong = detail.WrongAnswers[w];
+            const reading::WrongAnswer& wrong = detail.WrongAnswers[w];
             const PlayedCheck& check = *notRight[w];
             EXPECT_EQ(wrong.Typed, check.Typed);
             EXPECT_EQ(wrong.FirstTry, check.Outcome.FirstTry);
             EXPECT_EQ(wrong.Kind, RecordedMistake(check));
-            EXPECT_EQ(QuestionText(wrong.Task), check.After.Problem.QuestionText);
-            EXPECT_EQ(RightAnswerText(wrong.Task), drill::test::RightAnswer(check.After.Problem));
+            EXPECT_EQ(reading::QuestionText(wrong.Task), check.After.Problem.QuestionText);
+            EXPECT_EQ(reading::RightAnswerText(wrong.Task),
+                      drill::test::RightAnswer(check.After.Problem));
         }
     }
 }
 
 TEST_F(ClassFigures, readingNeitherCreatesNorChangesAnythingInTheFolder) {
     const FolderSnapshot before = SnapshotOf(Folder());
-    ReadClass(FindRecordFiles({Folder()}));
-    for (std::size_t i = 0; i < Class().size(); ++i) ReadPupilDetail(FileOf(i));
+    reading::ReadClass(reading::FindRecordFiles({Folder()}));
+    for (std::size_t i = 0; i < Class().size(); ++i) reading::ReadPupilDetail(FileOf(i));
     EXPECT_EQ(SnapshotOf(Folder()), before);
 }
 
@@ -194,7 +196,7 @@ TEST_F(ClassFigures, aFileNamedTwiceOrThroughALinkIsReadOnce) {
     const QString link = Folder() + "/../link-to-anna.sqlite";
     QFile::remove(link);
     ASSERT_TRUE(QFile::link(FileOf(0), link));
-    const QStringList files = FindRecordFiles({FileOf(0), Folder(), link});
+    const QStringList files = reading::FindRecordFiles({FileOf(0), Folder(), link});
     QFile::remove(link);
     EXPECT_EQ(files.size(), static_cast<qsizetype>(Class().size()));
     EXPECT_EQ(files.front(), FileOf(0));
@@ -213,7 +215,7 @@ TEST(RunningGame, itsLoggedChecksAreReadWithoutTouchingTheFiles) {
     ASSERT_GT(QFileInfo(path + "-wal").size(), 0) << "the game's start is not in the log";
 
     const FolderSnapshot before = SnapshotOf(folder.path());
-    const RecordSummary summary = SummariseRecord(path);
+    const reading::RecordSummary summary = reading::SummariseRecord(path);
     EXPECT_EQ(SnapshotOf(folder.path()), before);
     ASSERT_TRUE(summary.Figures) << summary.Problem.toStdString();
     EXPECT_EQ(summary.Figures->Games, 2);

@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "results/record_reader.h"
+#include "reading/record_reader.h"
 #include "tests/results/folder_snapshot.h"
 #include "tests/results/record_fixture.h"
 #include "tests/results/recorded_pupils.h"
@@ -76,7 +76,7 @@ TEST(CorruptedRecords, giveFiguresOrAReasonAndChangeNothing) {
         ASSERT_GT(originals[index].size(), 4 * PageSize)
             << "too small a record to damage page by page";
     }
-    const RecordSummary handedIn = SummariseRecord(handIn);
+    const reading::RecordSummary handedIn = reading::SummariseRecord(handIn);
     ASSERT_TRUE(handedIn.Figures && !handedIn.Figures->Work.empty());
 
     std::mt19937 random(20261216);
@@ -89,8 +89,8 @@ TEST(CorruptedRecords, giveFiguresOrAReasonAndChangeNothing) {
         damaged.close();
 
         const FolderSnapshot before = SnapshotOf(folder.path());
-        const RecordSummary summary = SummariseRecord(path);
-        const auto detail = ReadPupilDetail(path);
+        const reading::RecordSummary summary = reading::SummariseRecord(path);
+        const auto detail = reading::ReadPupilDetail(path);
         ASSERT_EQ(SnapshotOf(folder.path()), before) << "copy " << copy;
         EXPECT_TRUE(summary.Figures || !summary.Problem.isEmpty()) << "copy " << copy;
         if (const auto* problem = std::get_if<QString>(&detail)) {

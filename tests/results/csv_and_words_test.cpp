@@ -36,7 +36,7 @@ const LoginCase Logins[] = {
 class CsvLogin : public ::testing::TestWithParam<LoginCase> {};
 
 TEST_P(CsvLogin, isOneFieldASpreadsheetTakesAsText) {
-    PupilFigures pupil;
+    reading::PupilFigures pupil;
     pupil.Login = GetParam().Login;
     const QByteArray csv = OverviewCsv({pupil});
     const qsizetype row = csv.indexOf("\r\n") + 2;
@@ -47,14 +47,14 @@ INSTANTIATE_TEST_SUITE_P(Logins, CsvLogin, ::testing::ValuesIn(Logins),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CsvRow, ratesHaveADecimalCommaAndNoTasksNoRate) {
-    PupilFigures pupil;
+    reading::PupilFigures pupil;
     pupil.Login = "anna";
     pupil.Games = 2;
     pupil.Tasks = 3;
     pupil.Successes = 2;
     pupil.ByKind[0] = {3, 2};
     pupil.HighestLevel = 4;
-    CountOf(pupil.Mistakes, Mistake::Rounded) = 5;
+    reading::CountOf(pupil.Mistakes, drill::Mistake::Rounded) = 5;
     const QByteArray csv = OverviewCsv({pupil});
     EXPECT_TRUE(csv.endsWith("anna;2;3;66,7;66,7;;;4;;gerundet;0;0;0;5;0;0\r\n"))
         << csv.toStdString();
@@ -77,16 +77,17 @@ TEST(ProgressWords, aPupilWithoutGamesIsToldSo) {
 }
 
 TEST(ProgressWords, theHardestKindAndTheCommonestMistakesComeFirst) {
-    PupilFigures pupil;
+    reading::PupilFigures pupil;
     pupil.Games = 1;
     pupil.Tasks = 30;
     pupil.Successes = 20;
     pupil.HighestLevel = 3;
-    pupil.ByKind = {KindTally{10, 9}, KindTally{10, 4}, KindTally{10, 7}};
-    CountOf(pupil.Mistakes, Mistake::Rounded) = 1;
-    CountOf(pupil.Mistakes, Mistake::FactorHundred) = 6;
-    CountOf(pupil.Mistakes, Mistake::WrongFormula) = 3;
-    CountOf(pupil.Mistakes, Mistake::Other) = 2;
+    pupil.ByKind = {reading::KindTally{10, 9}, reading::KindTally{10, 4},
+                    reading::KindTally{10, 7}};
+    reading::CountOf(pupil.Mistakes, drill::Mistake::Rounded) = 1;
+    reading::CountOf(pupil.Mistakes, drill::Mistake::FactorHundred) = 6;
+    reading::CountOf(pupil.Mistakes, drill::Mistake::WrongFormula) = 3;
+    reading::CountOf(pupil.Mistakes, drill::Mistake::Other) = 2;
     std::string all;
     for (const std::string& line : ProgressInWords(pupil, Reader::Pupil)) all += line + "\n";
     EXPECT_NE(all.find("Am meisten üben solltest du: Prozentwert"), std::string::npos) << all;
@@ -103,14 +104,14 @@ TEST(ProgressWords, theHardestKindAndTheCommonestMistakesComeFirst) {
 }
 
 TEST(ProgressWords, theTeacherReadsAboutThePupilByName) {
-    PupilFigures pupil;
+    reading::PupilFigures pupil;
     pupil.Login = "ben";
     pupil.Games = 2;
     pupil.Tasks = 20;
     pupil.Successes = 12;
     pupil.HighestLevel = 4;
-    pupil.ByKind = {KindTally{10, 8}, KindTally{10, 4}, KindTally{}};
-    CountOf(pupil.Mistakes, Mistake::GivenValue) = 5;
+    pupil.ByKind = {reading::KindTally{10, 8}, reading::KindTally{10, 4}, reading::KindTally{}};
+    reading::CountOf(pupil.Mistakes, drill::Mistake::GivenValue) = 5;
     std::string all;
     for (const std::string& line : ProgressInWords(pupil, Reader::Teacher)) all += line + "\n";
     for (const char* said : {"ben hat 2 Spiele gespielt", "60 % der Aufgaben",

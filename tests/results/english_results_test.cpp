@@ -12,9 +12,9 @@
 
 #include "language/translated.h"
 #include "language/users_language.h"
-#include "results/class_reading.h"
+#include "reading/class_reading.h"
+#include "reading/pupil_detail.h"
 #include "results/overview_report.h"
-#include "results/pupil_detail.h"
 #include "results/results_window.h"
 #include "tests/results/hand_in_fixture.h"
 #include "tests/results/recorded_pupils.h"
@@ -67,7 +67,7 @@ private slots:
 
 private:
     QTemporaryDir folder_;
-    results::ClassReading reading_;
+    reading::ClassReading reading_;
 };
 
 void EnglishResultsTest::initTestCase() {
@@ -87,7 +87,7 @@ void EnglishResultsTest::initTestCase() {
                      folder_.filePath(QString::fromStdString(login) + ".sqlite"), login,
                      record::AssignmentRef{"7b-1", "Percentages"}, 1'800'000'000, checks),
                  std::string());
-    reading_ = results::ReadClass(results::FindRecordFiles({folder_.path()}));
+    reading_ = reading::ReadClass(reading::FindRecordFiles({folder_.path()}));
     QCOMPARE(reading_.Pupils.size(), 3u);
 }
 
@@ -147,7 +147,7 @@ void EnglishResultsTest::theWindowSpeaksEnglish() {
 
 // A pupil's own record: the words speak to the pupil, with the tips.
 void EnglishResultsTest::aPupilReadsAboutThemselves() {
-    results::ClassReading own;
+    reading::ClassReading own;
     own.Pupils.push_back(reading_.Pupils.front());
     QCOMPARE(own.Pupils.front().Figures.Login, std::string("anton"));
     ResultsWindow window(own, ResultsWindow::Audience::Pupil);
@@ -174,14 +174,14 @@ void EnglishResultsTest::aStoredQuestionIsAskedInEnglishInItsWording() {
             problem.W600 = problem.P6 * problem.G;
             problem.UnitText = " kg";
             problem.QuestionWording = wording;
-            results::TaskNumbers task{kind,      problem.P6,
+            reading::TaskNumbers task{kind,      problem.P6,
                                       problem.G, problem.W600,
                                       "kg",      drill::Question(problem, drill::German())};
-            const QString asked = QString::fromStdString(results::QuestionText(task, english));
+            const QString asked = QString::fromStdString(reading::QuestionText(task, english));
             QCOMPARE(asked, QString::fromStdString(drill::Question(problem, english)));
             task.Question.clear();
             problem.QuestionWording = 0;
-            QCOMPARE(QString::fromStdString(results::QuestionText(task, english)),
+            QCOMPARE(QString::fromStdString(reading::QuestionText(task, english)),
                      QString::fromStdString(drill::Question(problem, english)));
         }
 }

@@ -5,7 +5,7 @@
 
 #include <QTemporaryDir>
 
-#include "results/class_reading.h"
+#include "reading/class_reading.h"
 #include "results/overview_columns.h"
 #include "results/overview_report.h"
 #include "tests/results/hand_in_fixture.h"
@@ -31,11 +31,12 @@ TEST(HandIns, EachAssignmentIsARowOfItsOwnAndTheLatestAttemptCounts) {
     Write(folder.filePath("c-later.sqlite"), percent, 1'800'000'200, true);
     Write(folder.filePath("d-other.sqlite"), again, 1'800'000'300, false);
 
-    const ClassReading reading = ReadClass(FindRecordFiles({folder.path()}));
+    const reading::ClassReading reading =
+        reading::ReadClass(reading::FindRecordFiles({folder.path()}));
     ASSERT_EQ(reading.Pupils.size(), 3u);
-    const PupilFigures& record = reading.Pupils[0].Figures;
-    const PupilFigures& latest = reading.Pupils[1].Figures;
-    const PupilFigures& other = reading.Pupils[2].Figures;
+    const reading::PupilFigures& record = reading.Pupils[0].Figures;
+    const reading::PupilFigures& latest = reading.Pupils[1].Figures;
+    const reading::PupilFigures& other = reading.Pupils[2].Figures;
     EXPECT_EQ(record.AssignmentId, "");
     EXPECT_EQ(latest.AssignmentId, "7b-1");
     EXPECT_EQ(latest.Attempts, 2);
@@ -58,51 +59,54 @@ TEST(HandIns, TheTasksOfAnAssignmentAreItsHandInsTaskByTask) {
     const record::AssignmentRef again{"7b-2", "Wiederholung"};
     using drill::Mistake;
     constexpr int64_t At = 1'800'000'000;
-    ASSERT_EQ(
-        WriteHandIn(folder.filePath("ben.sqlite"), "ben", percent, At,
-                    {{1, "3 kg", Mistake::FactorHundred}, {1, "", Mistake::Right, false}, {2}}),
-        "");
+    ASSERT_EQ(WriteHandIn(folder.filePath("ben.sqlite"), "ben", percent, At,
+                          {{1, "3 kg", drill::Mistake::FactorHundred},
+                           {1, "", drill::Mistake::Right, false},
+                           {2}}),
+              "");
     ASSERT_EQ(WriteHandIn(folder.filePath("mia.sqlite"), "mia", percent, At,
-                          {{1}, {2, "150 kg", Mistake::GivenValue}}),
+                          {{1}, {2, "150 kg", drill::Mistake::GivenValue}}),
               "");
     const QString foreign = folder.filePath("tom.sqlite");
-    ASSERT_EQ(WriteHandIn(foreign, "tom", percent, At, {{1, "7 kg", Mistake::Other}}), "");
+    ASSERT_EQ(WriteHandIn(foreign, "tom", percent, At, {{1, "7 kg", drill::Mistake::Other}}), "");
     ASSERT_EQ(RunSql(foreign, {"UPDATE answer SET mistake = 'zzz' WHERE correct = 0"}), "");
     ASSERT_EQ(WriteHandIn(folder.filePath("ben-record.sqlite"), "ben", std::nullopt, At,
-                          {{1, "99 kg", Mistake::Other}}),
+                          {{1, "99 kg", drill::Mistake::Other}}),
               "");
     const QString firstSchema = folder.filePath("lea.sqlite");
-    ASSERT_EQ(WriteHandIn(firstSchema, "lea", std::nullopt, At, {{1, "99 kg", Mistake::Other}}),
-              "");
+    ASSERT_EQ(
+        WriteHandIn(firstSchema, "lea", std::nullopt, At, {{1, "99 kg", drill::Mistake::Other}}),
+        "");
     ASSERT_EQ(MakeFirstSchema(firstSchema), "");
     ASSERT_EQ(WriteHandIn(folder.filePath("zoe.sqlite"), "zoe", again, At, {{1}}), "");
 
-    const ClassReading reading = ReadClass(FindRecordFiles({folder.path()}));
+    const reading::ClassReading reading =
+        reading::ReadClass(reading::FindRecordFiles({folder.path()}));
     ASSERT_EQ(reading.Pupils.size(), 6u);
-    for (const PupilEntry& pupil : reading.Pupils) {
+    for (const reading::PupilEntry& pupil : reading.Pupils) {
         if (pupil.Figures.AssignmentId.empty()) {
             EXPECT_TRUE(pupil.Figures.Work.empty()) << pupil.Path.toStdString();
         }
     }
 
-    const std::vector<AssignmentChoice> assignments = AssignmentsIn(reading);
+    const std::vector<reading::AssignmentChoice> assignments = reading::AssignmentsIn(reading);
     ASSERT_EQ(assignments.size(), 2u);
     EXPECT_EQ(assignments[0].Label, "Prozente");
     EXPECT_EQ(assignments[1].Label, "Wiederholung");
 
-    const std::vector<TaskFigures> tasks = TasksOf(reading, "7b-1");
+    const std::vector<reading::TaskFigures> tasks = reading::TasksOf(reading, "7b-1");
     ASSERT_EQ(tasks.size(), 2u);
     EXPECT_EQ(tasks[0].Question, HandInQuestion(1));
     EXPECT_EQ(tasks[0].Answered, 3) << "tom's answer of a foreign kind of mistake was given";
     EXPECT_EQ(tasks[0].RightFirstTime, 1);
     ASSERT_TRUE(tasks[0].MostFrequentWrong);
     EXPECT_EQ(tasks[0].MostFrequentWrong->Typed, "3 kg") << "tom's is no kind of mistake";
-    EXPECT_EQ(tasks[0].MostFrequentWrong->Kind, Mistake::FactorHundred);
+    EXPECT_EQ(tasks[0].MostFrequentWrong->Kind, drill::Mistake::FactorHundred);
     EXPECT_EQ(tasks[1].Answered, 2);
     EXPECT_EQ(tasks[1].RightFirstTime, 1);
     ASSERT_TRUE(tasks[1].MostFrequentWrong);
-    EXPECT_EQ(tasks[1].MostFrequentWrong->Kind, Mistake::GivenValue);
-    EXPECT_TRUE(TasksOf(reading, "").empty()) << "learning records are no assignment";
+    EXPECT_EQ(tasks[1].MostFrequentWrong->Kind, drill::Mistake::GivenValue);
+    EXPECT_TRUE(reading::TasksOf(reading, "").empty()) << "learning records are no assignment";
 }
 
 // The paper names the class's assignment: the one chosen, or the only one.
@@ -113,14 +117,14 @@ TEST(HandIns, ThePapersTitleNamesTheAssignment) {
               "");
     ASSERT_EQ(WriteHandIn(folder.filePath("mia.sqlite"), "mia", std::nullopt, 1'800'000'000, {{1}}),
               "");
-    const ClassReading one = ReadClass(FindRecordFiles({folder.path()}));
+    const reading::ClassReading one = reading::ReadClass(reading::FindRecordFiles({folder.path()}));
     EXPECT_EQ(OverviewTitle(one, "").toStdString(),
               "Auswertung: Klassenübersicht, Übung „Prozente“");
 
     ASSERT_EQ(WriteHandIn(folder.filePath("zoe.sqlite"), "zoe",
                           record::AssignmentRef{"7b-2", "Wiederholung"}, 1'800'000'000, {{1}}),
               "");
-    const ClassReading two = ReadClass(FindRecordFiles({folder.path()}));
+    const reading::ClassReading two = reading::ReadClass(reading::FindRecordFiles({folder.path()}));
     EXPECT_EQ(OverviewTitle(two, "").toStdString(), "Auswertung: Klassenübersicht");
     EXPECT_EQ(OverviewTitle(two, "7b-2").toStdString(),
               "Auswertung: Klassenübersicht, Übung „Wiederholung“");

@@ -56,7 +56,7 @@ public:
         figures_.Login = std::move(login);
     }
 
-    PupilFigures& Figures() { return figures_; }
+    reading::PupilFigures& Figures() { return figures_; }
     std::vector<GameSeen>& Games() { return games_; }
 
     void GameStarted(int64_t) override {
@@ -69,15 +69,16 @@ public:
         lastCheckedAt_ = check.CheckedAt;
         figures_.LastLevel = outcome.LevelAfter;
         if (outcome.Error) {
-            ++CountOf(figures_.Mistakes, Mistake::Unreadable);
+            ++reading::CountOf(figures_.Mistakes, drill::Mistake::Unreadable);
             return;
         }
-        KindTally& tally = figures_.ByKind[static_cast<std::size_t>(check.After.Problem.Kind)];
+        reading::KindTally& tally =
+            figures_.ByKind[static_cast<std::size_t>(check.After.Problem.Kind)];
         if (outcome.FirstTry) {
             ++tally.Tasks;
             if (outcome.Correct) ++tally.RightFirstTime;
         }
-        if (!outcome.Correct) ++CountOf(figures_.Mistakes, RecordedMistake(check));
+        if (!outcome.Correct) ++reading::CountOf(figures_.Mistakes, RecordedMistake(check));
     }
     void GameEnded(const PlayedCheck* last, std::optional<int64_t> endedAt) override {
         if (keepGames_) games_.back().ClosedNormally = endedAt.has_value();
@@ -92,7 +93,7 @@ public:
     }
 
 private:
-    PupilFigures figures_;
+    reading::PupilFigures figures_;
     bool keepGames_;
     std::vector<GameSeen> games_;
     int64_t lastCheckedAt_ = 0;
@@ -121,9 +122,9 @@ private:
 
 }  // namespace
 
-Mistake RecordedMistake(const PlayedCheck& check) {
+drill::Mistake RecordedMistake(const PlayedCheck& check) {
     const record::CheckEntry entry = Entry(check);
-    return entry.Mistake.value_or(Mistake::Unreadable);
+    return entry.Mistake.value_or(drill::Mistake::Unreadable);
 }
 
 RecordedPupil PlayAndRecord(const ScriptedPupil& pupil, const QString& path, bool keepGames) {

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "results/figures.h"
+#include "reading/figures.h"
 #include "tests/results/scripted_pupils.h"
 
 namespace results::test {
@@ -21,7 +21,7 @@ struct GameSeen {
 struct RecordedPupil {
     // The figures as the games' own counters and reports give them, with each
     // wrong answer's kind as the recorder diagnosed it.
-    PupilFigures Expected;
+    reading::PupilFigures Expected;
     std::vector<GameSeen> Games;  // when kept
     std::string Problem;          // what went wrong in the recording, if anything
 };
@@ -32,6 +32,6 @@ struct RecordedPupil {
 RecordedPupil PlayAndRecord(const ScriptedPupil& pupil, const QString& path, bool keepGames = true);
 
 // The kind of mistake the recorder gives a check that was not right.
-Mistake RecordedMistake(const PlayedCheck& check);
+drill::Mistake RecordedMistake(const PlayedCheck& check);
 
 }  // namespace results::test

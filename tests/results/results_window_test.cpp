@@ -25,7 +25,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "results/class_reading.h"
+#include "reading/class_reading.h"
 #include "results/class_table_model.h"
 #include "results/overview_report.h"
 #include "results/results_window.h"
@@ -51,7 +51,7 @@ QString AllLabels(const QWidget& window) {
 
 }  // namespace
 
-using results::ClassReading;
+using reading::ClassReading;
 using results::ResultsWindow;
 
 class ResultsWindowTest : public QObject {
@@ -72,7 +72,7 @@ private slots:
                     .Problem;
             QVERIFY2(problem.empty(), problem.c_str());
         }
-        reading_ = results::ReadClass(results::FindRecordFiles({folder_.path()}));
+        reading_ = reading::ReadClass(reading::FindRecordFiles({folder_.path()}));
         QCOMPARE(reading_.Pupils.size(), 3u);
     }
 
@@ -187,7 +187,7 @@ private slots:
     void paperRepeatsTheHeadingsAndAlignsTheNumbers() {
         ClassReading many;
         for (int copy = 0; copy < 60; ++copy)
-            for (const results::PupilEntry& pupil : reading_.Pupils) many.Pupils.push_back(pupil);
+            for (const reading::PupilEntry& pupil : reading_.Pupils) many.Pupils.push_back(pupil);
         const auto document = results::OverviewDocument(many);
         document->setPageSize(QSizeF(800, 600));
         QVERIFY(document->pageCount() > 2);
@@ -301,7 +301,7 @@ private slots:
                                             record::AssignmentRef{"7b-2", "Wiederholung"},
                                             1'800'000'000, {{1}}),
                  std::string());
-        ResultsWindow window(results::ReadClass(results::FindRecordFiles({handIns.path()})),
+        ResultsWindow window(reading::ReadClass(reading::FindRecordFiles({handIns.path()})),
                              ResultsWindow::Audience::Teacher);
         window.resize(1280, 800);
         window.show();

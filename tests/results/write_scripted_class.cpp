@@ -22,9 +22,16 @@ int WriteHandIns(const QDir& folder) {
     using drill::Mistake;
     const record::AssignmentRef assignment{"7b-1", "Prozente für die 7b"};
     const std::vector<std::pair<std::string, std::vector<results::test::HandInCheck>>> pupils{
-        {"anna", {{1}, {2, "24 kg", Mistake::GivenValue}, {2, "", Mistake::Right, false}, {3}}},
-        {"ben", {{1, "3000 kg", Mistake::FactorHundred}, {1, "", Mistake::Right, false}, {2}}},
-        {"cem", {{1}, {2, "24 kg", Mistake::GivenValue}, {3}}}};
+        {"anna",
+         {{1},
+          {2, "24 kg", drill::Mistake::GivenValue},
+          {2, "", drill::Mistake::Right, false},
+          {3}}},
+        {"ben",
+         {{1, "3000 kg", drill::Mistake::FactorHundred},
+          {1, "", drill::Mistake::Right, false},
+          {2}}},
+        {"cem", {{1}, {2, "24 kg", drill::Mistake::GivenValue}, {3}}}};
     for (const auto& [login, checks] : pupils) {
         const std::string problem = results::test::WriteHandIn(
             folder.filePath(QString::fromStdString(login) + QStringLiteral(".sqlite")), login,
@@ -61,13 +68,13 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "write_scripted_class: %s\n", recorded.Problem.c_str());
             return 1;
         }
-        const results::PupilFigures& figures = recorded.Expected;
+        const reading::PupilFigures& figures = recorded.Expected;
         std::printf("%s\t%lld\t%lld\t%lld", figures.Login.c_str(), (long long)figures.Games,
                     (long long)figures.Tasks, (long long)figures.Successes);
-        for (const results::KindTally& tally : figures.ByKind)
+        for (const reading::KindTally& tally : figures.ByKind)
             std::printf("\t%lld\t%lld", (long long)tally.Tasks, (long long)tally.RightFirstTime);
         for (const drill::Mistake mistake : drill::WrongAnswerKinds)
-            std::printf("\t%lld", (long long)results::CountOf(figures.Mistakes, mistake));
+            std::printf("\t%lld", (long long)reading::CountOf(figures.Mistakes, mistake));
         std::printf("\n");
     }
     return 0;

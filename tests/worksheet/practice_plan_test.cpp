@@ -23,15 +23,15 @@ using drill::ProblemKind;
 
 // A pupil's figures: for each kind p, W, G the tasks and those right at the
 // first try; the mistakes as (kind, count).
-results::PupilFigures Pupil(std::array<std::pair<int64_t, int64_t>, 3> tasksAndRight,
+reading::PupilFigures Pupil(std::array<std::pair<int64_t, int64_t>, 3> tasksAndRight,
                             std::vector<std::pair<Mistake, int64_t>> mistakes = {},
                             int lastLevel = 4) {
-    results::PupilFigures pupil;
+    reading::PupilFigures pupil;
     pupil.Login = "ben";
     pupil.LastLevel = lastLevel;
     for (std::size_t k = 0; k < tasksAndRight.size(); ++k)
         pupil.ByKind[k] = {tasksAndRight[k].first, tasksAndRight[k].second};
-    for (const auto& [mistake, count] : mistakes) results::CountOf(pupil.Mistakes, mistake) = count;
+    for (const auto& [mistake, count] : mistakes) reading::CountOf(pupil.Mistakes, mistake) = count;
     return pupil;
 }
 
@@ -275,7 +275,7 @@ TEST(PracticePlan, TooFewAnswersGiveAnOrdinarySheetAtThePupilsLevelThatSaysSo) {
 // --- A class -------------------------------------------------------------------
 
 TEST(PracticePlan, AClassGetsItsWeakestKindAndMostFrequentMistake) {
-    std::vector<results::PupilFigures> pupils{
+    std::vector<reading::PupilFigures> pupils{
         Pupil({{{10, 9}, {10, 4}, {10, 8}}}, {{Mistake::FactorHundred, 2}}, 2),
         Pupil({{{10, 9}, {10, 6}, {10, 5}}}, {{Mistake::WrongFormula, 3}}, 5),
         Pupil({{{10, 8}, {10, 5}, {10, 9}}}, {{Mistake::FactorHundred, 2}}, 7),

@@ -64,11 +64,11 @@ protected:
     }
 
     static inline std::unique_ptr<QTemporaryDir> folder_;
-    static inline std::vector<results::PupilFigures> expected_;
+    static inline std::vector<reading::PupilFigures> expected_;
 };
 
 TEST_F(PracticeRecords, APupilsRecordGivesThePlanOfItsFigures) {
-    for (const results::PupilFigures& pupil : expected_) {
+    for (const reading::PupilFigures& pupil : expected_) {
         SCOPED_TRACE(pupil.Login);
         ASSERT_GT(pupil.LastLevel, 0);
         ExpectSamePlan(PlanRead(RecordOf(pupil.Login)), PlanForPupil(pupil));
@@ -113,7 +113,7 @@ TEST(PracticeSource, WhatIsNoRecordIsRefusedWithItsReason) {
 
 TEST_F(PracticeRecords, ThePracticeSheetsHeadingNamesThePupilAndCarriesTheTips) {
     const QTemporaryDir out;
-    for (const results::PupilFigures& pupil : expected_) {
+    for (const reading::PupilFigures& pupil : expected_) {
         SCOPED_TRACE(pupil.Login);
         const QString sheet = out.filePath(QString::fromStdString(pupil.Login) + ".pdf");
         const worksheet::test::ProgramRun run = worksheet::test::RunProgram(

@@ -7,7 +7,7 @@
 #include "drill/mistake_words.h"
 #include "drill/vocabulary.h"
 
-namespace results {
+namespace reading {
 
 using drill::Mistake;
 
@@ -25,4 +25,4 @@ inline int64_t CountOf(const MistakeCounts& counts, Mistake mistake) {
 using drill::MistakeAdvice;
 using drill::MistakeExplanation;
 
-}  // namespace results
+}  // namespace reading

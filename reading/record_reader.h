@@ -5,10 +5,10 @@
 
 #include <QString>
 
-#include "results/figures.h"
-#include "results/pupil_detail.h"
+#include "reading/figures.h"
+#include "reading/pupil_detail.h"
 
-namespace results {
+namespace reading {
 
 // What reading one record gave: the pupil's figures, or why the file was left
 // out; figures that were read may still carry a doubt.
@@ -22,4 +22,4 @@ RecordSummary SummariseRecord(const QString& path);
 // The games and every wrong answer of one record, or why they cannot be read.
 std::variant<PupilDetail, QString> ReadPupilDetail(const QString& path);
 
-}  // namespace results
+}  // namespace reading

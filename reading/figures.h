@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "drill/problem.h"
-#include "results/mistake.h"
-#include "results/task_figures.h"
+#include "reading/mistake.h"
+#include "reading/task_figures.h"
 
-namespace results {
+namespace reading {
 
 using drill::AllKinds;
 
@@ -81,4 +81,4 @@ std::optional<Mistake> WrongAnswerKind(bool unreadable, std::optional<Mistake> d
 // Every pupil's mistakes added up.
 MistakeCounts ClassMistakes(const std::vector<PupilFigures>& pupils);
 
-}  // namespace results
+}  // namespace reading

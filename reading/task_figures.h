@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "drill/language.h"
-#include "results/mistake.h"
-#include "results/pupil_detail.h"
+#include "reading/mistake.h"
+#include "reading/pupil_detail.h"
 
-namespace results {
+namespace reading {
 
 // One check of a task of an assignment, as a hand-in keeps it.
 struct TaskCheck {
@@ -71,4 +71,4 @@ struct TaskFigures {
 std::vector<TaskFigures> TasksOfAssignment(const std::vector<const AssignmentWork*>& pupils,
                                            const drill::Language& language = drill::German());
 
-}  // namespace results
+}  // namespace reading

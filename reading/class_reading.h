@@ -7,10 +7,10 @@
 #include <QStringList>
 
 #include "drill/language.h"
-#include "results/figures.h"
-#include "results/task_figures.h"
+#include "reading/figures.h"
+#include "reading/task_figures.h"
 
-namespace results {
+namespace reading {
 
 // A pupil's figures and the file they come from.
 struct PupilEntry {
@@ -61,4 +61,4 @@ QStringList FindRecordFiles(const QStringList& filesAndFolders);
 // the other as an attempt, which is left out with a note.
 ClassReading ReadClass(const QStringList& files);
 
-}  // namespace results
+}  // namespace reading

@@ -7,9 +7,9 @@
 
 #include "drill/language.h"
 #include "drill/problem.h"
-#include "results/mistake.h"
+#include "reading/mistake.h"
 
-namespace results {
+namespace reading {
 
 // One game as the record keeps it.
 struct GameLine {
@@ -56,4 +56,4 @@ std::string QuestionText(const TaskNumbers& task,
 std::string RightAnswerText(const TaskNumbers& task,
                             const drill::Language& language = drill::German());
 
-}  // namespace results
+}  // namespace reading

@@ -6,7 +6,7 @@
 // The program's raw arguments, read before any application exists: which
 // mode to load, and whether Qt is told its platform. Standard library only,
 // so that the program and the modes' modules can share it.
-namespace app {
+namespace mode_contract {
 
 // One of `names` is among the options before any "--": with one dash or two
 // (as Qt and the program's parser take them), alone or as "--name=value".
@@ -33,4 +33,4 @@ inline bool AsksForMode(int argc, char* argv[], std::initializer_list<const char
            !NamesOption(argc, argv, {"h", "help", "v", "version"});
 }
 
-}  // namespace app
+}  // namespace mode_contract

@@ -10,7 +10,7 @@ class QApplication;
 // does not load those libraries. This is the one function a mode's module
 // exports, as an unmangled symbol, beside the build stamp every module
 // carries (product/module_stamp.h).
-namespace app {
+namespace mode_contract {
 
 // Prepares an application for showing windows as the game's: German texts,
 // the desktop identity.
@@ -18,12 +18,12 @@ using DressWindows = void (*)(QApplication& application);
 
 inline constexpr const char* ModeEntryName = "RunMode";
 
-}  // namespace app
+}  // namespace mode_contract
 
-// Runs the mode from the program's raw arguments (app/raw_arguments.h),
+// Runs the mode from the program's raw arguments (mode_contract/raw_arguments.h),
 // making its own application (on the offscreen platform when `hasDisplay` is
 // false and the mode needs no screen). Returns the exit status. Declared here
 // for both sides: a module that defines it with another signature does not
 // compile, and the program calls it by this declaration's type.
 extern "C" Q_DECL_EXPORT int RunMode(int& argc, char* argv[], bool hasDisplay,
-                                     app::DressWindows dressWindows);
+                                     mode_contract::DressWindows dressWindows);

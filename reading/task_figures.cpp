@@ -1,12 +1,12 @@
-#include "results/task_figures.h"
+#include "reading/task_figures.h"
 
 #include <algorithm>
 
 #include "drill/answer.h"
 #include "drill/worksheet.h"
-#include "results/figures.h"
+#include "reading/figures.h"
 
-namespace results {
+namespace reading {
 namespace {
 
 struct WrongTally {
@@ -80,4 +80,4 @@ std::vector<TaskFigures> TasksOfAssignment(const std::vector<const AssignmentWor
     return rows;
 }
 
-}  // namespace results
+}  // namespace reading

@@ -1,4 +1,4 @@
-#include "results/record_reader.h"
+#include "reading/record_reader.h"
 
 #include <algorithm>
 #include <limits>
@@ -7,10 +7,10 @@
 
 #include "drill/vocabulary.h"
 #include "record/stored_schema.h"
-#include "results/record_file.h"
-#include "results/words.h"
+#include "reading/record_file.h"
+#include "reading/words.h"
 
-namespace results {
+namespace reading {
 namespace {
 
 int32_t ToInt32(const QVariant& value) {
@@ -200,4 +200,4 @@ std::variant<PupilDetail, QString> ReadPupilDetail(const QString& path) {
     return detail;
 }
 
-}  // namespace results
+}  // namespace reading

@@ -1,4 +1,4 @@
-#include "results/record_file.h"
+#include "reading/record_file.h"
 
 #include <QAtomicInteger>
 #include <QFile>
@@ -14,9 +14,9 @@
 
 #include "picture_io/regular_file.h"
 #include "record/stored_schema.h"
-#include "results/words.h"
+#include "reading/words.h"
 
-namespace results {
+namespace reading {
 namespace {
 
 constexpr std::size_t HeaderSize = 100;
@@ -201,4 +201,4 @@ bool RecordFile::Failed(const QSqlQuery& query) {
     return true;
 }
 
-}  // namespace results
+}  // namespace reading

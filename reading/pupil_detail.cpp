@@ -1,9 +1,9 @@
-#include "results/pupil_detail.h"
+#include "reading/pupil_detail.h"
 
 #include "drill/answer.h"
 #include "drill/judge.h"
 
-namespace results {
+namespace reading {
 namespace {
 
 // The task as the game held it, as far as the record tells it.
@@ -46,4 +46,4 @@ std::string RightAnswerText(const TaskNumbers& task, const drill::Language& lang
     return drill::TrimSpaces(drill::Solve(AsProblem(task), language).Correction);
 }
 
-}  // namespace results
+}  // namespace reading

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QVariantList>
 
-namespace results {
+namespace reading {
 
 // One record file opened for reading only, as untrusted input: a pupil hands
 // it in. Nothing is ever written to it or created beside it: the file is
@@ -50,4 +50,4 @@ private:
     int version_ = 0;
 };
 
-}  // namespace results
+}  // namespace reading

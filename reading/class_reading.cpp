@@ -1,4 +1,4 @@
-#include "results/class_reading.h"
+#include "reading/class_reading.h"
 
 #include <algorithm>
 
@@ -8,10 +8,10 @@
 #include <QHash>
 #include <QtConcurrent/QtConcurrentMap>
 
-#include "results/record_reader.h"
-#include "results/words.h"
+#include "reading/record_reader.h"
+#include "reading/words.h"
 
-namespace results {
+namespace reading {
 namespace {
 
 bool LooksLikeRecord(const QFileInfo& file) {
@@ -143,4 +143,4 @@ ClassReading ReadClass(const QStringList& files) {
     return reading;
 }
 
-}  // namespace results
+}  // namespace reading

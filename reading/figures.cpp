@@ -1,8 +1,8 @@
-#include "results/figures.h"
+#include "reading/figures.h"
 
 #include <algorithm>
 
-namespace results {
+namespace reading {
 namespace {
 
 KindTally& TallyOf(PupilFigures& figures, drill::ProblemKind kind) {
@@ -74,4 +74,4 @@ MistakeCounts ClassMistakes(const std::vector<PupilFigures>& pupils) {
     return sum;
 }
 
-}  // namespace results
+}  // namespace reading
