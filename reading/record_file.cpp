@@ -13,8 +13,8 @@
 #include <utility>
 
 #include "picture_io/regular_file.h"
-#include "record/stored_schema.h"
 #include "reading/words.h"
+#include "record/stored_schema.h"
 
 namespace reading {
 namespace {

@@ -6,9 +6,9 @@
 #include <QVariant>
 
 #include "drill/vocabulary.h"
-#include "record/stored_schema.h"
 #include "reading/record_file.h"
 #include "reading/words.h"
+#include "record/stored_schema.h"
 
 namespace reading {
 namespace {
