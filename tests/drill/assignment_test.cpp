@@ -107,9 +107,11 @@ TEST(AssignmentTasks, PerPupilEachLoginHasItsOwnNumbersAgainAndAgain) {
     EXPECT_EQ(QuestionsOf(AssignmentTasks(assignment, "anna")), anna);
     EXPECT_NE(QuestionsOf(AssignmentTasks(assignment, "ben")), anna);
     EXPECT_EQ(AssignmentTasks(assignment, "ben").size(), 12u);
-    // Fixed on every machine: a teacher prints anna's sheet elsewhere.
-    EXPECT_EQ(PupilSeed(4711, "anna"), PupilSeed(4711, "anna"));
-    EXPECT_NE(PupilSeed(4711, "anna"), PupilSeed(4712, "anna"));
+    // Fixed on every machine and in every release: a teacher prints anna's
+    // sheet elsewhere, and a hand-in is read back with the numbers she had.
+    EXPECT_EQ(PupilSeed(4711, "anna"), 2933382624u);
+    EXPECT_EQ(PupilSeed(4712, "anna"), 864483459u);
+    EXPECT_EQ(PupilSeed(4711, "jörg"), 2861235558u) << "a login's bytes, as UTF-8";
 }
 
 struct BadFile {

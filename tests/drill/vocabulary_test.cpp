@@ -61,8 +61,10 @@ TEST(Vocabulary, EveryCodeReadsBackAsWhatItStandsFor) {
 }
 
 TEST(Vocabulary, TheWrongAnswerKindsAreEveryMistakeButRight) {
-    EXPECT_EQ(WrongAnswerKinds.size(), MistakeVocabulary.size() - 1);
-    for (const Mistake kind : WrongAnswerKinds) EXPECT_NE(kind, Mistake::Right);
+    std::set<Mistake> listed(WrongAnswerKinds.begin(), WrongAnswerKinds.end());
+    EXPECT_EQ(listed.size(), WrongAnswerKinds.size()) << "a kind listed twice";
+    for (const MistakeWords& words : MistakeVocabulary)
+        EXPECT_EQ(listed.count(words.Kind), words.Kind == Mistake::Right ? 0u : 1u) << words.Code;
     EXPECT_EQ(MistakeName(Mistake::Unreadable), "Eingabe nicht lesbar");
 }
 
