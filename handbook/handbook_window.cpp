@@ -1,0 +1,158 @@
+#include "handbook/handbook_window.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "product/facts.h"
+
+namespace handbook {
+namespace {
+
+constexpr int FileRole = Qt::UserRole;
+
+QString FileOf(const QUrl& source) {
+    return source.isLocalFile() ? QFileInfo(source.toLocalFile()).fileName() : QString();
+}
+
+}  // namespace
+
+HandbookWindow::HandbookWindow(Handbook book, QWidget* parent)
+    : QWidget(parent, Qt::Window), book_(std::move(book)) {
+    setWindowTitle(tr("Handbuch – %1").arg(QStringLiteral(PRODUCT_NAME)));
+    setAccessibleName(tr("Handbuch"));
+    resize(1000, 720);
+
+    search_ = new QLineEdit;
+    search_->setPlaceholderText(tr("In allen Kapiteln suchen"));
+    search_->setAccessibleName(tr("Suchen"));
+    search_->setClearButtonEnabled(true);
+    auto* searchLabel = new QLabel(tr("&Suchen:"));
+    searchLabel->setBuddy(search_);
+    contents_ = new QListWidget;
+    contents_->setAccessibleName(tr("Inhalt"));
+    auto* contentsLabel = new QLabel(tr("&Inhalt:"));
+    contentsLabel->setBuddy(contents_);
+    auto* side = new QWidget;
+    auto* sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    sideLayout->addWidget(searchLabel);
+    sideLayout->addWidget(search_);
+    sideLayout->addWidget(contentsLabel);
+    sideLayout->addWidget(contents_, 1);
+
+    page_ = new QTextBrowser;
+    page_->setAccessibleName(tr("Kapitel"));
+    page_->setOpenExternalLinks(true);
+    page_->setSearchPaths({book_.Folder()});
+
+    auto* splitter = new QSplitter;
+    splitter->addWidget(side);
+    splitter->addWidget(page_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({260, 740});
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(splitter);
+
+    connect(search_, &QLineEdit::textChanged, this, &HandbookWindow::ListChapters);
+    connect(search_, &QLineEdit::returnPressed, this, &HandbookWindow::FindNext);
+    connect(contents_, &QListWidget::itemActivated, this,
+            [this](const QListWidgetItem* item) { ShowChapter(item->data(FileRole).toString()); });
+    connect(contents_, &QListWidget::itemClicked, this,
+            [this](const QListWidgetItem* item) { ShowChapter(item->data(FileRole).toString()); });
+    connect(page_, &QTextBrowser::sourceChanged, this, &HandbookWindow::FollowSource);
+    ListChapters();
+    if (!book_.IsFound()) {
+        page_->setPlainText(
+            tr("Das Handbuch wurde nicht gefunden. Es wird mit %1 installiert, in den Ordner %2. "
+               "Installieren Sie das Paket neu oder fragen Sie die Person, die die Rechner "
+               "betreut.")
+                .arg(QStringLiteral(PRODUCT_NAME), QDir::toNativeSeparators(book_.Folder())));
+    }
+}
+
+void HandbookWindow::ShowChapter(const QString& file) {
+    if (!book_.IsFound()) return;
+    const QString shown = book_.Has(file) ? file : book_.Chapters().front().File;
+    page_->setSource(QUrl::fromLocalFile(book_.FilePath(shown)), QTextDocument::MarkdownResource);
+    if (!search_->text().isEmpty()) page_->find(search_->text());
+}
+
+QString HandbookWindow::ShownChapter() const { return FileOf(page_->source()); }
+
+void HandbookWindow::ListChapters() {
+    const QString term = search_->text().trimmed();
+    contents_->clear();
+    for (const Chapter& chapter : book_.Chapters()) {
+        QString title = chapter.Title;
+        if (!term.isEmpty()) {
+            const int found = Occurrences(book_.Text(chapter.File), term);
+            if (found == 0) continue;
+            title = tr("%1 (%n Treffer)", nullptr, found).arg(chapter.Title);
+        }
+        auto* item = new QListWidgetItem(title, contents_);
+        item->setData(FileRole, chapter.File);
+    }
+    if (!term.isEmpty() && contents_->count() == 0) {
+        auto* none = new QListWidgetItem(tr("„%1“ steht in keinem Kapitel.").arg(term), contents_);
+        none->setFlags(Qt::ItemIsEnabled);
+    }
+    FollowSource(page_->source());
+}
+
+void HandbookWindow::FollowSource(const QUrl& source) {
+    const QString file = FileOf(source);
+    for (int row = 0; row < contents_->count(); ++row) {
+        if (contents_->item(row)->data(FileRole).toString() == file) {
+            contents_->setCurrentRow(row);
+            return;
+        }
+    }
+    contents_->setCurrentRow(-1);
+}
+
+void HandbookWindow::FindNext() {
+    const QString term = search_->text().trimmed();
+    if (term.isEmpty() || page_->find(term)) return;
+    // Not further on in this chapter: the next chapter that has it, round to
+    // the first, and this one again from its start.
+    const QList<Chapter>& chapters = book_.Chapters();
+    qsizetype shown = 0;
+    while (shown < chapters.size() && chapters[shown].File != ShownChapter()) ++shown;
+    for (qsizetype step = 1; step <= chapters.size(); ++step) {
+        const Chapter& next = chapters[(shown + step) % chapters.size()];
+        if (Occurrences(book_.Text(next.File), term) > 0) {
+            ShowChapter(next.File);
+            return;
+        }
+    }
+}
+
+void OpenHandbook(QWidget& from, const QString& chapter) {
+    auto* window = from.findChild<HandbookWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window)
+        window =
+            new HandbookWindow(Handbook::Load(HandbookFolders(), SpokenHandbookLanguage()), &from);
+    window->ShowChapter(chapter);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+QAction* HandbookAction(QWidget& from, const QString& chapter) {
+    auto* action = new QAction(HandbookWindow::tr("&Handbuch"), &from);
+    action->setShortcut(QKeySequence::HelpContents);
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, &from,
+                     [&from, chapter] { OpenHandbook(from, chapter); });
+    return action;
+}
+
+}  // namespace handbook
