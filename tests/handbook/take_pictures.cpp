@@ -42,7 +42,8 @@ public:
 
     void Keep(const QImage& picture, const QString& name) {
         const QString path = folder_.filePath(name + QStringLiteral(".png"));
-        if (picture.isNull() || !picture.save(path)) {
+        // At the highest compression: the pictures go into the package twice, once per language.
+        if (picture.isNull() || !picture.save(path, "PNG", 0)) {
             std::fprintf(stderr, "take_pictures: could not write %s\n", qPrintable(path));
             failed_ = true;
         }
