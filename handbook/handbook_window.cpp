@@ -1,13 +1,19 @@
 #include "handbook/handbook_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSplitter>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -52,6 +58,9 @@ HandbookWindow::HandbookWindow(Handbook book, QWidget* parent)
     page_->setAccessibleName(tr("Kapitel"));
     page_->setOpenExternalLinks(true);
     page_->setSearchPaths({book_.Folder()});
+    // Pictures fit to the page's width would change it, and so themselves, as a
+    // scroll bar came and went.
+    page_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     auto* splitter = new QSplitter;
     splitter->addWidget(side);
@@ -68,6 +77,8 @@ HandbookWindow::HandbookWindow(Handbook book, QWidget* parent)
     connect(contents_, &QListWidget::itemClicked, this,
             [this](const QListWidgetItem* item) { ShowChapter(item->data(FileRole).toString()); });
     connect(page_, &QTextBrowser::sourceChanged, this, &HandbookWindow::FollowSource);
+    connect(page_, &QTextBrowser::sourceChanged, this, &HandbookWindow::FitPictures);
+    page_->viewport()->installEventFilter(this);
     ListChapters();
     if (!book_.IsFound()) {
         page_->setPlainText(
@@ -116,6 +127,37 @@ void HandbookWindow::FollowSource(const QUrl& source) {
         }
     }
     contents_->setCurrentRow(-1);
+}
+
+bool HandbookWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == page_->viewport() && event->type() == QEvent::Resize) FitPictures();
+    return QWidget::eventFilter(watched, event);
+}
+
+void HandbookWindow::FitPictures() {
+    QTextDocument* document = page_->document();
+    const qreal room =
+        std::max<qreal>(page_->viewport()->width() - 2 * document->documentMargin(), 1);
+    // Found first and changed after, as a change of format may split the fragments.
+    QList<std::pair<QTextFragment, QTextImageFormat>> pictures;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (QTextBlock::iterator piece = block.begin(); !piece.atEnd(); ++piece)
+            if (const QTextImageFormat picture = piece.fragment().charFormat().toImageFormat();
+                picture.isValid())
+                pictures.append({piece.fragment(), picture});
+    for (auto& [fragment, picture] : pictures) {
+        const QUrl place = page_->source().resolved(QUrl(picture.name()));
+        const QSize size = QImageReader(place.toLocalFile()).size();
+        if (!size.isValid()) continue;
+        const qreal width = std::min<qreal>(size.width(), room);
+        if (qFuzzyCompare(picture.width(), width)) continue;
+        picture.setWidth(width);
+        picture.setHeight(width * size.height() / size.width());
+        QTextCursor cursor(document);
+        cursor.setPosition(fragment.position());
+        cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+        cursor.setCharFormat(picture);
+    }
 }
 
 void HandbookWindow::FindNext() {

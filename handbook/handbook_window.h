@@ -25,12 +25,18 @@ public:
     // The file name of the chapter shown, empty when none is.
     QString ShownChapter() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void ListChapters();
     void FollowSource(const QUrl& source);
     // The next place of the search term: on in this chapter, else in the next
     // chapter that has it.
     void FindNext();
+    // Each picture at its own size, or narrower to fit the page: the windows
+    // are shown whole, without scrolling sideways.
+    void FitPictures();
 
     Handbook book_;
     QLineEdit* search_;

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include "handbook/contents.h"
 #include "handbook/handbook_window.h"
@@ -63,6 +64,22 @@ WindowWithHelp Make(const QString& which) {
 
 HandbookWindow* HandbookOf(const QWidget& window) {
     return window.findChild<HandbookWindow*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The pictures of the chapter shown that did not load, or run wider than the page.
+QStringList PicturesAmiss(const HandbookWindow& book) {
+    const QTextBrowser* page = book.findChild<QTextBrowser*>();
+    QTextDocument* document = page->document();
+    const qreal room = page->viewport()->width();
+    QStringList amiss;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (QTextBlock::iterator piece = block.begin(); !piece.atEnd(); ++piece)
+            if (const QTextImageFormat picture = piece.fragment().charFormat().toImageFormat();
+                picture.isValid() &&
+                (document->resource(QTextDocument::ImageResource, QUrl(picture.name())).isNull() ||
+                 picture.width() <= 0 || picture.width() > room))
+                amiss << picture.name();
+    return amiss;
 }
 
 QString Heading(const HandbookWindow& book) {
@@ -130,6 +147,8 @@ private slots:
             qPrintable(source));
         QCOMPARE(Heading(*book),
                  expectedLanguage == QLatin1String("en") ? made.English : made.German);
+        QTRY_VERIFY2(PicturesAmiss(*book).isEmpty(),
+                     qPrintable(PicturesAmiss(*book).join(QStringLiteral(", "))));
         // The chapter chosen in the contents is the one shown.
         const QListWidgetItem* current = book->findChild<QListWidget*>()->currentItem();
         QVERIFY(current);
