@@ -31,9 +31,9 @@ QString FileOf(const QUrl& source) {
 }  // namespace
 
 HandbookWindow::HandbookWindow(Handbook book, QWidget* parent)
-    : QWidget(parent, Qt::Window), book_(std::move(book)) {
+    : QMainWindow(parent), book_(std::move(book)) {
     setWindowTitle(tr("Handbuch – %1").arg(QStringLiteral(PRODUCT_NAME)));
-    setAccessibleName(tr("Handbuch"));
+    setAccessibleName(windowTitle());
     resize(1000, 720);
 
     search_ = new QLineEdit;
@@ -55,7 +55,7 @@ HandbookWindow::HandbookWindow(Handbook book, QWidget* parent)
     sideLayout->addWidget(contents_, 1);
 
     page_ = new QTextBrowser;
-    page_->setAccessibleName(tr("Kapitel"));
+    page_->setAccessibleDescription(tr("Kapitel"));
     page_->setOpenExternalLinks(true);
     page_->setSearchPaths({book_.Folder()});
     // Pictures fit to the page's width would change it, and so themselves, as a
@@ -67,8 +67,7 @@ HandbookWindow::HandbookWindow(Handbook book, QWidget* parent)
     splitter->addWidget(page_);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({260, 740});
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(splitter);
+    setCentralWidget(splitter);
 
     connect(search_, &QLineEdit::textChanged, this, &HandbookWindow::ListChapters);
     connect(search_, &QLineEdit::returnPressed, this, &HandbookWindow::FindNext);
@@ -79,6 +78,8 @@ HandbookWindow::HandbookWindow(Handbook book, QWidget* parent)
     connect(page_, &QTextBrowser::sourceChanged, this, &HandbookWindow::FollowSource);
     connect(page_, &QTextBrowser::sourceChanged, this, &HandbookWindow::FitPictures);
     page_->viewport()->installEventFilter(this);
+    // A screen reader reads on where the window opens: the chapter asked for.
+    page_->setFocus();
     ListChapters();
     if (!book_.IsFound()) {
         page_->setPlainText(
@@ -120,6 +121,9 @@ void HandbookWindow::ListChapters() {
 
 void HandbookWindow::FollowSource(const QUrl& source) {
     const QString file = FileOf(source);
+    // Said by a screen reader when the chapter gets the focus.
+    for (const Chapter& chapter : book_.Chapters())
+        if (chapter.File == file) page_->setAccessibleName(chapter.Title);
     for (int row = 0; row < contents_->count(); ++row) {
         if (contents_->item(row)->data(FileRole).toString() == file) {
             contents_->setCurrentRow(row);
@@ -131,7 +135,7 @@ void HandbookWindow::FollowSource(const QUrl& source) {
 
 bool HandbookWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == page_->viewport() && event->type() == QEvent::Resize) FitPictures();
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void HandbookWindow::FitPictures() {

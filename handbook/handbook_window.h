@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QMainWindow>
 
 #include "handbook/handbook.h"
 
@@ -14,8 +14,9 @@ namespace handbook {
 // The handbook in a window of the program: the contents on the left, a search
 // through every chapter above them, the chapter on the right with its
 // pictures and its links to other chapters. Offline: it reads the Markdown
-// files the package installs.
-class HandbookWindow final : public QWidget {
+// files the package installs. A main window, which screen readers meet as a window
+// of its own.
+class HandbookWindow final : public QMainWindow {
     Q_OBJECT
 public:
     explicit HandbookWindow(Handbook book, QWidget* parent = nullptr);

@@ -1710,17 +1710,12 @@ Without options it opens the game window.</translation>
 <context>
     <name>handbook::HandbookWindow</name>
     <message>
-        <location filename="../handbook/handbook_window.cpp" line="+29"/>
+        <location filename="../handbook/handbook_window.cpp" line="+35"/>
         <source>Handbuch – %1</source>
         <translation>Handbook – %1</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Handbuch</source>
-        <translation>Handbook</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>In allen Kapiteln suchen</source>
         <translation>Search all chapters</translation>
     </message>
@@ -1750,12 +1745,12 @@ Without options it opens the game window.</translation>
         <translation>Chapter</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>Das Handbuch wurde nicht gefunden. Es wird mit %1 installiert, in den Ordner %2. Installieren Sie das Paket neu oder fragen Sie die Person, die die Rechner betreut.</source>
         <translation>The handbook was not found. It is installed with %1, into the folder %2. Install the package again, or ask the person who looks after the computers.</translation>
     </message>
     <message numerus="yes">
-        <location line="+26"/>
+        <location line="+24"/>
         <source>%1 (%n Treffer)</source>
         <translation>
             <numerusform>%1 (%n match)</numerusform>
@@ -1768,7 +1763,7 @@ Without options it opens the game window.</translation>
         <translation>No chapter holds “%1”.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+80"/>
         <source>&amp;Handbuch</source>
         <translation>&amp;Handbook</translation>
     </message>
@@ -2390,7 +2385,7 @@ Without options it opens the game window.</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Handbuch</source>
         <translation>Handbook</translation>
     </message>
