@@ -44,6 +44,7 @@ HandbookWindow::HandbookWindow(Handbook book, QWidget* parent)
     searchLabel->setBuddy(search_);
     contents_ = new QListWidget;
     contents_->setAccessibleName(tr("Inhalt"));
+    contents_->setWordWrap(true);
     auto* contentsLabel = new QLabel(tr("&Inhalt:"));
     contentsLabel->setBuddy(contents_);
     auto* side = new QWidget;
