@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -64,6 +65,8 @@ HandbookWindow::HandbookWindow(Handbook book, QWidget* parent)
     page_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     auto* splitter = new QSplitter;
+    const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    splitter->setContentsMargins(margin, margin, margin, margin);
     splitter->addWidget(side);
     splitter->addWidget(page_);
     splitter->setStretchFactor(1, 1);
@@ -151,11 +154,19 @@ void HandbookWindow::FitPictures() {
                 picture.isValid())
                 pictures.append({piece.fragment(), picture});
     for (auto& [fragment, picture] : pictures) {
-        const QUrl place = page_->source().resolved(QUrl(picture.name()));
-        const QSize size = QImageReader(place.toLocalFile()).size();
+        const QString file = page_->source().resolved(QUrl(picture.name())).toLocalFile();
+        const QSize size = QImageReader(file).size();
         if (!size.isValid()) continue;
         const qreal width = std::min<qreal>(size.width(), room);
         if (qFuzzyCompare(picture.width(), width)) continue;
+        // Scaled smoothly here: the page would shrink it pixel by pixel, and the
+        // text in the window it shows would turn unreadable.
+        const qreal ratio = page_->devicePixelRatioF();
+        QImage shown = QImage(file).scaledToWidth(qRound(width * ratio), Qt::SmoothTransformation);
+        shown.setDevicePixelRatio(ratio);
+        // The document looks its pictures up by their address from its own.
+        document->addResource(QTextDocument::ImageResource,
+                              document->baseUrl().resolved(QUrl(picture.name())), shown);
         picture.setWidth(width);
         picture.setHeight(width * size.height() / size.width());
         QTextCursor cursor(document);
