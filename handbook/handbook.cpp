@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QTextDocument>
 
 #include "product/facts.h"
 
@@ -23,6 +24,12 @@ QString ReadText(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
+QString ShownText(const QString& markdown) {
+    QTextDocument document;
+    document.setMarkdown(markdown);
+    return document.toPlainText();
+}
+
 }  // namespace
 
 Handbook Handbook::Load(const QStringList& folders, const QString& language) {
@@ -35,7 +42,7 @@ Handbook Handbook::Load(const QStringList& folders, const QString& language) {
         found.folder_ = languageFolder.path();
         found.chapters_ = chapters;
         for (const Chapter& chapter : chapters)
-            found.texts_.append(ReadText(languageFolder.filePath(chapter.File)));
+            found.texts_.append(ShownText(ReadText(languageFolder.filePath(chapter.File))));
         break;
     }
     return found;

@@ -21,7 +21,8 @@ public:
     QString FilePath(const QString& file) const;
     const QList<Chapter>& Chapters() const { return chapters_; }
     bool Has(const QString& file) const;
-    // The chapter's Markdown, empty for a chapter the contents do not list.
+    // The chapter's text as its reader sees it, without the Markdown's marks and
+    // addresses, for the search; empty for a chapter the contents do not list.
     QString Text(const QString& file) const;
 
 private:

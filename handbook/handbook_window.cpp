@@ -59,7 +59,6 @@ HandbookWindow::HandbookWindow(Handbook book, QWidget* parent)
     page_ = new QTextBrowser;
     page_->setAccessibleDescription(tr("Kapitel"));
     page_->setOpenExternalLinks(true);
-    page_->setSearchPaths({book_.Folder()});
     // Pictures fit to the page's width would change it, and so themselves, as a
     // scroll bar came and went.
     page_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -98,7 +97,7 @@ void HandbookWindow::ShowChapter(const QString& file) {
     if (!book_.IsFound()) return;
     const QString shown = book_.Has(file) ? file : book_.Chapters().front().File;
     page_->setSource(QUrl::fromLocalFile(book_.FilePath(shown)), QTextDocument::MarkdownResource);
-    if (!search_->text().isEmpty()) page_->find(search_->text());
+    if (const QString term = search_->text().trimmed(); !term.isEmpty()) page_->find(term);
 }
 
 QString HandbookWindow::ShownChapter() const { return FileOf(page_->source()); }
