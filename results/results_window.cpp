@@ -21,6 +21,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "handbook/contents.h"
+#include "handbook/handbook_window.h"
 #include "language/paper.h"
 #include "language/translated.h"
 #include "results/assignment_page.h"
@@ -184,6 +186,8 @@ void ResultsWindow::AddMenus() {
     practice_ = file->addAction(tr("Ü&bungsblatt …"), this, &ResultsWindow::MakePracticeSheet);
     file->addSeparator();
     file->addAction(tr("&Schließen"), QKeySequence::Close, this, &QWidget::close);
+    QMenu* help = menuBar()->addMenu(tr("&Hilfe"));
+    help->addAction(handbook::HandbookAction(*this, handbook::EvaluationChapter));
 }
 
 void ResultsWindow::FillRecentMenu() {

@@ -1711,6 +1711,67 @@ Without options it opens the game window.</translation>
     </message>
 </context>
 <context>
+    <name>handbook::HandbookWindow</name>
+    <message>
+        <location filename="../handbook/handbook_window.cpp" line="+35"/>
+        <source>Handbuch – %1</source>
+        <translation>Handbook – %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>In allen Kapiteln suchen</source>
+        <translation>Search all chapters</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Suchen:</source>
+        <translation>&amp;Search:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Inhalt</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Inhalt:</source>
+        <translation>&amp;Contents:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Kapitel</source>
+        <translation>Chapter</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Das Handbuch wurde nicht gefunden. Es wird mit %1 installiert, in den Ordner %2. Installieren Sie das Paket neu oder fragen Sie die Person, die die Rechner betreut.</source>
+        <translation>The handbook was not found. It is installed with %1, into the folder %2. Install the package again, or ask the person who looks after the computers.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+24"/>
+        <source>%1 (%n Treffer)</source>
+        <translation>
+            <numerusform>%1 (%n match)</numerusform>
+            <numerusform>%1 (%n matches)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>„%1“ steht in keinem Kapitel.</source>
+        <translation>No chapter holds “%1”.</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>&amp;Handbuch</source>
+        <translation>&amp;Handbook</translation>
+    </message>
+</context>
+<context>
     <name>results::AssignmentPage</name>
     <message>
         <location filename="../results/assignment_page.cpp" line="+18"/>
@@ -1826,7 +1887,7 @@ Without options it opens the game window.</translation>
 <context>
     <name>results::ResultsWindow</name>
     <message>
-        <location filename="../results/results_window.cpp" line="+59"/>
+        <location filename="../results/results_window.cpp" line="+61"/>
         <source>Auswertung: Mein Lernstand</source>
         <translation>Evaluation: My progress</translation>
     </message>
@@ -1942,7 +2003,12 @@ Without options it opens the game window.</translation>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+1"/>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>In %1 ist kein Lernprotokoll (*.sqlite, *.sqlite3, *.db).</source>
         <translation>There is no learning record (*.sqlite, *.sqlite3, *.db) in %1.</translation>
     </message>
@@ -2237,7 +2303,7 @@ Without options it opens the game window.</translation>
 <context>
     <name>worksheet::SheetDialog</name>
     <message>
-        <location filename="../worksheet/sheet_dialog.cpp" line="+43"/>
+        <location filename="../worksheet/sheet_dialog.cpp" line="+46"/>
         <source>%1 gesucht</source>
         <translation>%1 to find</translation>
     </message>
@@ -2322,7 +2388,12 @@ Without options it opens the game window.</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+8"/>
+        <source>Handbuch</source>
+        <translation>Handbook</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Arbeitsblatt %1</source>
         <translation>Worksheet %1</translation>
     </message>

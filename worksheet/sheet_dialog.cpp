@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -14,6 +15,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "handbook/contents.h"
+#include "handbook/handbook_window.h"
 #include "language/translated.h"
 #include "product/facts.h"
 #include "worksheet/assignment_file.h"
@@ -98,6 +101,13 @@ SheetDialog::SheetDialog(const SheetOrder& order, bool seedFixed, QWidget* paren
         Named(buttons->addButton(tr("S&chließen"), QDialogButtonBox::RejectRole), tr("Schließen"));
     connect(preview_, &QPushButton::clicked, this, &SheetDialog::ShowPreview);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    // A practice sheet is explained where the handbook explains the diagnosis.
+    QAction* openHandbook = handbook::HandbookAction(
+        *this, practice_ ? handbook::PracticeSheetChapter : handbook::WorksheetChapter);
+    addAction(openHandbook);
+    auto* help =
+        Named(buttons->addButton(openHandbook->text(), QDialogButtonBox::HelpRole), tr("Handbuch"));
+    connect(help, &QPushButton::clicked, openHandbook, &QAction::trigger);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

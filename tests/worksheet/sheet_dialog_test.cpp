@@ -78,8 +78,8 @@ void SheetDialogTest::everyControlHasItsGermanName() {
     }
     names.sort();
     QCOMPARE(names, QStringList({"Als Übung speichern", "Anzahl der Aufgaben", "Grundwert gesucht",
-                                 "Prozentsatz gesucht", "Prozentwert gesucht", "Schließen",
-                                 "Spielstärke", "Vorschau", "mit Lösungsseite"}));
+                                 "Handbuch", "Prozentsatz gesucht", "Prozentwert gesucht",
+                                 "Schließen", "Spielstärke", "Vorschau", "mit Lösungsseite"}));
 }
 
 void SheetDialogTest::noPreviewWithoutAKindOfTask() {
