@@ -133,6 +133,9 @@ void TakeGame(Album& album) {
     album.Take(fixture.Form(), QStringLiteral("game"));
 }
 
+// How a pupil's hand-in is named, for the picture.
+constexpr const char* SampleHandIn = "anna_7b-1_2026-12-17T101500Z.sqlite";
+
 // The last task of an assignment checked: its word of the end over the game, which
 // names where the work went.
 bool TakeAssignmentEnd(Album& album) {
@@ -170,6 +173,10 @@ bool TakeAssignmentEnd(Album& album) {
     if (!done->text().contains(QDir::toNativeSeparators(collect.path())) ||
         !QTest::qWaitForWindowExposed(done))
         return false;
+    // The file's name holds the login, the time and a random part: the picture shows a
+    // name of that shape, so that every build's picture, and package, is the same.
+    const QString handIn = collect.entryList(QDir::Files).value(0);
+    done->setText(done->text().replace(handIn, QString::fromLatin1(SampleHandIn)));
     // The message is a window of its own: laid over the game, where a desktop shows it.
     QImage picture = fixture.Form().grab().toImage();
     const QImage message = done->grab().toImage();
