@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -24,6 +25,7 @@
 
 #include "drill/assignment.h"
 #include "record/own_file.h"
+#include "record/places.h"
 #include "record/recorder.h"
 #include "tests/record/record_reader.h"
 
@@ -321,6 +323,21 @@ TEST_F(HandInTest, TwoWritersOfOneNameNeverReplaceEachOther) {
     }
     typed.sort();
     EXPECT_EQ(typed, (QStringList{"3 kg", "30 kg"}));
+}
+
+// Run by tests/record/drop-box-test as a pupil's account: hands in two checks
+// into the drop box it names, as the real writer does, and prints the file.
+TEST_F(HandInTest, HandsInAsThisAccount) {
+    const QString dropBox = qEnvironmentVariable("TALMIRON_DROP_BOX");
+    if (dropBox.isEmpty()) GTEST_SKIP() << "only for tests/record/drop-box-test";
+    auto recorder = Make(dropBox, LoginName());
+    recorder->Start();
+    Check(*recorder, 1, "30 kg");
+    Check(*recorder, 2, "3000 kg");
+    const Delivery delivery = After(2);
+    recorder->Close();
+    ASSERT_FALSE(delivery.InFallback) << delivery.Failure;
+    std::printf("handed in: %s\n", qUtf8Printable(delivery.Path));
 }
 
 // A file put under the name meanwhile is never replaced: the work goes to a
