@@ -27,7 +27,7 @@ public:
             return sink_->Open();
         }
         return Words::tr("der Teil des Programms, der es schreibt, fehlt (%1)")
-            .arg(failures.isEmpty() ? Words::tr("nicht installiert") : failures)
+            .arg(failures.isEmpty() ? Words::tr("nicht installiert") : failures.trimmed())
             .toStdString();
     }
     std::optional<std::string> Write(const Entry& entry) override { return sink_->Write(entry); }
