@@ -206,6 +206,18 @@ bool PortableNameCharacter(char32_t c) {
            c == '_' || c == '.';
 }
 
+std::string PortableName(std::string_view text) {
+    std::string name;
+    for (const std::string_view character : SplitCharacters(text))
+        name +=
+            character.size() == 1 && PortableNameCharacter(static_cast<unsigned char>(character[0]))
+                ? character
+                : std::string_view("_");
+    const std::size_t first = name.find_first_not_of('.');
+    if (first == std::string::npos) return "_";
+    return name.substr(first, name.find_last_not_of('.') - first + 1);
+}
+
 std::string AssignmentFault(const Assignment& assignment, const Language& language) {
     const std::string& id = assignment.Id;
     if (id.empty() || id.size() > MaxIdCharacters ||

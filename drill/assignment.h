@@ -28,6 +28,11 @@ inline constexpr std::size_t MaxHandInCharacters = 1024;
 // Letters, digits, '-', '_' and '.': what a file name may hold on any system,
 // shared folders read from Windows included.
 bool PortableNameCharacter(char32_t c);
+// `text` (UTF-8) as part of a file name any system takes: every character
+// PortableNameCharacter refuses, a path's '/' too, becomes '_'; dots at the
+// ends go (Windows drops them at the end, a leading one hides the file); never
+// empty.
+std::string PortableName(std::string_view text);
 
 struct Assignment {
     // Names the assignment in hand-ins: letters, digits, '-', '_' and '.',

@@ -21,6 +21,11 @@ using Time = std::chrono::system_clock::time_point;
 struct AssignmentRef {
     std::string Id;
     std::string Title;
+    // The whole assignment as its file holds it (drill::WriteAssignment), so
+    // that a reader guesses nothing; empty where it is not known.
+    std::string Text = {};
+    // Its number of tasks: the check of the last one finishes the game.
+    int Count = 0;
 };
 
 // The window became active: a game begins, free or of an assignment.

@@ -1,58 +1,31 @@
 #include "record/hand_in.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
+#include <chrono>
 #include <utility>
+#include <variant>
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include "drill/assignment.h"
-#include "record/journal.h"
+#include "record/hand_in_snapshot.h"
 #include "record/places.h"
 #include "record/words.h"
 
 namespace record {
 namespace {
 
-// Anything a file name may not hold everywhere, a path's '/' too, becomes '_'.
-QString Portable(const QString& text) {
-    QString portable;
-    for (const QChar c : text)
-        portable += drill::PortableNameCharacter(c.unicode()) ? c : QChar(u'_');
-    // Windows drops dots at a name's end, and a leading dot hides a file.
-    while (portable.endsWith(u'.')) portable.chop(1);
-    while (portable.startsWith(u'.')) portable.remove(0, 1);
-    return portable.isEmpty() ? QStringLiteral("_") : portable;
+QString Portable(const std::string& text) {
+    return QString::fromStdString(drill::PortableName(text));
 }
 
-// Creates `path` as a new, empty regular file with the user's usual
-// permissions; never follows a link another user left under that name.
-bool CreateNew(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    ::close(fd);
-    return true;
-}
-
-// A name beside `path` that nobody can guess, for the next whole file.
-QString Beside(const QString& path) {
-    const QFileInfo file(path);
-    return file.dir().filePath(
-        QStringLiteral(".%1.%2.part")
-            .arg(file.fileName())
-            .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0')));
-}
-
-bool IsWritableFolder(const QString& folder) {
-    const QFileInfo info(folder);
-    return info.isDir() && info.isWritable();
+// 64 bits nobody can guess: a classmate who knows the login, the assignment
+// and the minute still cannot find the file in a folder that cannot be listed.
+QString RandomPart() {
+    return QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16,
+                                    QLatin1Char('0'));
 }
 
 }  // namespace
@@ -62,79 +35,72 @@ QString HandInStem(const std::string& login, const std::string& assignmentId, Ti
         std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch());
     const QString stamp = QDateTime::fromMSecsSinceEpoch(sinceEpoch.count(), Qt::UTC)
                               .toString(QStringLiteral("yyyy-MM-ddTHHmmssZ"));
-    return Portable(QString::fromStdString(login)) + QLatin1Char('_') +
-           Portable(QString::fromStdString(assignmentId)) + QLatin1Char('_') + stamp;
+    return Portable(login) + QLatin1Char('_') + Portable(assignmentId) + QLatin1Char('_') + stamp;
 }
 
-HandIn::HandIn(HandInPlace place) : place_(std::move(place)) {}
+HandIn::HandIn(HandInPlace place)
+    : place_(std::move(place)), snapshot_(std::make_unique<HandInSnapshot>()) {}
+
+HandIn::~HandIn() = default;
 
 std::optional<std::string> HandIn::Open() {
     if (place_.Login.empty()) place_.Login = LoginName();
     if (place_.Fallback.isEmpty()) place_.Fallback = HandInFallbackFolder();
-    // The teacher's folder first; only when it cannot take the file, the
-    // pupil's own documents, which the game makes if need be.
-    std::optional<std::string> failure = IsWritableFolder(place_.Folder)
-                                             ? Claim(place_.Folder)
-                                             : "der Abgabeordner fehlt oder ist nicht beschreibbar";
-    bool inFallback = false;
-    if (failure) {
-        if (!QDir().mkpath(place_.Fallback) || !IsWritableFolder(place_.Fallback))
-            return "weder " + place_.Folder.toStdString() + " noch " +
-                   place_.Fallback.toStdString() + " nimmt die Abgabe auf";
-        if (auto fallbackFailure = Claim(place_.Fallback)) return fallbackFailure;
-        inFallback = true;
-    }
-    if (place_.Placed) place_.Placed(path_, inFallback);
-    return std::nullopt;
+    return snapshot_->Open(place_.Login);
 }
 
-// Takes a new name in `folder` and puts the first whole file there.
-std::optional<std::string> HandIn::Claim(const QString& folder) {
-    const QString stem = QDir(folder).filePath(
-        HandInStem(place_.Login, place_.Assignment.Id, std::chrono::system_clock::now()));
-    const QString suffix = QStringLiteral(".sqlite");
-    for (int attempt = 1; attempt <= 100; ++attempt) {
-        const QString path =
-            attempt == 1 ? stem + suffix : stem + QStringLiteral("-%1").arg(attempt) + suffix;
-        if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) continue;
-        path_ = path;
-        if (auto failure = WriteWhole(path_)) {
-            path_.clear();
-            return failure;
-        }
-        return std::nullopt;
-    }
-    return Words::tr("keinen freien Dateinamen für die Abgabe gefunden").toStdString();
-}
-
+// Nothing is written before the first check: an attempt opened and closed at
+// once leaves no empty hand-in that would hide the work before it.
 std::optional<std::string> HandIn::Write(const Entry& entry) {
-    entries_.push_back(entry);
-    return WriteWhole(path_);
+    if (auto failure = snapshot_->Write(entry)) return failure;
+    if (snapshot_->Checks() == 0 || std::holds_alternative<GameStart>(entry)) return std::nullopt;
+    const Delivery delivery = Deliver();
+    if (place_.Delivered) place_.Delivered(delivery);
+    return std::nullopt;
 }
 
 std::optional<std::string> HandIn::Close() { return std::nullopt; }
 
-// Everything so far into a new file beside the hand-in, which then takes its
-// place in one step: a reader sees the last whole file or the new one.
-std::optional<std::string> HandIn::WriteWhole(const QString& path) const {
-    const QString part = Beside(path);
-    if (!CreateNew(part)) return "die Abgabe lässt sich nicht schreiben: " + part.toStdString();
-    std::optional<std::string> failure;
-    {
-        Journal journal(part, place_.Login, JournalKind::Snapshot);
-        failure = journal.Open();
-        for (auto entry = entries_.begin(); !failure && entry != entries_.end(); ++entry)
-            failure = journal.Write(*entry);
-        if (!failure) failure = journal.Close();
+// The file placed so far takes the new state; where it cannot, a new file in
+// the assignment's folder, else in the fallback, takes all of it.
+Delivery HandIn::Deliver() {
+    QStringList reasons;
+    const QString lastFolder = file_ ? QFileInfo(file_->Path).absolutePath() : QString();
+    if (file_) {
+        const auto failure =
+            ReplaceOwnFile(*file_, [this](const QString& part) { return snapshot_->CopyTo(part); });
+        if (!failure) return {file_->Path, inFallback_, snapshot_->Checks()};
+        reasons << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file_->Path),
+                                                QString::fromStdString(*failure));
     }
-    // The first file claims its name: it must not be there yet.
-    const bool claiming = !QFileInfo::exists(path);
-    if (!failure && claiming && !CreateNew(path)) failure = "der Name ist schon vergeben";
-    if (!failure &&
-        std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0)
-        failure = "die Abgabe lässt sich nicht an ihren Platz legen";
-    if (failure) QFile::remove(part);
-    return failure;
+    for (const QString& folder : {place_.Folder, place_.Fallback}) {
+        // The folder that failed a moment ago is not asked again at once.
+        if (file_ && QFileInfo(folder).absoluteFilePath() == lastFolder) continue;
+        auto claimed = Claim(folder);
+        if (auto* placed = std::get_if<OwnFile>(&claimed)) {
+            file_ = *placed;
+            inFallback_ = folder != place_.Folder;
+            return {file_->Path, inFallback_, snapshot_->Checks(),
+                    reasons.join(QStringLiteral("; ")).toStdString()};
+        }
+        reasons << QStringLiteral("%1: %2").arg(
+            QDir::toNativeSeparators(folder),
+            QString::fromStdString(std::get<std::string>(claimed)));
+    }
+    return {{}, false, snapshot_->Checks(), reasons.join(QStringLiteral("; ")).toStdString()};
+}
+
+// A new name in `folder`, created exclusively, with the whole work in it.
+std::variant<OwnFile, std::string> HandIn::Claim(const QString& folder) const {
+    // The pupil's documents are made if need be; the teacher's folder never.
+    if (folder == place_.Fallback && !QDir().mkpath(folder))
+        return Words::tr("der Ordner lässt sich nicht anlegen").toStdString();
+    if (!QFileInfo(folder).isDir()) return Words::tr("der Ordner fehlt").toStdString();
+    const QString name =
+        HandInStem(place_.Login, place_.Assignment.Id, std::chrono::system_clock::now()) +
+        QLatin1Char('_') + RandomPart() + QStringLiteral(".sqlite");
+    return ClaimOwnFile(QDir(folder).filePath(name),
+                        [this](const QString& part) { return snapshot_->CopyTo(part); });
 }
 
 }  // namespace record

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "product/module_symbol.h"
+#include "record/words.h"
 
 namespace record {
 namespace {
@@ -25,9 +26,9 @@ public:
             make_(made, sink_);
             return sink_->Open();
         }
-        return "der Teil des Programms, der es schreibt, fehlt (" +
-               (failures.isEmpty() ? std::string(" nicht installiert") : failures.toStdString()) +
-               " )";
+        return Words::tr("der Teil des Programms, der es schreibt, fehlt (%1)")
+            .arg(failures.isEmpty() ? Words::tr("nicht installiert") : failures.trimmed())
+            .toStdString();
     }
     std::optional<std::string> Write(const Entry& entry) override { return sink_->Write(entry); }
     std::optional<std::string> Close() override { return sink_->Close(); }

@@ -3,6 +3,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <vector>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -53,9 +56,19 @@ QString HandInFallbackFolder() {
     return QDir(base).filePath(QStringLiteral(PRODUCT_NAME "-Abgaben"));
 }
 
+// The reentrant lookup: the record's and the hand-in's writers ask at once.
 std::string LoginName() {
-    if (const passwd* user = getpwuid(getuid())) return user->pw_name;
-    return std::to_string(getuid());
+    const uid_t uid = getuid();
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 1024);
+    passwd entry{};
+    passwd* found = nullptr;
+    int error = 0;
+    while ((error = getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found)) == ERANGE &&
+           buffer.size() < 1024 * 1024)
+        buffer.resize(buffer.size() * 2);
+    if (error == 0 && found) return found->pw_name;
+    return std::to_string(uid);
 }
 
 }  // namespace record

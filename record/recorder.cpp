@@ -51,6 +51,7 @@ void Recorder::Checked(const drill::DrillState& after, const drill::CheckOutcome
     // number this one.
     if (ofAssignment_) entry.TaskNumber = after.Attempts;
     writer_.Post(std::move(entry));
+    ++checks_;
 }
 
 void Recorder::Close() {

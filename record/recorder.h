@@ -47,6 +47,8 @@ public:
     void Close();
 
     bool Recording() const { return writer_.Writing(); }
+    // The checks handed to the writer so far.
+    int Checks() const { return checks_; }
     // Whether the close gave up waiting for a stalled disk (Writer::Lingering).
     bool Lingering() const { return writer_.Lingering(); }
 
@@ -59,6 +61,7 @@ private:
     int levelReached_ = drill::LowestLevel;
     bool closed_ = false;
     bool ofAssignment_ = false;
+    int checks_ = 0;
 };
 
 }  // namespace record

@@ -7,7 +7,7 @@
 
 namespace record {
 
-void Say(const QString& path, std::string_view what) {
+void PrintToStderr(const QString& path, std::string_view what) {
     const QString line = Words::tr("%1: Lernprotokoll %2: %3")
                              .arg(QStringLiteral(PRODUCT_PROGRAM), path,
                                   QString::fromUtf8(what.data(), qsizetype(what.size())));

@@ -7,6 +7,6 @@
 namespace record {
 
 // One line on standard error about the record at `path`.
-void Say(const QString& path, std::string_view what);
+void PrintToStderr(const QString& path, std::string_view what);
 
 }  // namespace record

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 
 #include "record/wait_for_file.h"
+#include "record/words.h"
 
 namespace record {
 namespace {
@@ -93,9 +94,19 @@ Statements StoreCodesAndQuestions() {
     };
 }
 
+// Schema 3 keeps the whole assignment with its game, and when its last task
+// was first checked, so that a reader tells a finished attempt from a begun one.
+Statements KeepAssignmentAndEnd() {
+    return {
+        "ALTER TABLE game ADD COLUMN assignment TEXT",
+        "ALTER TABLE game ADD COLUMN finished_at TEXT",
+    };
+}
+
 // Step i takes a file of version i to version i + 1.
 using Step = Statements (*)();
-constexpr std::array<Step, SchemaVersion> Migrations{CreateVersion1, StoreCodesAndQuestions};
+constexpr std::array<Step, SchemaVersion> Migrations{CreateVersion1, StoreCodesAndQuestions,
+                                                     KeepAssignmentAndEnd};
 
 std::string Failure(const QSqlQuery& query) { return query.lastError().text().toStdString(); }
 
@@ -111,9 +122,15 @@ std::optional<int> Version(QSqlDatabase& database, std::string& failure) {
 // A version this program cannot bring up to date: newer, or none it ever wrote.
 std::optional<std::string> Foreign(int version) {
     if (version >= 0 && version <= SchemaVersion) return std::nullopt;
-    return "die Datei hat die " + std::string(version > 0 ? "neuere" : "unbekannte") + " Fassung " +
-           std::to_string(version) + " (dieses Programm kennt " + std::to_string(SchemaVersion) +
-           ") und bleibt, wie sie ist";
+    const QString why =
+        version > 0
+            ? Words::tr(
+                  "die Datei hat die neuere Fassung %1 (dieses Programm kennt %2) und bleibt, "
+                  "wie sie ist")
+            : Words::tr(
+                  "die Datei hat die unbekannte Fassung %1 (dieses Programm kennt %2) und "
+                  "bleibt, wie sie ist");
+    return why.arg(version).arg(SchemaVersion).toStdString();
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ std::vector<StoredTable> StoredTables(int version) {
     std::vector<std::string_view> game{"id",        "started",  "ended", "level_reached",
                                        "successes", "attempts", "won"};
     if (version > 1) game.insert(game.end(), {"assignment_id", "assignment_title"});
+    if (version > 2) game.insert(game.end(), {"assignment", "finished_at"});
     return {
         {PupilTable, {"id", "login"}},
         {GameTable, std::move(game)},

@@ -12,7 +12,7 @@
 namespace record {
 
 // The schema version this program writes, kept in PRAGMA user_version.
-inline constexpr int SchemaVersion = 2;
+inline constexpr int SchemaVersion = 3;
 // The oldest version whose files are read and migrated.
 inline constexpr int FirstSchemaVersion = 1;
 

@@ -34,7 +34,7 @@ void Writer::Post(Entry entry) {
     std::unique_lock lock(mutex_);
     if (!TakesEntriesLocked()) return;
     if (StalledLocked(Clock::now())) {
-        Stop(lock, "der Datenträger antwortet nicht");
+        Stop(lock, Words::tr("der Datenträger antwortet nicht").toStdString());
         return;
     }
     // The writer waits only on an empty queue; waking it costs a system call.
@@ -106,7 +106,8 @@ void Writer::Run() {
     // Everything is written by now; what the close could not do is said, and
     // the record goes on.
     if (whole) {
-        if (const std::optional<std::string> unfinished = sink_->Close()) Say(path_, *unfinished);
+        if (const std::optional<std::string> unfinished = sink_->Close())
+            PrintToStderr(path_, *unfinished);
     }
     // The sink's connection belongs to this thread.
     sink_.reset();
@@ -120,9 +121,9 @@ void Writer::Stop(std::unique_lock<std::mutex>& lock, const std::string& why) {
     failed_ = true;
     queue_.clear();
     changed_.notify_all();
-    Say(path_, Words::tr("%1; es wird nicht aufgezeichnet.")
-                   .arg(QString::fromStdString(why))
-                   .toStdString());
+    PrintToStderr(path_, Words::tr("%1; es wird nicht aufgezeichnet.")
+                             .arg(QString::fromStdString(why))
+                             .toStdString());
     if (!stopped_) return;
     const Stopped stopped = stopped_;
     ++stoppedCalls_;

@@ -69,7 +69,7 @@
         <translation>train is not a list of the codes of mistakes</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+31"/>
         <source>ihre ID muss aus 1 bis %1 Buchstaben, Ziffern, &apos;-&apos;, &apos;_&apos; oder &apos;.&apos; bestehen</source>
         <translation>its id must be 1 to %1 letters, digits, &apos;-&apos;, &apos;_&apos; or &apos;.&apos;</translation>
     </message>
@@ -937,7 +937,7 @@ Without options it opens the game window.</translation>
 <context>
     <name>Quiz</name>
     <message>
-        <location filename="../worksheet/quiz.cpp" line="+87"/>
+        <location filename="../worksheet/quiz.cpp" line="+86"/>
         <source>Aufgabe %1</source>
         <translation>Task %1</translation>
     </message>
@@ -967,7 +967,7 @@ Without options it opens the game window.</translation>
         <translation>%1 Tip: %2 %3</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+18"/>
         <source>Prozentrechnung Übungsblatt für %1 Stufe %2 (Seed %3)</source>
         <translation>Percentages practice sheet for %1 level %2 (seed %3)</translation>
     </message>
@@ -1120,12 +1120,7 @@ Without options it opens the game window.</translation>
         <translation>Deleted.</translation>
     </message>
     <message>
-        <location filename="../record/hand_in.cpp" line="+107"/>
-        <source>keinen freien Dateinamen für die Abgabe gefunden</source>
-        <translation>found no free file name for the hand-in</translation>
-    </message>
-    <message>
-        <location filename="../record/journal.cpp" line="+124"/>
+        <location filename="../record/journal.cpp" line="+49"/>
         <source>SQLite meldet kein Ergebnis</source>
         <translation>SQLite reports no result</translation>
     </message>
@@ -1140,22 +1135,38 @@ Without options it opens the game window.</translation>
         <translation>only %1 of %2 pages</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+4"/>
+        <source>die Änderungen ließen sich nicht in die Datei übernehmen (%1); sie bleiben in der Datei mit der Endung -wal daneben, die dazugehört</source>
+        <translation>the changes could not be taken into the file (%1); they stay in the file ending in -wal beside it, which belongs to it</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>die beschädigte Datei lässt sich nicht beiseitelegen</source>
         <translation>the damaged file cannot be put aside</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>war beschädigt und liegt jetzt unter %1; ein neues wird begonnen.</source>
         <translation>was damaged and is now kept as %1; a new one is begun.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+36"/>
+        <source>die Datei lässt sich nicht auf den Besitzer beschränken</source>
+        <translation>the file cannot be restricted to its owner</translation>
+    </message>
+    <message>
+        <location filename="../record/hand_in.cpp" line="+97"/>
+        <location filename="../record/journal.cpp" line="-15"/>
         <source>der Ordner lässt sich nicht anlegen</source>
         <translation>the folder cannot be made</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>der Ordner fehlt</source>
+        <translation>the folder is missing</translation>
+    </message>
+    <message>
+        <location filename="../record/journal.cpp" line="+2"/>
         <source>der Ordner lässt sich nicht auf den Besitzer beschränken</source>
         <translation>the folder cannot be limited to its owner</translation>
     </message>
@@ -1185,14 +1196,91 @@ Without options it opens the game window.</translation>
         <translation>line %1: record=%2 is neither true nor false; the line does not count.</translation>
     </message>
     <message>
-        <location filename="../record/writer.cpp" line="+66"/>
+        <location filename="../record/writer.cpp" line="+37"/>
+        <source>der Datenträger antwortet nicht</source>
+        <translation>the disk does not respond</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>der Datenträger antwortet beim Beenden nicht; was noch nicht geschrieben war, fehlt</source>
         <translation>the disk does not answer at the end; what was not yet written is missing</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>%1; es wird nicht aufgezeichnet.</source>
         <translation>%1; nothing more is recorded.</translation>
+    </message>
+    <message>
+        <location filename="../record/game_rows.cpp" line="+96"/>
+        <source>die Datei ist von einem anderen Programm gesperrt (%1)</source>
+        <translation>the file is locked by another program (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>die Datei ist nur lesbar (%1)</source>
+        <translation>the file is read-only (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>der Datenträger ist voll (%1)</source>
+        <translation>the disk is full (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>die Datei lässt sich nicht öffnen (%1)</source>
+        <translation>the file cannot be opened (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lese- oder Schreibfehler (%1)</source>
+        <translation>read or write error (%1)</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>eine Prüfung ohne Spiel</source>
+        <translation>a check without a game</translation>
+    </message>
+    <message>
+        <location filename="../record/journal_module.cpp" line="+29"/>
+        <source>der Teil des Programms, der es schreibt, fehlt (%1)</source>
+        <translation>the part of the program that writes it is missing (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nicht installiert</source>
+        <translation>not installed</translation>
+    </message>
+    <message>
+        <location filename="../record/own_file.cpp" line="+65"/>
+        <location line="+6"/>
+        <source>die Abgabe lässt sich nicht anlegen</source>
+        <translation>the hand-in cannot be created</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+4"/>
+        <source>die Abgabe lässt sich nicht schreiben</source>
+        <translation>the hand-in cannot be written</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>unter dem Namen der Abgabe liegt eine fremde Datei: %1</source>
+        <translation>another file lies under the hand-in&apos;s name: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>die Abgabe lässt sich nicht an ihren Platz legen</source>
+        <translation>the hand-in cannot be put in its place</translation>
+    </message>
+    <message>
+        <location filename="../record/schema.cpp" line="+127"/>
+        <source>die Datei hat die neuere Fassung %1 (dieses Programm kennt %2) und bleibt, wie sie ist</source>
+        <translation>the file has the newer version %1 (this program knows %2) and stays as it is</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>die Datei hat die unbekannte Fassung %1 (dieses Programm kennt %2) und bleibt, wie sie ist</source>
+        <translation>the file has the unknown version %1 (this program knows %2) and stays as it is</translation>
     </message>
 </context>
 <context>
@@ -1251,13 +1339,13 @@ Without options it opens the game window.</translation>
     <message>
         <location line="-14"/>
         <location line="+16"/>
-        <location filename="../results/overview_columns.cpp" line="+61"/>
+        <location filename="../results/overview_columns.cpp" line="+63"/>
         <source>Stufe</source>
         <translation>Level</translation>
     </message>
     <message>
         <location line="-3"/>
-        <location filename="../results/overview_columns.cpp" line="-11"/>
+        <location filename="../results/overview_columns.cpp" line="-13"/>
         <source>Spiele</source>
         <translation>Games</translation>
     </message>
@@ -1268,13 +1356,13 @@ Without options it opens the game window.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../results/overview_columns.cpp" line="+11"/>
+        <location filename="../results/overview_columns.cpp" line="+13"/>
         <source>höchste Stufe</source>
         <translation>highest level</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../results/overview_columns.cpp" line="-9"/>
+        <location filename="../results/overview_columns.cpp" line="-11"/>
         <source>Aufgaben</source>
         <translation>Tasks</translation>
     </message>
@@ -1311,7 +1399,7 @@ Without options it opens the game window.</translation>
         <translation>Pupil</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>zuletzt</source>
         <translation>last</translation>
     </message>
@@ -1321,7 +1409,7 @@ Without options it opens the game window.</translation>
         <translation>last played</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <location line="+1"/>
         <source>häufigster Fehler</source>
         <translation>most frequent mistake</translation>
@@ -1342,12 +1430,12 @@ Without options it opens the game window.</translation>
         <translation>%1: shown, but %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Auswertung: Klassenübersicht</source>
         <translation>Evaluation: class overview</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%1, Übung „%2“</source>
         <translation>%1, assignment “%2”</translation>
     </message>
@@ -1442,7 +1530,7 @@ Without options it opens the game window.</translation>
         <translation>Right at the first try, by kind of task: %1.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>einmal</source>
         <translation>Once</translation>
     </message>
@@ -1482,7 +1570,7 @@ Without options it opens the game window.</translation>
         <translation>right answer</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Die Spiele und Antworten sind nicht lesbar: %1</source>
         <translation>The games and answers cannot be read: %1</translation>
     </message>
@@ -1713,7 +1801,7 @@ Without options it opens the game window.</translation>
 <context>
     <name>handbook::HandbookWindow</name>
     <message>
-        <location filename="../handbook/handbook_window.cpp" line="+35"/>
+        <location filename="../handbook/handbook_window.cpp" line="+36"/>
         <source>Handbuch – %1</source>
         <translation>Handbook – %1</translation>
     </message>
@@ -1738,7 +1826,7 @@ Without options it opens the game window.</translation>
         <translation>Contents</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Inhalt:</source>
         <translation>&amp;Contents:</translation>
     </message>
@@ -1748,7 +1836,7 @@ Without options it opens the game window.</translation>
         <translation>Chapter</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Das Handbuch wurde nicht gefunden. Es wird mit %1 installiert, in den Ordner %2. Installieren Sie das Paket neu oder fragen Sie die Person, die die Rechner betreut.</source>
         <translation>The handbook was not found. It is installed with %1, into the folder %2. Install the package again, or ask the person who looks after the computers.</translation>
     </message>
@@ -1766,7 +1854,7 @@ Without options it opens the game window.</translation>
         <translation>No chapter holds “%1”.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+88"/>
         <source>&amp;Handbuch</source>
         <translation>&amp;Handbook</translation>
     </message>
@@ -1849,7 +1937,7 @@ Without options it opens the game window.</translation>
         <translation>the kind of mistake of the most frequent wrong answer</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>&amp;Übung:</source>
         <translation>&amp;Assignment:</translation>
     </message>
@@ -1938,12 +2026,12 @@ Without options it opens the game window.</translation>
         <translation>One row per pupil; Enter opens the pupil.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Fehlerarten der Klasse</source>
         <translation>The class&apos;s kinds of mistake</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Nicht oder mit Vorbehalt gezeigte Dateien:</source>
         <translation>Files left out or shown with a doubt:</translation>
     </message>
@@ -2008,7 +2096,7 @@ Without options it opens the game window.</translation>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>In %1 ist kein Lernprotokoll (*.sqlite, *.sqlite3, *.db).</source>
         <translation>There is no learning record (*.sqlite, *.sqlite3, *.db) in %1.</translation>
     </message>
@@ -2077,17 +2165,52 @@ Without options it opens the game window.</translation>
 <context>
     <name>window::AssignmentSession</name>
     <message>
-        <location filename="../window/assignment_session.cpp" line="+57"/>
+        <location filename="../window/assignment_session.cpp" line="+61"/>
+        <source>Deine Arbeit ist NICHT abgegeben: %1. Bei jeder weiteren Prüfung wird es wieder versucht. Sag bitte deiner Lehrerin oder deinem Lehrer Bescheid.</source>
+        <translation>Your work is NOT handed in: %1. It is tried again at every further check. Please tell your teacher.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>kein Ordner nimmt sie auf</source>
+        <translation>no folder takes it</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Der Abgabeordner der Übung nimmt deine Arbeit nicht an. Deine ganze Arbeit bis jetzt liegt stattdessen hier: %1</source>
+        <translation>The exercise&apos;s hand-in folder does not take your work. All your work so far is here instead: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Deine Arbeit ist jetzt abgegeben: %1</source>
+        <translation>Your work is now handed in: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Deine Arbeit ist NICHT abgegeben: das Schreiben der Abgabe ist stehen geblieben. Sag bitte deiner Lehrerin oder deinem Lehrer Bescheid.</source>
+        <translation>Your work is NOT handed in: writing the hand-in has stalled. Please tell your teacher.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Die Übung „%1“ ist fertig: %2 von %3 Aufgaben beim ersten Mal richtig.</source>
         <translation>The assignment “%1” is done: %2 of %3 tasks right at the first try.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source> Deine Arbeit wird gerade abgegeben.</source>
-        <translation> Your work is being handed in.</translation>
+        <location line="+8"/>
+        <source>das Schreiben ist stehen geblieben</source>
+        <translation>writing has stalled</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>das Schreiben ist noch nicht fertig</source>
+        <translation>writing has not finished yet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Deine Arbeit ist NICHT (vollständig) abgegeben: %1. Sag bitte deiner Lehrerin oder deinem Lehrer Bescheid.</source>
+        <translation> Your work is NOT (fully) handed in: %1. Please tell your teacher.</translation>
+    </message>
+    <message>
+        <location line="-4"/>
         <source> Deine Arbeit ist abgegeben: %1</source>
         <translation> Your work is handed in: %1</translation>
     </message>
@@ -2103,16 +2226,6 @@ Without options it opens the game window.</translation>
         <location line="+9"/>
         <source>von %1</source>
         <translation>of %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Der Abgabeordner der Übung ist nicht erreichbar. Deine Arbeit wird stattdessen hier abgegeben: %1</source>
-        <translation>The assignment’s hand-in folder cannot be reached. Your work is handed in here instead: %1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Deine Arbeit kann nicht abgegeben werden: weder der Abgabeordner noch der Ordner %1 lässt sich beschreiben. Sag bitte deiner Lehrerin oder deinem Lehrer Bescheid.</source>
-        <translation>Your work cannot be handed in: neither the hand-in folder nor the folder %1 can be written. Please tell your teacher.</translation>
     </message>
 </context>
 <context>

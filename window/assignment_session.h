@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include "drill/problem.h"
 #include "record/entries.h"
@@ -13,13 +15,16 @@
 
 namespace record {
 class Recorder;
-}
+struct Delivery;
+}  // namespace record
 
 namespace window {
 
 // The play of an assignment: its tasks for this pupil, and the hand-in that
 // is written after every check, off the window's thread, into the folder the
-// assignment names or, where that cannot take it, the pupil's documents.
+// assignment names or, where that cannot take it, the pupil's documents. It
+// tells the pupil where the work lies whenever that changes, and plainly when
+// it is not handed in.
 class AssignmentSession final : public QObject {
     Q_OBJECT
 public:
@@ -38,23 +43,35 @@ public:
     record::Recorder& BeginHandIn();
     record::Recorder* HandIn() const { return handIn_.get(); }
 
-    // What the pupil is told after the last task: done, how many were right
-    // at the first try, and where the work was handed in.
-    QString DoneMessage(int rightFirstTime) const;
+    // After the last task's check: Done comes once the hand-in holds every
+    // check so far, or has failed, or has not answered within the stall limit.
+    void Finish(int rightFirstTime);
 
 signals:
-    // The hand-in could not go where the assignment asks: it lies in `path`.
-    void HandedInElsewhere(const QString& path);
-    // Neither folder takes the hand-in: the work is not handed in.
-    void HandInFailed();
+    // Something the pupil must know about the hand-in: where it lies now, or
+    // that it is not handed in and why.
+    void HandInNews(const QString& message);
+    // What the pupil is told after the last task: done, how many were right
+    // at the first try, and where the work lies, or that it is not (fully)
+    // handed in.
+    void Done(const QString& message);
 
 private:
-    void Placed(const QString& path, bool inFallback);
+    void Delivered(const record::Delivery& delivery);
+    void Stopped();
+    void TellDoneIfWritten();
+    QString DoneMessage() const;
 
     AssignmentToPlay toPlay_;
     QStringList journalModules_;
     std::unique_ptr<record::Recorder> handIn_;
-    QString placedAt_;
+    QString placedAt_;                   // the file that held every check when last told
+    int checksPlaced_ = 0;               // the checks it holds
+    QString failure_;                    // why the last write went nowhere; empty: it went
+    bool stopped_ = false;               // the writer gave up: no later check is written
+    std::optional<int> rightFirstTime_;  // the last task is checked
+    int checksAtEnd_ = 0;
+    QTimer doneTimeout_;
 };
 
 }  // namespace window

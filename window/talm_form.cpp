@@ -77,18 +77,8 @@ void TTalmF::PlayAssignment(AssignmentToPlay toPlay, const QStringList& journalM
     // The pupil sees which task of how many this is: the count of tasks
     // started, "von" their number beneath it.
     display_->SetText(Element::VersucheL, tr("von %1").arg(assignment_->TaskCount()).toStdString());
-    connect(assignment_.get(), &AssignmentSession::HandedInElsewhere, this,
-            [this](const QString& path) {
-                Tell(tr("Der Abgabeordner der Übung ist nicht erreichbar. Deine "
-                        "Arbeit wird stattdessen hier abgegeben: %1")
-                         .arg(QDir::toNativeSeparators(path)));
-            });
-    connect(assignment_.get(), &AssignmentSession::HandInFailed, this, [this] {
-        Tell(tr("Deine Arbeit kann nicht abgegeben werden: weder der Abgabeordner "
-                "noch der Ordner %1 lässt sich beschreiben. Sag bitte deiner "
-                "Lehrerin oder deinem Lehrer Bescheid.")
-                 .arg(QDir::toNativeSeparators(record::HandInFallbackFolder())));
-    });
+    connect(assignment_.get(), &AssignmentSession::HandInNews, this, &TTalmF::Tell);
+    connect(assignment_.get(), &AssignmentSession::Done, this, &TTalmF::Tell);
 }
 
 QString TTalmF::PlainTitle() const {
@@ -194,7 +184,7 @@ void TTalmF::CheckBClick() {
     if (assignment_ && assignment_->HandIn())
         assignment_->HandIn()->Checked(game_->State(), outcome);
     display_->Announce(outcome);
-    if (outcome.AssignmentDone) Tell(assignment_->DoneMessage(game_->State().Successes));
+    if (outcome.AssignmentDone) assignment_->Finish(game_->State().Successes);
 }
 
 void TTalmF::LoesungEKeyDown(int key) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -124,16 +123,6 @@ QuizQuestion QuestionOf(const drill::SheetTask& task, std::size_t number,
     return question;
 }
 
-// A login read from a file, as part of a category's name: a slash would make
-// a subcategory, and GIFT's marks or a line break would end the name.
-std::string PortableName(const std::string& login) {
-    std::string name;
-    std::copy_if(login.begin(), login.end(), std::back_inserter(name), [](char c) {
-        return drill::PortableNameCharacter(static_cast<unsigned char>(c));
-    });
-    return name;
-}
-
 }  // namespace
 
 Quiz MakeQuiz(const Sheet& sheet, const drill::Language& language) {
@@ -142,13 +131,14 @@ Quiz MakeQuiz(const Sheet& sheet, const drill::Language& language) {
     const std::string seed = std::to_string(sheet.Order.Seed);
     // The course's own category, which Moodle names $course$ in every language.
     quiz.Category =
-        "$course$/" + (sheet.Order.Practice
-                           ? drill::Fill(language.Say("Quiz",
-                                                      "Prozentrechnung Übungsblatt für %1 Stufe %2 "
-                                                      "(Seed %3)"),
-                                         {PortableName(sheet.Order.Practice->For), level, seed})
-                           : drill::Fill(language.Say("Quiz", "Prozentrechnung Stufe %1 (Seed %2)"),
-                                         {level, seed}));
+        "$course$/" +
+        (sheet.Order.Practice
+             ? drill::Fill(language.Say("Quiz",
+                                        "Prozentrechnung Übungsblatt für %1 Stufe %2 "
+                                        "(Seed %3)"),
+                           {drill::PortableName(sheet.Order.Practice->For), level, seed})
+             : drill::Fill(language.Say("Quiz", "Prozentrechnung Stufe %1 (Seed %2)"),
+                           {level, seed}));
     for (std::size_t i = 0; i < sheet.Tasks.size(); ++i)
         quiz.Questions.push_back(QuestionOf(sheet.Tasks[i], i + 1, language));
     return quiz;

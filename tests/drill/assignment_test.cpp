@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "drill/random.h"
 #include "tests/drill/row_name.h"
@@ -176,6 +178,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"trainWhatNoTaskProvokes", With("per-pupil = no", "per-pupil = no\ntrain = other"),
                 "keine Liste von Codes von Fehlern"}),
     RowName());
+
+// One rule for a name in a file name or a quiz's category: what any system
+// takes stays, anything else becomes '_', a character at a time.
+TEST(PortableName, KeepsWhatEverySystemTakes) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"ben", "ben"},
+        {"a<b>c:d\"e|f?g*h", "a_b_c_d_e_f_g_h"},
+        {"../../etc", "_.._etc"},
+        {"jürgen", "j_rgen"},
+        {"jörgen", "j_rgen"},
+        {".ben.", "ben"},
+        {"...", "_"},
+        {"", "_"},
+        {"müller/€", "m_ller__"},
+    };
+    for (const auto& [text, name] : cases) EXPECT_EQ(PortableName(text), name) << text;
+}
 
 }  // namespace
 }  // namespace drill

@@ -93,7 +93,7 @@ TEST_F(DamagedFileTest, NewerSchemaIsLeftAloneAndNothingRecorded) {
     {
         const RecordReader file(path);
         file.Rows("CREATE TABLE later (x)");
-        file.Rows("PRAGMA user_version = 3");
+        file.Rows("PRAGMA user_version = 4");
     }
     const QByteArray before = Content(path);
     bool recording = true;
@@ -102,7 +102,7 @@ TEST_F(DamagedFileTest, NewerSchemaIsLeftAloneAndNothingRecorded) {
     EXPECT_EQ(Content(path), before);
     EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
     EXPECT_TRUE(SetAside().isEmpty());
-    EXPECT_NE(said.find("neuere Fassung 3"), std::string::npos) << said;
+    EXPECT_NE(said.find("neuere Fassung 4"), std::string::npos) << said;
     EXPECT_NE(said.find("es wird nicht aufgezeichnet"), std::string::npos) << said;
 }
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "record/journal.h"
+#include "record/stored_schema.h"
 #include "tests/record/record_place.h"
 #include "tests/record/record_reader.h"
 
@@ -82,7 +83,7 @@ TEST_F(MigrationTest, EveryAnswerIsKeptWithItsWordsTurnedIntoCodes) {
     ASSERT_EQ(OpenAsAGame(), std::nullopt);
 
     const RecordReader file(path);
-    EXPECT_EQ(file.Value("PRAGMA user_version"), "2");
+    EXPECT_EQ(file.Value("PRAGMA user_version").toInt(), SchemaVersion);
     EXPECT_EQ(file.Value("PRAGMA integrity_check"), "ok");
     EXPECT_EQ(file.Rows(Unchanged), before);
     const QList<QStringList> converted{
@@ -103,6 +104,9 @@ TEST_F(MigrationTest, EveryAnswerIsKeptWithItsWordsTurnedIntoCodes) {
               converted);
     EXPECT_EQ(file.Rows("SELECT login FROM pupil"), (QList<QStringList>{{"ben"}}));
     EXPECT_EQ(file.Value("SELECT count(*) FROM game"), "1");
+    // A game of an older file knows neither its assignment's text nor its end.
+    EXPECT_EQ(file.Rows("SELECT assignment IS NULL, finished_at IS NULL FROM game"),
+              (QList<QStringList>{{"1", "1"}}));
     EXPECT_EQ(file.Value("SELECT count(*) FROM sqlite_schema WHERE name = 'answer_by_game'"), "1");
 }
 

@@ -19,6 +19,7 @@
 #include "drill/diagnosis.h"
 #include "drill/game.h"
 #include "record/journal.h"
+#include "record/stored_schema.h"
 #include "tests/drill/recording_display.h"
 #include "tests/record/record_place.h"
 #include "tests/record/record_reader.h"
@@ -170,7 +171,7 @@ TEST_F(PlayedGameTest, FileIsPrivateWholeAndOfTheCurrentSchema) {
     EXPECT_EQ(QFileInfo(path + "-wal").size(), 0);
 
     const RecordReader file(path);
-    EXPECT_EQ(file.Value("PRAGMA user_version").toInt(), 2);
+    EXPECT_EQ(file.Value("PRAGMA user_version").toInt(), SchemaVersion);
     EXPECT_EQ(file.Value("PRAGMA journal_mode"), "wal");
     EXPECT_EQ(file.Value("PRAGMA integrity_check"), "ok");
     EXPECT_EQ(file.Rows("SELECT id, login FROM pupil"), (QList<QStringList>{{"1", "schueler"}}));

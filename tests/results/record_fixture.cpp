@@ -49,6 +49,8 @@ std::string MakeFirstSchema(const QString& path) {
                             "CREATE INDEX answer_by_game ON answer(game_id)",
                             "ALTER TABLE game DROP COLUMN assignment_id",
                             "ALTER TABLE game DROP COLUMN assignment_title",
+                            "ALTER TABLE game DROP COLUMN assignment",
+                            "ALTER TABLE game DROP COLUMN finished_at",
                             "PRAGMA user_version = 1",
                         });
 }
