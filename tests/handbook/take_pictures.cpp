@@ -134,7 +134,7 @@ void TakeGame(Album& album) {
 }
 
 // How a pupil's hand-in is named, for the picture.
-constexpr const char* SampleHandIn = "anna_7b-1_2026-12-17T101500Z.sqlite";
+constexpr const char* SampleHandIn = "anna_7b-1_2026-12-17T101500Z_3f9a1c0e5b7d2a41.sqlite";
 
 // The last task of an assignment checked: its word of the end over the game, which
 // names where the work went.
