@@ -54,10 +54,10 @@ void AssignmentSession::Placed(const QString& path, bool inFallback) {
 
 QString AssignmentSession::DoneMessage(int rightFirstTime) const {
     const QString done =
-        tr("Die Übung „%1“ ist fertig: %2 von %3 Aufgaben beim ersten Mal richtig.")
+        tr("Die Übung „%1“ ist fertig: %2 von %n Aufgaben beim ersten Mal richtig.", nullptr,
+           TaskCount())
             // One arg() for all, so that a title with "%2" in it stays as it is.
-            .arg(QString::fromStdString(toPlay_.Assignment.Title), QString::number(rightFirstTime),
-                 QString::number(TaskCount()));
+            .arg(QString::fromStdString(toPlay_.Assignment.Title), QString::number(rightFirstTime));
     if (placedAt_.isEmpty()) return done + tr(" Deine Arbeit wird gerade abgegeben.");
     return done + tr(" Deine Arbeit ist abgegeben: %1").arg(QDir::toNativeSeparators(placedAt_));
 }

@@ -72,7 +72,7 @@ void TTalmF::KeepRecord(const QStringList& journalModules) {
 
 void TTalmF::PlayAssignment(AssignmentToPlay toPlay, const QStringList& journalModules) {
     assignment_ = std::make_unique<AssignmentSession>(std::move(toPlay), journalModules);
-    game_->PlayTasks(assignment_->Tasks());
+    game_->PlayTasks(assignment_->Tasks(), assignment_->Level());
     setWindowTitle(PlainTitle());
     // The pupil sees which task of how many this is: the count of tasks
     // started, "von" their number beneath it.
@@ -95,12 +95,21 @@ QString TTalmF::PlainTitle() const {
     return assignment_ ? assignment_->WindowTitle() : QStringLiteral(PRODUCT_NAME);
 }
 
-// A message the pupil must not miss; a screen reader reads the box out.
-void TTalmF::Tell(const QString& text) {
+// A message the pupil must not miss; a screen reader reads the box out. The
+// assignment's title in it is the teacher's text, never markup.
+QMessageBox* TTalmF::Tell(const QString& text) {
     auto* box =
         new QMessageBox(QMessageBox::Information, PlainTitle(), text, QMessageBox::Ok, this);
+    box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+    return box;
+}
+
+// The pupil reads how it went first; the final panel and its animation follow.
+void TTalmF::TellAssignmentDone() {
+    QMessageBox* box = Tell(assignment_->DoneMessage(game_->State().Successes));
+    connect(box, &QMessageBox::finished, this, [this] { game_->ShowAssignmentEnd(); });
 }
 
 bool TTalmF::RecordLingering() const {
@@ -190,11 +199,12 @@ void TTalmF::newBClick() {
 
 void TTalmF::CheckBClick() {
     const drill::CheckOutcome outcome = game_->CheckAnswer();
+    if (outcome.Ignored) return;
     if (recorder_) recorder_->Checked(game_->State(), outcome);
     if (assignment_ && assignment_->HandIn())
         assignment_->HandIn()->Checked(game_->State(), outcome);
     display_->Announce(outcome);
-    if (outcome.AssignmentDone) Tell(assignment_->DoneMessage(game_->State().Successes));
+    if (outcome.AssignmentDone) TellAssignmentDone();
 }
 
 void TTalmF::LoesungEKeyDown(int key) {
