@@ -44,20 +44,24 @@ QString Readers(FolderAccess access, const struct stat& folder) {
     const QString owner = OwnerName(folder.st_uid);
     switch (access) {
         case FolderAccess::DropBox:
-            return Words::tr("Schüler geben dort ab, sehen aber keine Abgaben und lesen keine "
-                             "fremden; lesen kann sie nur %1")
+            return Words::tr(
+                       "Schüler geben dort ab, sehen aber keine Abgaben und lesen keine "
+                       "fremden; lesen kann sie nur %1")
                 .arg(owner);
         case FolderAccess::Listed:
-            return Words::tr("jeder, der den Ordner erreicht, sieht die Namen aller Abgaben und "
-                             "liest, was die Rechte jeder Datei erlauben; ein Abgabefach wird er "
-                             "mit chmod 1733");
+            return Words::tr(
+                "jeder, der den Ordner erreicht, sieht die Namen aller Abgaben und "
+                "liest, was die Rechte jeder Datei erlauben; ein Abgabefach wird er "
+                "mit chmod 1733");
         case FolderAccess::Closed:
-            return Words::tr("andere Benutzer können dort nicht abgeben, ihre Arbeit landet in "
-                             "ihren eigenen Dokumenten; lesen kann sie %1")
+            return Words::tr(
+                       "andere Benutzer können dort nicht abgeben, ihre Arbeit landet in "
+                       "ihren eigenen Dokumenten; lesen kann sie %1")
                 .arg(owner);
         case FolderAccess::ModesIgnored:
-            return Words::tr("das Dateisystem kennt keine Zugriffsrechte: jeder, der den Ordner "
-                             "erreicht, liest alle Abgaben");
+            return Words::tr(
+                "das Dateisystem kennt keine Zugriffsrechte: jeder, der den Ordner "
+                "erreicht, liest alle Abgaben");
     }
     return {};
 }
@@ -92,12 +96,12 @@ PreparedFolder PrepareHandInFolder(const QString& path) {
     if (!S_ISDIR(folder.st_mode))
         return {{}, Words::tr("Der Abgabeordner '%1' ist kein Ordner.").arg(shown)};
     const FolderAccess access = AccessOf(folder.st_mode, modesKept);
-    const QString what = made ? (access == FolderAccess::DropBox
-                                     ? Words::tr("neu angelegt als Abgabefach, Rechte %1")
-                                     : Words::tr("neu angelegt, Rechte %1"))
-                              : (access == FolderAccess::DropBox
-                                     ? Words::tr("ein Abgabefach, Rechte %1")
-                                     : Words::tr("kein Abgabefach, Rechte %1"));
+    const QString what =
+        made
+            ? (access == FolderAccess::DropBox ? Words::tr("neu angelegt als Abgabefach, Rechte %1")
+                                               : Words::tr("neu angelegt, Rechte %1"))
+            : (access == FolderAccess::DropBox ? Words::tr("ein Abgabefach, Rechte %1")
+                                               : Words::tr("kein Abgabefach, Rechte %1"));
     return {Words::tr("Die Abgaben landen in %1 (%2): %3.")
                 .arg(shown, what.arg(ModeText(folder.st_mode)), Readers(access, folder)),
             {}};
