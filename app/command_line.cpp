@@ -56,7 +56,8 @@ QString HelpText(const QCommandLineParser& parser) {
 
 }  // namespace
 
-std::variant<int, window::GameRequest> AnswerCommandLine(const QStringList& arguments) {
+std::variant<int, window::GameRequest> AnswerCommandLine(
+    const QStringList& arguments, const std::function<void(const QString&)>& tellRefusal) {
     QCommandLineParser parser;
     // "-bogus" is one unknown option, not five unknown letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -112,6 +113,7 @@ std::variant<int, window::GameRequest> AnswerCommandLine(const QStringList& argu
         auto assignment = LoadAssignment(files.front());
         if (const auto* why = std::get_if<QString>(&assignment)) {
             std::fprintf(stderr, PRODUCT_PROGRAM ": %s\n", why->toLocal8Bit().constData());
+            if (tellRefusal) tellRefusal(*why);
             return product::UsageError;
         }
         request.Assignment = std::move(std::get<window::AssignmentToPlay>(assignment));

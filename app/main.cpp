@@ -28,7 +28,10 @@ bool HasDisplay(int argc, char* argv[]) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+int main(int rawCount, char* rawValues[]) {
+    mode_contract::GuardedArguments guarded(rawCount, rawValues);
+    int& argc = guarded.Count();
+    char** argv = guarded.Values();
     if (mode_contract::AsksForMode(argc, argv, {"worksheet"}))
         return app::RunModeModule(QStringLiteral("worksheet"), argc, argv, HasDisplay(argc, argv));
     if (mode_contract::AsksForMode(argc, argv, {"results", "csv", "pdf"}))

@@ -40,6 +40,26 @@ bool PlainText(std::string_view text) {
     return true;
 }
 
+// C1 controls, and the marks, embeddings, overrides and isolates that turn the
+// order of the text around them: a title holding them shows in a window
+// otherwise than it reads in the file, and can make a line of a message seem
+// to say what it does not.
+bool HidesItsOrder(std::string_view text) {
+    for (const std::string_view character : SplitCharacters(text)) {
+        if (character.size() < 2) continue;
+        const auto byte = [&](std::size_t i) { return static_cast<char32_t>(character[i] & 0x3f); };
+        const auto lead = static_cast<unsigned char>(character.front());
+        const char32_t c = character.size() == 2 ? (char32_t{lead & 0x1fu} << 6) | byte(1)
+                           : character.size() == 3
+                               ? (char32_t{lead & 0x0fu} << 12) | (byte(1) << 6) | byte(2)
+                               : 0;
+        if ((c >= 0x80 && c <= 0x9f) || c == 0x061c || c == 0x200e || c == 0x200f ||
+            (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069))
+            return true;
+    }
+    return false;
+}
+
 std::size_t Characters(std::string_view text) { return SplitCharacters(text).size(); }
 
 template <typename Number>
@@ -228,10 +248,13 @@ std::string AssignmentFault(const Assignment& assignment, const Language& langua
                     {std::to_string(MaxIdCharacters)});
     if (id.find_first_not_of('.') == std::string::npos)
         return language.Say("Assignment", "ihre ID darf nicht nur aus Punkten bestehen");
-    if (assignment.Title.empty() || Characters(assignment.Title) > MaxTitleCharacters ||
-        !PlainText(assignment.Title))
+    if (assignment.Title.empty() || Characters(assignment.Title) > MaxTitleCharacters)
         return Fill(language.Say("Assignment", "ihr Titel muss 1 bis %1 Zeichen Text lang sein"),
                     {std::to_string(MaxTitleCharacters)});
+    if (!PlainText(assignment.Title) || HidesItsOrder(assignment.Title))
+        return language.Say("Assignment",
+                            "ihr Titel darf keine Steuerzeichen enthalten, weder Zeilenumbrüche "
+                            "noch unsichtbare Zeichen, die die Schreibrichtung umstellen");
     if (assignment.HandIn.empty() || Characters(assignment.HandIn) > MaxHandInCharacters ||
         !PlainText(assignment.HandIn))
         return Fill(

@@ -20,6 +20,8 @@ constexpr const char* RightHint = Marked("Hint", "Jawohl, diese Lösung ist rich
 constexpr const char* WrongHint = Marked("Hint", "Das ist leider die falsche Zahl!");
 constexpr const char* CheatHint = Marked("Hint", "Das ist gemogelt!");
 constexpr const char* SabotageHint = Marked("Hint", "Eingabe-Sabotage");
+constexpr const char* AssignmentLevel = Marked("Level", "Spielstärke: %1");
+constexpr const char* AssignmentEnd = Marked("Window", "Die Übung ist zu Ende!");
 
 constexpr int SabotageEmptyCount = 5;
 
@@ -28,23 +30,37 @@ constexpr int SabotageEmptyCount = 5;
 std::string LevelTitle(int level, const Language& language) {
     if (level >= TopLevel) return language.Say("Level", "Der Computer kocht!");
     if (level > LowestLevel)
-        return Fill(language.Say("Level", "Spielstärke: %1"), {std::to_string(level)});
+        return Fill(language.Say("Level", AssignmentLevel), {std::to_string(level)});
     return language.Say("Level", "oder: Der Kampf mit den Prozenten!");
 }
 
 Game::Game(Display& display, RandomSource& random, const Language& language)
     : display_(display), random_(random), language_(language), mosaic_(display, random) {}
 
-void Game::PlayTasks(std::vector<Problem> tasks) { assigned_ = std::move(tasks); }
+void Game::PlayTasks(std::vector<Problem> tasks, int level) {
+    if (tasks.empty()) return;
+    assigned_.emplace(std::move(tasks), level);
+    coveringAtStart_ = mosaic_.CountShownTiles();
+    state_.Level = assigned_->Level();
+    // Every level is named by its number here: the free game's words for the
+    // lowest and the top level speak of a contest the assignment is not.
+    display_.SetText(Element::Titel2L,
+                     Fill(language_.Say("Level", AssignmentLevel), {std::to_string(state_.Level)}));
+}
+
+void Game::ShowAssignmentEnd() {
+    if (!assignmentDone_) return;
+    display_.SetText(Element::SchlussxL, language_.Say("Window", AssignmentEnd));
+    display_.SetVisible(Element::SchlussP, true);
+    display_.Play(Sound::Default);
+}
 
 void Game::Activate() { state_.FirstTry = false; }
 
 Problem Game::NextProblem() {
-    if (assigned_.empty()) return DrawProblem(state_.Level, AllKinds, random_);
-    // Attempts counts the tasks started, this one included; past the last,
-    // which the window does not offer, the last is asked again.
-    const std::size_t next = static_cast<std::size_t>(state_.Attempts) - 1;
-    return assigned_[std::min(next, assigned_.size() - 1)];
+    if (!assigned_) return DrawProblem(state_.Level, AllKinds, random_);
+    // Attempts counts the tasks started, this one included.
+    return assigned_->Task(state_.Attempts);
 }
 
 TaskSet Game::NewTask() {
@@ -73,11 +89,17 @@ TaskSet Game::NewTask() {
     const std::string question = Question(problem, language_);
     display_.SetText(Element::AufgabeL, question);
     display_.Focus(Element::LoesungE);
-    if (assigned_.empty()) return {problem.Kind, question};
-    return {problem.Kind, question, state_.Attempts, static_cast<int>(assigned_.size())};
+    if (!assigned_) return {problem.Kind, question};
+    return {problem.Kind, question, state_.Attempts, assigned_->Count()};
 }
 
 CheckOutcome Game::CheckAnswer() {
+    // The work is done and handed in; the box under the final panel checks no more.
+    if (assignmentDone_) {
+        CheckOutcome ignored;
+        ignored.Ignored = true;
+        return ignored;
+    }
     CheckOutcome outcome = Check();
     EndAssignmentAfterItsLastTask(outcome);
     return outcome;
@@ -115,9 +137,13 @@ CheckOutcome Game::Check() {
         display_.SetText(Element::HintL, outcome.Hint);
         ++state_.Successes;
         display_.Play(Sound::Default);
-        outcome.UncoveredTile = mosaic_.ChangeTile(uncover);
-        if (!outcome.UncoveredTile) {
-            ShowGameEnd(outcome);
+        if (assigned_) {
+            UncoverInStep(outcome);
+        } else {
+            outcome.UncoveredTile = mosaic_.ChangeTile(uncover);
+            if (!outcome.UncoveredTile) {
+                ShowGameEnd(outcome);
+            }
         }
         display_.SetText(Element::PlusL, std::to_string(state_.Successes));
         UpdateLevel(outcome);
@@ -142,12 +168,23 @@ CheckOutcome Game::Check() {
     return outcome;
 }
 
+// One draw picks where the answer's share of the photo opens; the rest of the
+// share lies next to it.
+void Game::UncoverInStep(CheckOutcome& outcome) {
+    const int uncovered = coveringAtStart_ - mosaic_.CountShownTiles();
+    int due = assigned_->TilesUncovered(state_.Successes, coveringAtStart_) - uncovered;
+    if (due <= 0) return;
+    outcome.UncoveredTile = mosaic_.ChangeTile(uncover);
+    for (int last = outcome.UncoveredTile.value_or(0); --due > 0;)
+        last = mosaic_.UncoverAfter(last).value_or(last);
+}
+
 void Game::EndAssignmentAfterItsLastTask(CheckOutcome& outcome) {
-    if (assigned_.empty() || assignmentDone_ ||
-        static_cast<std::size_t>(state_.Attempts) < assigned_.size())
-        return;
+    if (!assigned_ || !assigned_->IsLast(state_.Attempts)) return;
     assignmentDone_ = true;
     outcome.AssignmentDone = true;
+    // Done, as a won game is: the record and the hand-in say so.
+    state_.Ended = true;
     display_.SetEnabled(Element::newB, false);
 }
 
@@ -169,9 +206,17 @@ void Game::ReportInputError(InputError error, CheckOutcome& outcome) {
     UpdateLevel(outcome);
 }
 
-void Game::CoverATile(CheckOutcome& outcome) { outcome.CoveredTile = mosaic_.ChangeTile(cover); }
+// An assignment's photo follows the right answers alone.
+void Game::CoverATile(CheckOutcome& outcome) {
+    if (assigned_) return;
+    outcome.CoveredTile = mosaic_.ChangeTile(cover);
+}
 
 void Game::UpdateLevel(CheckOutcome& outcome) {
+    if (assigned_) {
+        outcome.LevelAfter = state_.Level;
+        return;
+    }
     // Successes minus failures, in a width that cannot overflow for any int
     // counters.
     const int64_t surplus = std::max<int64_t>(0, 2 * int64_t{state_.Successes} - state_.Attempts);

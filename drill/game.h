@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drill/answer.h"
+#include "drill/assignment_play.h"
 #include "drill/display.h"
 #include "drill/mosaic.h"
 #include "drill/problem.h"
@@ -52,6 +53,7 @@ struct CheckOutcome {
     std::optional<int> CoveredTile;    // put back by a failure
     bool GameEnded = false;            // this check put the final panel up
     bool AssignmentDone = false;       // this check was the first of an assignment's last task
+    bool Ignored = false;              // the assignment was done before: nothing was checked
 };
 
 // The subtitle that names `level`.
@@ -63,10 +65,14 @@ public:
     // The drill's part of window creation: counters 0, level 1.
     Game(Display& display, RandomSource& random, const Language& language = German());
 
-    // Plays `tasks` in order, one for each new task, instead of drawing them:
-    // an assignment, judged, corrected and rewarded as the game does. After the
-    // check of the last one, no new task can be started. Before the first task.
-    void PlayTasks(std::vector<Problem> tasks);
+    // Plays `tasks` in order at `level`, one for each new task, instead of
+    // drawing them: an assignment, judged and corrected as the game does, by
+    // the rules of drill/assignment_play.h. After the check of the last one,
+    // no new task can be started and further checks are ignored; the end is
+    // shown by ShowAssignmentEnd. Before the first task.
+    void PlayTasks(std::vector<Problem> tasks, int level = LowestLevel);
+    // The final panel of a done assignment, once its end has been told.
+    void ShowAssignmentEnd();
 
     // The drill's part of the first activation of the window.
     void Activate();
@@ -84,6 +90,7 @@ private:
 
     Problem NextProblem();
     CheckOutcome Check();
+    void UncoverInStep(CheckOutcome& outcome);
     void EndAssignmentAfterItsLastTask(CheckOutcome& outcome);
 
     Display& display_;
@@ -91,7 +98,8 @@ private:
     const Language& language_;
     DrillState state_;
     Mosaic mosaic_;
-    std::vector<Problem> assigned_;
+    std::optional<AssignmentPlay> assigned_;
+    int coveringAtStart_ = 0;
     bool assignmentDone_ = false;
 };
 

@@ -89,6 +89,18 @@ std::optional<int> Mosaic::ChangeTile(bool uncoverTile) {
     return std::nullopt;
 }
 
+std::optional<int> Mosaic::UncoverAfter(int index) {
+    for (int step = 1; step <= TileCount; ++step) {
+        const int next = (index + step) % TileCount;
+        if (tiles_[next].Shown) {
+            tiles_[next].Shown = false;
+            display_.TileChanged(next);
+            return next;
+        }
+    }
+    return std::nullopt;
+}
+
 void Mosaic::DecorateTiles() {
     for (int index = 0; index < TileCount; ++index) {
         Tile& tile = tiles_[index];

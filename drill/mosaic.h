@@ -46,6 +46,10 @@ public:
     // back (maroon). Returns the tile changed, if any: an uncover that finds
     // none left to take is what ends a perfect game.
     std::optional<int> ChangeTile(bool uncoverTile);
+    // Takes away the first shown tile after `index` in reading order, round
+    // from the start: an assignment that uncovers several tiles for one answer
+    // uncovers a patch around the one it drew.
+    std::optional<int> UncoverAfter(int index);
     // Decides, once, what each tile shows: a picture or a caption.
     void DecorateTiles();
 

@@ -4,7 +4,7 @@
 <context>
     <name>Assignment</name>
     <message>
-        <location filename="../drill/assignment.cpp" line="+82"/>
+        <location filename="../drill/assignment.cpp" line="+102"/>
         <source>das Format ist keine Versionsnummer</source>
         <translation>the format is no version number</translation>
     </message>
@@ -79,12 +79,17 @@
         <translation>its id must not be dots only</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>ihr Titel muss 1 bis %1 Zeichen Text lang sein</source>
         <translation>its title must be 1 to %1 characters of text</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>ihr Titel darf keine Steuerzeichen enthalten, weder Zeilenumbrüche noch unsichtbare Zeichen, die die Schreibrichtung umstellen</source>
+        <translation>its title must hold no control characters, neither line breaks nor invisible characters that turn the direction of writing</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>ihr Abgabeordner muss 1 bis %1 Zeichen Text lang sein</source>
         <translation>its hand-in folder must be 1 to %1 characters of text</translation>
     </message>
@@ -145,7 +150,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="+64"/>
+        <location filename="../app/command_line.cpp" line="+65"/>
         <source>%1, ein Spiel zum Üben der Prozentrechnung für Schülerinnen und Schüler.
 Ohne Optionen öffnet es das Spielfenster.</source>
         <translation>%1, a percentage calculation drill game for pupils.
@@ -187,7 +192,7 @@ Without options it opens the game window.</translation>
         <translation>%1 goes only with --worksheet.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+43"/>
+        <location filename="../app/main.cpp" line="+46"/>
         <source>%1: kein Bildschirm (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); ohne Desktop startet es mit: xvfb-run -a %1
 </source>
         <translation>%1: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); to run it without a desktop, use: xvfb-run -a %1
@@ -724,17 +729,17 @@ Without options it opens the game window.</translation>
 <context>
     <name>Level</name>
     <message>
-        <location filename="../drill/game.cpp" line="+7"/>
+        <location filename="../drill/game.cpp" line="+9"/>
         <source>Der Computer kocht!</source>
         <translation>The computer is boiling!</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-8"/>
         <source>Spielstärke: %1</source>
         <translation>Level: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>oder: Der Kampf mit den Prozenten!</source>
         <translation>or: The Battle with Percentages!</translation>
     </message>
@@ -1797,6 +1802,11 @@ Without options it opens the game window.</translation>
         <source>Willkommen bei %1! Klick auf &quot;neue Aufgabe&quot; und los geht&apos;s. %2</source>
         <translation>Welcome to %1! Click &quot;new task&quot; and off you go. %2</translation>
     </message>
+    <message>
+        <location filename="../drill/game.cpp" line="-10"/>
+        <source>Die Übung ist zu Ende!</source>
+        <translation>The assignment is over!</translation>
+    </message>
 </context>
 <context>
     <name>handbook::HandbookWindow</name>
@@ -2189,13 +2199,16 @@ Without options it opens the game window.</translation>
         <source>Deine Arbeit ist NICHT abgegeben: das Schreiben der Abgabe ist stehen geblieben. Sag bitte deiner Lehrerin oder deinem Lehrer Bescheid.</source>
         <translation>Your work is NOT handed in: writing the hand-in has stalled. Please tell your teacher.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+22"/>
-        <source>Die Übung „%1“ ist fertig: %2 von %3 Aufgaben beim ersten Mal richtig.</source>
-        <translation>The assignment “%1” is done: %2 of %3 tasks right at the first try.</translation>
+        <source>Die Übung „%1“ ist fertig: %2 von %n Aufgaben beim ersten Mal richtig.</source>
+        <translation>
+            <numerusform>The assignment “%1” is done: %2 of %n task right at the first try.</numerusform>
+            <numerusform>The assignment “%1” is done: %2 of %n tasks right at the first try.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>das Schreiben ist stehen geblieben</source>
         <translation>writing has stalled</translation>
     </message>
@@ -2398,7 +2411,7 @@ Without options it opens the game window.</translation>
         <translation>the PDF could not be painted</translation>
     </message>
     <message>
-        <location filename="../worksheet/sheet_program.cpp" line="+29"/>
+        <location filename="../worksheet/sheet_program.cpp" line="+33"/>
         <source>Das Arbeitsblatt lässt sich nicht nach &apos;%1&apos; schreiben: %2</source>
         <translation>cannot write the worksheet to &apos;%1&apos;: %2</translation>
     </message>
@@ -2408,20 +2421,110 @@ Without options it opens the game window.</translation>
         <translation>cannot write the quiz to &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+21"/>
         <source>Die Übung lässt sich nicht nach &apos;%1&apos; schreiben: %2</source>
         <translation>cannot write the assignment to &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location filename="../worksheet/hand_in_folder.cpp" line="+47"/>
+        <source>Schüler geben dort ab, sehen aber keine Abgaben und lesen keine fremden; lesen kann sie nur %1</source>
+        <translation>pupils hand in there but see no hand-ins and read no one else&apos;s; only %1 can read them</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>jeder, der den Ordner erreicht, sieht die Namen aller Abgaben und liest, was die Rechte jeder Datei erlauben; ein Abgabefach wird er mit chmod 1733</source>
+        <translation>anyone who reaches the folder sees the names of all hand-ins and reads what each file&apos;s permissions allow; chmod 1733 makes it a drop box</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>andere Benutzer können dort nicht abgeben, ihre Arbeit landet in ihren eigenen Dokumenten; lesen kann sie %1</source>
+        <translation>other users cannot hand in there, their work lands in their own documents; %1 can read it</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>das Dateisystem kennt keine Zugriffsrechte: jeder, der den Ordner erreicht, liest alle Abgaben</source>
+        <translation>the file system keeps no permissions: anyone who reaches the folder reads every hand-in</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Der Abgabeordner &apos;%1&apos; lässt sich nicht anlegen: %2</source>
+        <translation>The hand-in folder &apos;%1&apos; cannot be made: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Der Abgabeordner &apos;%1&apos; ist kein Ordner.</source>
+        <translation>The hand-in folder &apos;%1&apos; is not a folder.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>neu angelegt als Abgabefach, Rechte %1</source>
+        <translation>made as a drop box, mode %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>neu angelegt, Rechte %1</source>
+        <translation>made, mode %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ein Abgabefach, Rechte %1</source>
+        <translation>a drop box, mode %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kein Abgabefach, Rechte %1</source>
+        <translation>not a drop box, mode %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Abgaben landen in %1 (%2): %3.</source>
+        <translation>The hand-ins land in %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <location filename="../worksheet/hand_out_dialog.cpp" line="+17"/>
+        <source>Übung speichern</source>
+        <translation>Save assignment</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>aus den Einstellungen gebildet</source>
+        <translation>made from the settings</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abgaben</source>
+        <translation>Hand-ins</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abgabeordner</source>
+        <translation>Hand-in folder</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Title:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Abgabeordner (neben der Datei oder absolut):</source>
+        <translation>&amp;Hand-in folder (beside the file, or absolute):</translation>
     </message>
 </context>
 <context>
     <name>worksheet::SheetDialog</name>
     <message>
-        <location filename="../worksheet/sheet_dialog.cpp" line="+46"/>
+        <location filename="../worksheet/sheet_dialog.cpp" line="+50"/>
         <source>%1 gesucht</source>
         <translation>%1 to find</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Arbeitsblatt – %1</source>
         <translation>Worksheet – %1</translation>
     </message>
@@ -2506,7 +2609,7 @@ Without options it opens the game window.</translation>
         <translation>Handbook</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Arbeitsblatt %1</source>
         <translation>Worksheet %1</translation>
     </message>
@@ -2517,17 +2620,23 @@ Without options it opens the game window.</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+11"/>
+        <location line="+6"/>
+        <location line="+33"/>
         <source>Übung speichern</source>
         <translation>Save assignment</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-38"/>
         <source>Übungen (*.%1)</source>
         <translation>Assignments (*.%1)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
+        <source>Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?</source>
+        <translation>The file “%1” exists already. Replace it?</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Die Übung konnte nicht gespeichert werden: %1</source>
         <translation>The assignment could not be saved: %1</translation>
     </message>

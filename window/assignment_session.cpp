@@ -105,10 +105,11 @@ void AssignmentSession::TellDoneIfWritten() {
 // Names a file only when it holds every check.
 QString AssignmentSession::DoneMessage() const {
     const QString done =
-        tr("Die Übung „%1“ ist fertig: %2 von %3 Aufgaben beim ersten Mal richtig.")
+        tr("Die Übung „%1“ ist fertig: %2 von %n Aufgaben beim ersten Mal richtig.", nullptr,
+           TaskCount())
             // One arg() for all, so that a title with "%2" in it stays as it is.
             .arg(QString::fromStdString(toPlay_.Assignment.Title),
-                 QString::number(rightFirstTime_.value_or(0)), QString::number(TaskCount()));
+                 QString::number(rightFirstTime_.value_or(0)));
     if (!stopped_ && !placedAt_.isEmpty() && checksPlaced_ >= checksAtEnd_)
         return done +
                tr(" Deine Arbeit ist abgegeben: %1").arg(QDir::toNativeSeparators(placedAt_));

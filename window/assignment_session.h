@@ -35,6 +35,7 @@ public:
     // gives each pupil theirs.
     std::vector<drill::Problem> Tasks() const;
     int TaskCount() const { return toPlay_.Assignment.Request.Count; }
+    int Level() const { return toPlay_.Assignment.Request.Level; }
     record::AssignmentRef Ref() const;
     // "TalmiRon – Prozente für die 7b"
     QString WindowTitle() const;

@@ -72,25 +72,34 @@ void TTalmF::KeepRecord(const QStringList& journalModules) {
 
 void TTalmF::PlayAssignment(AssignmentToPlay toPlay, const QStringList& journalModules) {
     assignment_ = std::make_unique<AssignmentSession>(std::move(toPlay), journalModules);
-    game_->PlayTasks(assignment_->Tasks());
+    game_->PlayTasks(assignment_->Tasks(), assignment_->Level());
     setWindowTitle(PlainTitle());
     // The pupil sees which task of how many this is: the count of tasks
     // started, "von" their number beneath it.
     display_->SetText(Element::VersucheL, tr("von %1").arg(assignment_->TaskCount()).toStdString());
     connect(assignment_.get(), &AssignmentSession::HandInNews, this, &TTalmF::Tell);
-    connect(assignment_.get(), &AssignmentSession::Done, this, &TTalmF::Tell);
+    connect(assignment_.get(), &AssignmentSession::Done, this, &TTalmF::TellAssignmentDone);
 }
 
 QString TTalmF::PlainTitle() const {
     return assignment_ ? assignment_->WindowTitle() : QStringLiteral(PRODUCT_NAME);
 }
 
-// A message the pupil must not miss; a screen reader reads the box out.
-void TTalmF::Tell(const QString& text) {
+// A message the pupil must not miss; a screen reader reads the box out. The
+// assignment's title in it is the teacher's text, never markup.
+QMessageBox* TTalmF::Tell(const QString& text) {
     auto* box =
         new QMessageBox(QMessageBox::Information, PlainTitle(), text, QMessageBox::Ok, this);
+    box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+    return box;
+}
+
+// The pupil reads how it went first; the final panel and its animation follow.
+void TTalmF::TellAssignmentDone(const QString& message) {
+    QMessageBox* box = Tell(message);
+    connect(box, &QMessageBox::finished, this, [this] { game_->ShowAssignmentEnd(); });
 }
 
 bool TTalmF::RecordLingering() const {
@@ -180,6 +189,7 @@ void TTalmF::newBClick() {
 
 void TTalmF::CheckBClick() {
     const drill::CheckOutcome outcome = game_->CheckAnswer();
+    if (outcome.Ignored) return;
     if (recorder_) recorder_->Checked(game_->State(), outcome);
     if (assignment_ && assignment_->HandIn())
         assignment_->HandIn()->Checked(game_->State(), outcome);

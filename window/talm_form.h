@@ -13,6 +13,7 @@
 #include "window/end_sequence.h"
 #include "window/game_pictures.h"
 
+class QMessageBox;
 class QTimer;
 
 namespace record {
@@ -79,7 +80,8 @@ private:
     void BeginRecord();
     void BeginHandIn();
     QString PlainTitle() const;
-    void Tell(const QString& text);
+    QMessageBox* Tell(const QString& text);
+    void TellAssignmentDone(const QString& message);
     void ConnectHandlers();
 
     std::unique_ptr<SystemServices> ownedServices_;

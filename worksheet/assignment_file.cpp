@@ -32,7 +32,9 @@ QString DefaultTitle(const SheetOrder& order) {
 }  // namespace
 
 bool IsAssignmentFile(const QString& path) {
-    return QFileInfo(path).suffix() == QStringLiteral(PRODUCT_PROGRAM);
+    // Names from other systems and cameras' habits come in capitals too.
+    return QFileInfo(path).suffix().compare(QStringLiteral(PRODUCT_PROGRAM), Qt::CaseInsensitive) ==
+           0;
 }
 
 drill::Assignment MakeAssignment(const SheetOrder& order, const HandOut& handOut,

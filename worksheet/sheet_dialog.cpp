@@ -6,7 +6,9 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
@@ -20,6 +22,8 @@
 #include "language/translated.h"
 #include "product/facts.h"
 #include "worksheet/assignment_file.h"
+#include "worksheet/hand_in_folder.h"
+#include "worksheet/hand_out_dialog.h"
 #include "worksheet/print_failure.h"
 #include "worksheet/sheet_painter.h"
 
@@ -49,6 +53,11 @@ QCheckBox* KindBox(drill::ProblemKind kind, const drill::SheetRequest& request) 
     box->setChecked(std::find(request.Kinds.begin(), request.Kinds.end(), kind) !=
                     request.Kinds.end());
     return box;
+}
+
+// The name the teacher chose, with the assignment's extension if it lacks it.
+QString AssignmentPath(const QString& chosen) {
+    return IsAssignmentFile(chosen) ? chosen : chosen + QStringLiteral("." PRODUCT_PROGRAM);
 }
 
 void SayNotPrinted(QWidget& parent, const QPrinter& printer) {
@@ -140,6 +149,7 @@ void SheetDialog::ShowPreview() {
     if (!seedFixed_) {
         seed_ = FreshSeed();
     }
+    previewed_ = true;
     const Sheet sheet = MakeSheet(Order());
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(SheetPageLayout());
@@ -156,21 +166,49 @@ void SheetDialog::ShowPreview() {
 }
 
 void SheetDialog::SaveAssignment() {
-    const QString path =
+    const QString chosen =
         QFileDialog::getSaveFileName(this, tr("Übung speichern"), QString(),
-                                     tr("Übungen (*.%1)").arg(QStringLiteral(PRODUCT_PROGRAM)));
-    if (!path.isEmpty()) SaveAssignmentTo(path);
+                                     tr("Übungen (*.%1)").arg(QStringLiteral(PRODUCT_PROGRAM)),
+                                     nullptr, QFileDialog::DontConfirmOverwrite);
+    if (chosen.isEmpty()) return;
+    const QString path = AssignmentPath(chosen);
+    if (QFileInfo::exists(path) &&
+        QMessageBox::question(this, tr("Übung speichern"),
+                              tr("Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?")
+                                  .arg(QDir::toNativeSeparators(path)),
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes)
+        return;
+    const std::optional<HandOut> handOut = AskHandOut(this);
+    if (!handOut) return;
+    if (const std::optional<QString> landing = SaveAssignmentTo(path, *handOut))
+        Say(QMessageBox::Information, *landing);
 }
 
-bool SheetDialog::SaveAssignmentTo(const QString& path) {
-    const QString file = IsAssignmentFile(path) ? path : path + QStringLiteral("." PRODUCT_PROGRAM);
-    if (!seedFixed_) seed_ = FreshSeed();
-    const QString fault = WriteAssignmentFile(
-        file, MakeAssignment(Order(), HandOut{}, QDateTime::currentDateTimeUtc()));
-    if (fault.isEmpty()) return true;
-    QMessageBox::warning(this, tr("Übung speichern"),
-                         tr("Die Übung konnte nicht gespeichert werden: %1").arg(fault));
-    return false;
+std::optional<QString> SheetDialog::SaveAssignmentTo(const QString& path, const HandOut& handOut) {
+    const QString file = AssignmentPath(path);
+    // The sheet printed from the preview and the assignment share their tasks.
+    if (!seedFixed_ && !previewed_) seed_ = FreshSeed();
+    const drill::Assignment assignment =
+        MakeAssignment(Order(), handOut, QDateTime::currentDateTimeUtc());
+    QString fault =
+        QString::fromStdString(drill::AssignmentFault(assignment, language::Translated()));
+    PreparedFolder handIn;
+    if (fault.isEmpty())
+        handIn = PrepareHandInFolder(
+            QDir::cleanPath(QDir(QFileInfo(file).absolutePath()).filePath(handOut.HandIn)));
+    if (fault.isEmpty()) fault = handIn.Fault;
+    if (fault.isEmpty()) fault = WriteAssignmentFile(file, assignment);
+    if (fault.isEmpty()) return handIn.Line;
+    Say(QMessageBox::Warning, tr("Die Übung konnte nicht gespeichert werden: %1").arg(fault));
+    return std::nullopt;
+}
+
+// The teacher's title and folder appear in these texts as typed, never as markup.
+void SheetDialog::Say(QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, tr("Übung speichern"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void SheetDialog::EnableButtons() {

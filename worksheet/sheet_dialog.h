@@ -3,7 +3,9 @@
 #include <optional>
 
 #include <QDialog>
+#include <QMessageBox>
 
+#include "worksheet/assignment_file.h"
 #include "worksheet/sheet.h"
 
 class QCheckBox;
@@ -30,17 +32,22 @@ public:
     SheetOrder Order() const;
 
     // Saves what the controls order as an assignment at `path` (given the
-    // assignment's extension if it lacks it), its pupils' work to go beside
-    // it; says what went wrong in a message box. Returns whether it was saved.
-    bool SaveAssignmentTo(const QString& path);
+    // assignment's extension if it lacks it), with the tasks of the sheet
+    // previewed last, its pupils' work to go where `handOut` says, that folder
+    // made as a drop box where missing; says what went wrong in a message
+    // box. Returns, when saved, where the work will land and who reads it.
+    std::optional<QString> SaveAssignmentTo(const QString& path,
+                                            const HandOut& handOut = HandOut{});
 
 public slots:
     void ShowPreview();
-    // Asks where, then saves the assignment.
+    // Asks where, under which title and for which hand-in folder, and before
+    // replacing a file, then saves the assignment.
     void SaveAssignment();
 
 private:
     void EnableButtons();
+    void Say(QMessageBox::Icon icon, const QString& text);
 
     QSpinBox* level_;
     QSpinBox* count_;
@@ -52,6 +59,7 @@ private:
     QPushButton* assignment_;
     uint32_t seed_;
     bool seedFixed_;
+    bool previewed_ = false;  // seed_ is the sheet the teacher has seen
     // A practice sheet's plan, which the controls do not change.
     std::optional<PracticePlan> practice_;
 };

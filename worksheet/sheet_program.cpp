@@ -2,9 +2,13 @@
 
 #include <cstdio>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "language/translated.h"
 #include "product/facts.h"
 #include "product/refusal.h"
+#include "worksheet/hand_in_folder.h"
 #include "worksheet/sheet_dialog.h"
 #include "worksheet/sheet_pdf.h"
 #include "worksheet/words.h"
@@ -41,8 +45,23 @@ int WriteAssignment(const QString& path, const SheetOrder& order, const HandOut&
     if (const std::string fault = drill::AssignmentFault(assignment, language::Translated());
         !fault.empty())
         return product::RefuseCommandLine(QString::fromStdString(fault) + QLatin1Char('.'));
-    return Written(Words::tr("Die Übung lässt sich nicht nach '%1' schreiben: %2"), path,
-                   WriteAssignmentFile(path, assignment));
+    // The pupils' work must have somewhere to land before they are given the
+    // file; a folder for the file itself is never made.
+    const QDir beside = QFileInfo(path).absoluteDir();
+    const PreparedFolder handIn =
+        beside.exists() ? PrepareHandInFolder(QDir::cleanPath(
+                              beside.filePath(QString::fromStdString(assignment.HandIn))))
+                        : PreparedFolder{};
+    if (!handIn.Fault.isEmpty()) {
+        std::fprintf(stderr, PRODUCT_PROGRAM ": %s\n", handIn.Fault.toLocal8Bit().constData());
+        return product::UsageError;
+    }
+    if (const int status = Written(Words::tr("Die Übung lässt sich nicht nach '%1' schreiben: %2"),
+                                   path, WriteAssignmentFile(path, assignment));
+        status != 0)
+        return status;
+    std::printf("%s\n", handIn.Line.toLocal8Bit().constData());
+    return 0;
 }
 
 int RunSheetDialog(const SheetOrder& order, bool seedFixed) {

@@ -78,6 +78,17 @@ TEST(AssignmentFile, ATeachersHandEditedFileReads) {
               (std::vector{ProblemKind::Prozentsatz, ProblemKind::Prozentwert}));
 }
 
+// Letters of any script, and the characters beside the refused ranges, make a
+// title: the narrow no-break space after the isolates, the dash before them,
+// the no-break space after the C1 controls, Arabic beside its letter mark.
+TEST(AssignmentFile, ATitleOfAnyScriptIsKept) {
+    Assignment assignment = Typical();
+    assignment.Title =
+        "Übung \xe2\x80\x93 7b\xe2\x80\xaf\xc2\xa0\xd8\xaa\xd9\x85\xd8\xb1\xd9\x8a\xd9\x86 "
+        "\xd7\xaa\xd7\xa8\xd7\x92\xd7\x99\xd7\x9c \xe2\x82\xac";
+    EXPECT_EQ(AssignmentFault(assignment), "");
+}
+
 TEST(AssignmentTasks, AreTheWorksheetsOfTheSameRequestAndSeed) {
     const Assignment assignment = Typical();
     SeededRandom random(assignment.Seed);
@@ -169,6 +180,29 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"idDotsOnly", With("id = 7b-20261217-4711", "id = .."), "nur aus Punkten"},
         BadFile{"titleWithControl", With("title = Prozent", "title = \x07Prozent"), "Titel"},
         BadFile{"titleNotUtf8", With("title = Prozent", "title = \xc3(Prozent"), "Titel"},
+        // What turns a shown title's order around, or hides in it: C1 controls,
+        // the bidi marks, embeddings, overrides and isolates, both ends of each range.
+        BadFile{"titleWithC1Control", With("title = Prozent", "title = Pro\xc2\x85zent"),
+                "Titel darf keine Steuerzeichen"},
+        BadFile{"titleWithLastC1Control", With("title = Prozent", "title = Pro\xc2\x9fzent"),
+                "Titel darf keine Steuerzeichen"},
+        BadFile{"titleWithArabicLetterMark", With("title = Prozent", "title = \xd8\x9cProzent"),
+                "Titel darf keine Steuerzeichen"},
+        BadFile{"titleWithLeftToRightMark", With("title = Prozent", "title = \xe2\x80\x8eProzent"),
+                "Titel darf keine Steuerzeichen"},
+        BadFile{"titleWithRightToLeftMark", With("title = Prozent", "title = \xe2\x80\x8fProzent"),
+                "Titel darf keine Steuerzeichen"},
+        BadFile{"titleWithEmbedding", With("title = Prozent", "title = \xe2\x80\xaaProzent"),
+                "Titel darf keine Steuerzeichen"},
+        BadFile{"titleWithRightToLeftOverride",
+                With("title = Prozent",
+                     "title = Prozent\xe2\x80\xae"
+                     "fdp.exe"),
+                "Titel darf keine Steuerzeichen"},
+        BadFile{"titleWithIsolate", With("title = Prozent", "title = \xe2\x81\xa6Prozent"),
+                "Titel darf keine Steuerzeichen"},
+        BadFile{"titleWithPopIsolate", With("title = Prozent", "title = Prozent\xe2\x81\xa9"),
+                "Titel darf keine Steuerzeichen"},
         BadFile{"handInEmpty", With("hand-in = .", "hand-in ="), "Abgabeordner"},
         BadFile{"perPupilMaybe", With("per-pupil = no", "per-pupil = maybe"), "weder yes noch no"},
         BadFile{"focusUnknown", With("per-pupil = no", "per-pupil = no\nfocus = Zins"),

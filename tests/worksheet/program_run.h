@@ -12,6 +12,7 @@ namespace worksheet::test {
 struct ProgramRun {
     int ExitCode = -1;  // -1: it crashed, or did not end within 30 s
     QString Err;
+    QString Out;
 };
 
 // Without a display, or on Qt's offscreen platform with `display`.
@@ -33,7 +34,8 @@ inline ProgramRun RunProgram(const QStringList& arguments, bool display = false)
         return {};
     }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardError())};
+            QString::fromLocal8Bit(process.readAllStandardError()),
+            QString::fromLocal8Bit(process.readAllStandardOutput())};
 }
 
 }  // namespace worksheet::test

@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "drill/assignment.h"
 #include "tests/worksheet/pdf_text.h"
 #include "tests/worksheet/program_run.h"
@@ -38,6 +42,7 @@ private slots:
     void writesTheSheetWithoutADisplay();
     void theDialogWithoutADisplayIsExplained();
     void writesAnAssignmentOfTheSheetsTasks();
+    void makesTheHandInFolderAsADropBox();
 };
 
 void SheetCommandTest::badRequestsAreRefusedAndLeaveNoFile_data() {
@@ -219,6 +224,58 @@ void SheetCommandTest::writesAnAssignmentOfTheSheetsTasks() {
     QVERIFY(std::holds_alternative<drill::Assignment>(own));
     QVERIFY(std::get<drill::Assignment>(own).PerPupil);
     QVERIFY(!std::get<drill::Assignment>(own).Title.empty());
+}
+
+// A missing hand-in folder is made as a drop box; one that is there keeps its
+// mode. Either way one line says where the work lands and who reads it.
+void SheetCommandTest::makesTheHandInFolderAsADropBox() {
+    const QTemporaryDir folder;
+    const QString teacher = QString::fromLocal8Bit(getpwuid(getuid())->pw_name);
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("offen")));
+    QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("offen")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                      QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                      QFile::ExeOther));
+    struct Row {
+        QString handIn;
+        QString says;
+        QString mode;
+    };
+    const QString dropBox =
+        QStringLiteral(
+            "Schüler geben dort ab, sehen aber keine Abgaben und lesen keine fremden; "
+            "lesen kann sie nur %1.\n")
+            .arg(teacher);
+    const Row rows[] = {
+        {QStringLiteral("abgabe"),
+         QStringLiteral("(neu angelegt als Abgabefach, Rechte 1733): ") + dropBox,
+         QStringLiteral("1733")},
+        {QStringLiteral("abgabe"), QStringLiteral("(ein Abgabefach, Rechte 1733): ") + dropBox,
+         QStringLiteral("1733")},
+        {QStringLiteral("offen"),
+         QStringLiteral("(kein Abgabefach, Rechte 755): andere Benutzer können dort nicht abgeben, "
+                        "ihre Arbeit landet in ihren eigenen Dokumenten; lesen kann sie %1.\n")
+             .arg(teacher),
+         QStringLiteral("755")},
+    };
+    for (const Row& row : rows) {
+        const QString target = folder.filePath(row.handIn);
+        const ProgramRun run =
+            RunProgram({"--worksheet", folder.filePath("7b.talmiron"), "--hand-in", row.handIn});
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Out, QStringLiteral("Die Abgaben landen in %1 ").arg(target) + row.says);
+        struct stat made {};
+        QCOMPARE(lstat(QFile::encodeName(target).constData(), &made), 0);
+        QCOMPARE(QString::number(made.st_mode & 07777, 8), row.mode);
+        QCOMPARE(made.st_uid, getuid());
+    }
+
+    // No folder is made where its parent is missing, and no assignment written.
+    const QString lost = folder.filePath(QStringLiteral("lost.talmiron"));
+    const ProgramRun run = RunProgram({"--worksheet", lost, "--hand-in", "nirgends/abgabe"});
+    QCOMPARE(run.ExitCode, 2);
+    QVERIFY2(run.Err.contains(QStringLiteral("lässt sich nicht anlegen")), qPrintable(run.Err));
+    QVERIFY(!QFile::exists(lost));
 }
 
 QTEST_GUILESS_MAIN(SheetCommandTest)
