@@ -688,7 +688,7 @@ Without options it opens the game window.</translation>
     <message>
         <location line="+1"/>
         <source>Antwort ist 0 oder keine Zahl!</source>
-        <translation>The answer is 0 or no number!</translation>
+        <translation>The answer is 0 or not a number!</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -967,9 +967,9 @@ Without options it opens the game window.</translation>
         <translation>%1 Tip: %2 %3</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Prozentrechnung Übungsblatt für %1 Stufe %2 (Seed %3)</source>
-        <translation>Percentages practice sheet for %1 level %2 (seed %3)</translation>
+        <translation>Percentages practice sheet for %1, level %2 (seed %3)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1209,9 +1209,9 @@ Without options it opens the game window.</translation>
         <translation>The numbers are in the table beside it.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+68"/>
         <location line="+39"/>
-        <location filename="../results/overview_report.cpp" line="+88"/>
+        <location filename="../results/overview_report.cpp" line="+122"/>
         <source>Anzahl</source>
         <translation>Count</translation>
     </message>
@@ -1225,7 +1225,7 @@ Without options it opens the game window.</translation>
         <location filename="../results/overview_report.cpp" line="+0"/>
         <location filename="../results/pupil_view.cpp" line="+45"/>
         <source>Fehlerart</source>
-        <translation>Mistake</translation>
+        <translation>Kind of mistake</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1251,13 +1251,13 @@ Without options it opens the game window.</translation>
     <message>
         <location line="-14"/>
         <location line="+16"/>
-        <location filename="../results/overview_columns.cpp" line="+61"/>
+        <location filename="../results/overview_columns.cpp" line="+66"/>
         <source>Stufe</source>
         <translation>Level</translation>
     </message>
     <message>
         <location line="-3"/>
-        <location filename="../results/overview_columns.cpp" line="-11"/>
+        <location filename="../results/overview_columns.cpp" line="-13"/>
         <source>Spiele</source>
         <translation>Games</translation>
     </message>
@@ -1268,25 +1268,24 @@ Without options it opens the game window.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../results/overview_columns.cpp" line="+11"/>
+        <location filename="../results/overview_columns.cpp" line="+13"/>
         <source>höchste Stufe</source>
         <translation>highest level</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../results/overview_columns.cpp" line="-9"/>
+        <location filename="../results/overview_columns.cpp" line="-11"/>
         <source>Aufgaben</source>
         <translation>Tasks</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../results/overview_columns.cpp" line="+3"/>
         <source>1. Mal richtig</source>
-        <translation>right 1st time</translation>
+        <translation>right first time</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../results/overview_columns.cpp" line="+1"/>
+        <location filename="../results/overview_columns.cpp" line="+4"/>
         <source>beim ersten Mal richtig</source>
         <translation>right at the first try</translation>
     </message>
@@ -1296,14 +1295,18 @@ Without options it opens the game window.</translation>
         <translation>won</translation>
     </message>
     <message>
-        <location filename="../results/overview_columns.cpp" line="-35"/>
-        <source> (%1 Versuche)</source>
-        <translation> (%1 attempts)</translation>
+        <location filename="../results/overview_columns.cpp" line="-32"/>
+        <source>1. Mal
+richtig:
+%1</source>
+        <translation>Right
+first time:
+%1</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+1"/>
         <source>%1 beim ersten Mal richtig</source>
-        <translation>%1 right at the first try</translation>
+        <translation>%1 tasks right at the first try</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1311,7 +1314,39 @@ Without options it opens the game window.</translation>
         <translation>Pupil</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+0"/>
+        <source>Schüler (Anmeldename)</source>
+        <translation>Pupil (login)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Übung</source>
+        <translation>Assignment</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Übung (leer für freie Spiele und Lernprotokolle)</source>
+        <translation>Assignment (empty for free games and learning records)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Versuche</source>
+        <translation>Attempts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Versuche (gezählt wird einer, die anderen stehen in den Hinweisen)</source>
+        <translation>Attempts (one counts; the others are listed in the notes)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>1. Mal
+richtig</source>
+        <translation>Right
+first time</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>zuletzt</source>
         <translation>last</translation>
     </message>
@@ -1321,40 +1356,65 @@ Without options it opens the game window.</translation>
         <translation>last played</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
+        <source>häufigster
+Fehler</source>
+        <translation>most
+frequent
+mistake</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>häufigster Fehler</source>
         <translation>most frequent mistake</translation>
     </message>
     <message>
-        <location filename="../results/overview_report.cpp" line="-4"/>
+        <location filename="../results/overview_report.cpp" line="-32"/>
+        <source>Übung „%1“</source>
+        <translation>Assignment “%1”</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Freie Spiele und Lernprotokolle</source>
+        <translation>Free games and learning records</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Fehlerarten der Klasse</source>
-        <translation>The class&apos;s kinds of mistake</translation>
+        <translation>Mistakes made by the class</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Nicht oder mit Vorbehalt gezeigte Dateien</source>
-        <translation>Files left out or shown with a doubt</translation>
+        <translation>Files not shown, or shown with a warning</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>%1: gezeigt, aber %2</source>
-        <translation>%1: shown, but %2</translation>
+        <source>%1 – nicht gezeigt: %2</source>
+        <translation>%1 – not shown: %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <source>%1 – gezeigt, aber: %2</source>
+        <translation>%1 – shown, but: %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+36"/>
+        <source>Stand: %1, %n Schüler</source>
+        <translation>
+            <numerusform>As of %1, %n pupil</numerusform>
+            <numerusform>As of %1, %n pupils</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-27"/>
         <source>Auswertung: Klassenübersicht</source>
         <translation>Evaluation: class overview</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <source>%1, Übung „%2“</source>
         <translation>%1, assignment “%2”</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Stand: %1, %2 Schüler</source>
-        <translation>As of %1, %2 pupils</translation>
     </message>
     <message>
         <location filename="../results/progress_words.cpp" line="+27"/>
@@ -1442,7 +1502,7 @@ Without options it opens the game window.</translation>
         <translation>Right at the first try, by kind of task: %1.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>einmal</source>
         <translation>Once</translation>
     </message>
@@ -1482,7 +1542,7 @@ Without options it opens the game window.</translation>
         <translation>right answer</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Die Spiele und Antworten sind nicht lesbar: %1</source>
         <translation>The games and answers cannot be read: %1</translation>
     </message>
@@ -1494,12 +1554,12 @@ Without options it opens the game window.</translation>
     <message>
         <location filename="../results/results_mode.cpp" line="+40"/>
         <source>%1: weggelassen: %2</source>
-        <translation>%1: left out: %2</translation>
+        <translation>%1: not shown: %2</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1: Vorbehalt: %2</source>
-        <translation>%1: doubt: %2</translation>
+        <translation>%1: shown with a warning: %2</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1508,7 +1568,7 @@ Without options it opens the game window.</translation>
     </message>
     <message>
         <location line="+19"/>
-        <source>%1: kein Bildschirm für das Fenster „Auswertung“; --csv FILE oder --pdf FILE schreiben die Übersicht ohne einen</source>
+        <source>%1: kein Bildschirm für das Fenster „Auswertung“; --csv DATEI oder --pdf DATEI schreiben die Übersicht ohne einen</source>
         <translation>%1: no display for the window &apos;Evaluation&apos;; --csv FILE or --pdf FILE write the overview without one</translation>
     </message>
     <message>
@@ -1535,7 +1595,13 @@ Without options it opens the game window.</translation>
         <translation>With --results: write the overview as CSV for a spreadsheet and exit.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <location line="+5"/>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <location line="-2"/>
         <source>Mit --results: schreibt die Übersicht als PDF und endet.</source>
         <translation>With --results: write the overview as PDF and exit.</translation>
     </message>
@@ -1566,8 +1632,8 @@ Without options it opens the game window.</translation>
 <context>
     <name>SheetOptions</name>
     <message>
-        <location filename="../worksheet/sheet_options.cpp" line="+39"/>
-        <source>Schreibt ein Arbeitsblatt mit Aufgaben des Spiels und einer Seite mit Lösungen nach FILE.pdf; dieselben Aufgaben als Moodle-Test nach FILE.xml (Moodle XML) oder FILE.gift (GIFT) oder als Übung, die Schüler am Bildschirm spielen, nach FILE.%1; ohne Datei öffnet es den Dialog des Arbeitsblatts mit seiner Druckvorschau.</source>
+        <location filename="../worksheet/sheet_options.cpp" line="+44"/>
+        <source>Schreibt ein Arbeitsblatt mit Aufgaben des Spiels und einer Seite mit Lösungen nach DATEI.pdf; dieselben Aufgaben als Moodle-Test nach DATEI.xml (Moodle XML) oder DATEI.gift (GIFT) oder als Übung, die Schüler am Bildschirm spielen, nach DATEI.%1; ohne Datei öffnet es den Dialog des Arbeitsblatts mit seiner Druckvorschau.</source>
         <translation>Write a worksheet of the game&apos;s tasks, with a page of solutions, to FILE.pdf; the same tasks as a Moodle quiz to FILE.xml (Moodle XML) or FILE.gift (GIFT), or as an assignment that pupils play on screen to FILE.%1; without a file, open the worksheet dialog and its print preview.</translation>
     </message>
     <message>
@@ -1586,7 +1652,12 @@ Without options it opens the game window.</translation>
         <translation>The kinds of task, separated by commas: p (percentage), W (part), G (whole), as letters or words in any case, in English or German (default p,W,G).</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
+        <source>LISTE</source>
+        <translation>LIST</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Zieht die Aufgaben aus dieser Zahl, 0 bis 4294967295; dieselbe Zahl gibt dasselbe Blatt (vorgegeben: eine neue, die auf dem Blatt steht).</source>
         <translation>Draw the tasks from this number, 0 to 4294967295; the same number gives the same sheet (default: a fresh one, printed on the sheet).</translation>
     </message>
@@ -1601,7 +1672,12 @@ Without options it opens the game window.</translation>
         <translation>For an assignment: the folder the pupils&apos; work goes to, relative to the assignment&apos;s folder or absolute (default: the assignment&apos;s folder).</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>ORDNER</source>
+        <translation>FOLDER</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Für eine Übung: ihr Titel (vorgegeben: aus den Einstellungen gebildet).</source>
         <translation>For an assignment: its title (default: made from the settings).</translation>
     </message>
@@ -1612,11 +1688,21 @@ Without options it opens the game window.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Macht ein Übungsblatt für den Schüler von RECORD, einem Lernprotokoll oder einer Abgabe, oder für die Klasse eines Ordners davon: auf der zuletzt erreichten Stufe, gezielt auf die am häufigsten verfehlte Aufgabenart und die häufigen Fehler, mit Tipps.</source>
+        <source>Macht ein Übungsblatt für den Schüler von PROTOKOLL, einem Lernprotokoll oder einer Abgabe, oder für die Klasse eines Ordners davon: auf der zuletzt erreichten Stufe, gezielt auf die am häufigsten verfehlte Aufgabenart und die häufigen Fehler, mit Tipps.</source>
         <translation>Make a practice sheet for the pupil of RECORD, a learning record or a hand-in, or for the class of a folder of them: at the level last reached, aimed at the kind of task missed most and the frequent mistakes, with tips.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+6"/>
+        <source>PROTOKOLL</source>
+        <translation>RECORD</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Mit --worksheet: die zu schreibende Datei, ein Arbeitsblatt (.pdf), ein Test (.xml, .gift) oder eine Übung (.%1).</source>
         <translation>With --worksheet: the file to write, a worksheet (.pdf), a quiz (.xml, .gift) or an assignment (.%1).</translation>
     </message>
@@ -1760,7 +1846,7 @@ Without options it opens the game window.</translation>
     <message>
         <location line="+1"/>
         <source>1. Mal richtig</source>
-        <translation>right 1st time</translation>
+        <translation>right first time</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1780,7 +1866,7 @@ Without options it opens the game window.</translation>
     <message>
         <location line="+2"/>
         <source>Fehlerart</source>
-        <translation>Mistake</translation>
+        <translation>Kind of mistake</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1788,7 +1874,7 @@ Without options it opens the game window.</translation>
         <translation>the kind of mistake of the most frequent wrong answer</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>&amp;Übung:</source>
         <translation>&amp;Assignment:</translation>
     </message>
@@ -1805,7 +1891,7 @@ Without options it opens the game window.</translation>
     <message>
         <location line="+25"/>
         <source>Abgaben: %1 (von mehreren Versuchen eines Schülers zählt der zuletzt gespielte)</source>
-        <translation>Hand-ins: %1 (of several attempts of one pupil, the one played last counts)</translation>
+        <translation>Hand-ins: %1 (where a pupil made several attempts, the one played last counts)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1824,9 +1910,17 @@ Without options it opens the game window.</translation>
     </message>
 </context>
 <context>
+    <name>results::ClassTableModel</name>
+    <message>
+        <location filename="../results/class_table_model.cpp" line="+16"/>
+        <source>Datei: %1</source>
+        <translation>File: %1</translation>
+    </message>
+</context>
+<context>
     <name>results::ResultsWindow</name>
     <message>
-        <location filename="../results/results_window.cpp" line="+59"/>
+        <location filename="../results/results_window.cpp" line="+63"/>
         <source>Auswertung: Mein Lernstand</source>
         <translation>Evaluation: My progress</translation>
     </message>
@@ -1836,7 +1930,7 @@ Without options it opens the game window.</translation>
         <translation>Evaluation</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Es gibt noch kein Lernprotokoll.</source>
         <translation>There is no learning record yet.</translation>
     </message>
@@ -1857,7 +1951,7 @@ Without options it opens the game window.</translation>
         <translation>Tasks of the assignment</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+29"/>
         <source>Noch ist keine Klasse geöffnet.</source>
         <translation>No class is open yet.</translation>
     </message>
@@ -1867,7 +1961,7 @@ Without options it opens the game window.</translation>
         <translation>Open learning records or hand-ins with “File → Open …” or a folder of them with “File → Open folder …”, or drag files and folders into this window.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Klassenübersicht</source>
         <translation>Class overview</translation>
     </message>
@@ -1877,27 +1971,57 @@ Without options it opens the game window.</translation>
         <translation>One row per pupil; Enter opens the pupil.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Fehlerarten der Klasse</source>
-        <translation>The class&apos;s kinds of mistake</translation>
+        <translation>Mistakes made by the class</translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>Nicht oder mit Vorbehalt gezeigte Dateien:</source>
-        <translation>Files left out or shown with a doubt:</translation>
+        <source>&amp;Zeigen:</source>
+        <translation>&amp;Show:</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1: weggelassen, %2</source>
-        <translation>%1: left out, %2</translation>
+        <location line="+3"/>
+        <source>Gezeigte Zeilen</source>
+        <translation>Rows shown</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alle Zeilen, nur die freien Spiele und Lernprotokolle, oder die Abgaben einer Übung.</source>
+        <translation>All rows, only the free games and learning records, or the hand-ins of one assignment.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>alle Übungen und freien Spiele</source>
+        <translation>all assignments and free games</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nur freie Spiele und Lernprotokolle</source>
+        <translation>free games and learning records only</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Übung „%1“</source>
+        <translation>Assignment “%1”</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Nicht oder mit Vorbehalt gezeigte Dateien:</source>
+        <translation>Files not shown, or shown with a warning:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 – nicht gezeigt: %2</source>
+        <translation>%1 – not shown: %2</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>%1: gezeigt, aber %2</source>
-        <translation>%1: shown, but %2</translation>
+        <source>%1 – gezeigt, aber: %2</source>
+        <translation>%1 – shown, but: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
@@ -1942,7 +2066,7 @@ Without options it opens the game window.</translation>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>In %1 ist kein Lernprotokoll (*.sqlite, *.sqlite3, *.db).</source>
         <translation>There is no learning record (*.sqlite, *.sqlite3, *.db) in %1.</translation>
     </message>
@@ -2051,25 +2175,13 @@ Without options it opens the game window.</translation>
 </context>
 <context>
     <name>worksheet</name>
-    <message>
-        <location filename="../worksheet/assignment_file.cpp" line="+20"/>
-        <source>Übungsblatt für %1 – Stufe %2, %3 Aufgaben</source>
-        <translation>Practice sheet for %1 – level %2, %3 tasks</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Prozentrechnung – Stufe %1, %2 Aufgaben (%3)</source>
-        <translation>Percentages – level %1, %2 tasks (%3)</translation>
-    </message>
-    <message>
-        <location filename="../worksheet/sheet_layout.cpp" line="+125"/>
-        <source>1 Aufgabe</source>
-        <translation>1 task</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 Aufgaben</source>
-        <translation>%1 tasks</translation>
+    <message numerus="yes">
+        <location filename="../worksheet/sheet_layout.cpp" line="+124"/>
+        <source>%n Aufgaben</source>
+        <translation>
+            <numerusform>%n task</numerusform>
+            <numerusform>%n tasks</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2151,7 +2263,7 @@ Without options it opens the game window.</translation>
     <message>
         <location line="+8"/>
         <source>&apos;%1&apos; ist kein Lernprotokoll und keine Abgabe, die sich lesen lässt: %2.</source>
-        <translation>&apos;%1&apos; is no learning record or hand-in that can be read: %2.</translation>
+        <translation>&apos;%1&apos; is not a learning record or hand-in that can be read: %2.</translation>
     </message>
     <message>
         <location filename="../worksheet/print_failure.cpp" line="+14"/>
@@ -2171,27 +2283,27 @@ Without options it opens the game window.</translation>
     <message>
         <location filename="../worksheet/sheet_command.cpp" line="+58"/>
         <source>Ein Arbeitsblatt geht in eine einzige Datei; unerwartetes Argument &apos;%1&apos;.</source>
-        <translation>a worksheet goes to one file; unexpected argument &apos;%1&apos;.</translation>
+        <translation>a worksheet is written to one file; unexpected argument &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <source>%1 geht nur mit einer Übungsdatei (FILE.%2).</source>
-        <translation>%1 goes only with an assignment file (FILE.%2).</translation>
+        <source>%1 geht nur mit einer Übungsdatei (DATEI.%2).</source>
+        <translation>%1 works only with an assignment file (FILE.%2).</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>&apos;%1&apos; lässt sich nicht schreiben: Ein Arbeitsblatt geht nach FILE.pdf, ein Moodle-Test nach FILE.xml (Moodle XML) oder FILE.gift (GIFT), eine Übung nach FILE.%2.</source>
+        <source>&apos;%1&apos; lässt sich nicht schreiben: Ein Arbeitsblatt geht nach DATEI.pdf, ein Moodle-Test nach DATEI.xml (Moodle XML) oder DATEI.gift (GIFT), eine Übung nach DATEI.%2.</source>
         <translation>cannot write &apos;%1&apos;: a worksheet goes to FILE.pdf, a Moodle quiz to FILE.xml (Moodle XML) or FILE.gift (GIFT), an assignment to FILE.%2.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>%1: Der Dialog des Arbeitsblatts braucht einen Bildschirm; ohne ihn nennen Sie die PDF-Datei, die er schreiben soll: %1 --worksheet FILE.pdf</source>
+        <source>%1: Der Dialog des Arbeitsblatts braucht einen Bildschirm; ohne ihn nennen Sie die PDF-Datei, die er schreiben soll: %1 --worksheet DATEI.pdf</source>
         <translation>%1: the worksheet dialog needs a display; without one, name the PDF file to write: %1 --worksheet FILE.pdf</translation>
     </message>
     <message>
         <location filename="../worksheet/sheet_options.cpp" line="+23"/>
         <source>--%1 geht nicht mit --for: Ein Übungsblatt nimmt seine Stufe und seine Aufgabenarten aus dem, was die Schüler gemacht haben.</source>
-        <translation>--%1 goes not with --for: a practice sheet takes its level and its kinds from what the pupils did.</translation>
+        <translation>--%1 cannot be used with --for: a practice sheet takes its level and its kinds of task from what the pupils did.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2216,7 +2328,7 @@ Without options it opens the game window.</translation>
     <message>
         <location filename="../worksheet/sheet_pdf.cpp" line="+4"/>
         <source>das PDF ließ sich nicht zeichnen</source>
-        <translation>the PDF could not be painted</translation>
+        <translation>the PDF could not be drawn</translation>
     </message>
     <message>
         <location filename="../worksheet/sheet_program.cpp" line="+29"/>
@@ -2232,6 +2344,22 @@ Without options it opens the game window.</translation>
         <location line="+10"/>
         <source>Die Übung lässt sich nicht nach &apos;%1&apos; schreiben: %2</source>
         <translation>cannot write the assignment to &apos;%1&apos;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../worksheet/assignment_file.cpp" line="+20"/>
+        <source>Übungsblatt für %1 – Stufe %2, %n Aufgaben</source>
+        <translation>
+            <numerusform>Practice sheet for %1 – level %2, %n task</numerusform>
+            <numerusform>Practice sheet for %1 – level %2, %n tasks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Prozentrechnung – Stufe %1, %n Aufgaben (%2)</source>
+        <translation>
+            <numerusform>Percentages – level %1, %n task (%2)</numerusform>
+            <numerusform>Percentages – level %1, %n tasks (%2)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

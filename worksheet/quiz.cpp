@@ -124,14 +124,16 @@ QuizQuestion QuestionOf(const drill::SheetTask& task, std::size_t number,
     return question;
 }
 
-// A login read from a file, as part of a category's name: a slash would make
-// a subcategory, and GIFT's marks or a line break would end the name.
-std::string PortableName(const std::string& login) {
-    std::string name;
-    std::copy_if(login.begin(), login.end(), std::back_inserter(name), [](char c) {
-        return drill::PortableNameCharacter(static_cast<unsigned char>(c));
+// A login read from a file, or the words for the class, as part of a
+// category's name: a slash would make a subcategory, and a line break or a
+// control character would end or spoil the name. Its words stay as written.
+std::string CategoryPart(const std::string& text) {
+    std::string part;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(part), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte != 0x7f && c != '/';
     });
-    return name;
+    return part;
 }
 
 }  // namespace
@@ -146,7 +148,7 @@ Quiz MakeQuiz(const Sheet& sheet, const drill::Language& language) {
                            ? drill::Fill(language.Say("Quiz",
                                                       "Prozentrechnung Übungsblatt für %1 Stufe %2 "
                                                       "(Seed %3)"),
-                                         {PortableName(sheet.Order.Practice->For), level, seed})
+                                         {CategoryPart(sheet.Order.Practice->For), level, seed})
                            : drill::Fill(language.Say("Quiz", "Prozentrechnung Stufe %1 (Seed %2)"),
                                          {level, seed}));
     for (std::size_t i = 0; i < sheet.Tasks.size(); ++i)
