@@ -112,6 +112,13 @@ class EnglishExports(unittest.TestCase):
         self.assertEqual(text.count("Prozente für die 7b"), 1, text)
         self.assertIn("assignment “Prozente für die 7b”", text)
         self.assertIn("3 pupils", text)
+        one = os.path.join(self.work.name, "one.pdf")
+        self.assertEqual(run("en_US.UTF-8", "--results", os.path.join(hand_ins, "anna.sqlite"),
+                             "--pdf", one).returncode, 0)
+        text = " ".join(subprocess.run(["pdftotext", one, "-"], capture_output=True, text=True,
+                                       check=True).stdout.split())
+        self.assertIn("1 pupil ", text + " ")
+        self.assertNotIn("1 pupils", text)
 
     def test_pdf_is_on_a4_in_britain(self):
         pdf = os.path.join(self.work.name, "british.pdf")

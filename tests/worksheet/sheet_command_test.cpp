@@ -132,6 +132,9 @@ void SheetCommandTest::writesTheSheetWithoutADisplay_data() {
     QTest::newRow("the defaults: level 1, ten tasks of every kind, with solutions")
         << QStringList{} << QStringList{"Spielstärke 1 · 10 Aufgaben", "Lösungen", "10."}
         << QStringList{"11."};
+    QTest::newRow("one task is one, not one of many")
+        << QStringList{"--count", "1"} << QStringList{"Spielstärke 1 · 1 Aufgabe"}
+        << QStringList{"1 Aufgaben", "2."};
     QTest::newRow("kinds as words in any case")
         << QStringList{"--kinds", "prozentWERT,GRUNDWERT", "--count", "30"}
         << QStringList{"gesucht: Prozentwert, Grundwert", "Prozentwert?", "Grundwert?"}
