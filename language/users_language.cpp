@@ -21,6 +21,8 @@ constexpr const char* SpokenProperty = "talmironLanguageSpoken";
 
 // The program's own English texts, built into it.
 const QString EnglishTexts = QStringLiteral(":/translations/english.qm");
+// The German forms of the program's counted texts, "1 Aufgabe", built into it.
+const QString GermanCounts = QStringLiteral(":/translations/german.qm");
 
 QString QtGermanTextsFile() {
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
@@ -58,6 +60,8 @@ void SpeakTheUsersLanguage(QCoreApplication& application) {
         return;
     }
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Install(application, GermanCounts,
+            PRODUCT_PROGRAM ": die deutschen Zahlformen (%s) ließen sich nicht laden\n");
     // Said to a German user, in the program's own German.
     Install(application, QtGermanTextsFile(),
             PRODUCT_PROGRAM

@@ -85,6 +85,17 @@ void FitColumns(QTableView& table) {
         if (header.sectionSize(column) > widest) header.resizeSection(column, widest);
 }
 
+void FitColumnsGiving(QTableView& table, int giving) {
+    table.setWordWrap(false);
+    table.setTextElideMode(Qt::ElideRight);
+    QHeaderView& header = *table.horizontalHeader();
+    // A text longer than any the class has (a login of 30 letters) is cut too.
+    constexpr int CharactersAtMost = 30;
+    header.setMaximumSectionSize(table.fontMetrics().averageCharWidth() * CharactersAtMost);
+    header.setSectionResizeMode(QHeaderView::ResizeToContents);
+    header.setSectionResizeMode(giving, QHeaderView::Stretch);
+}
+
 QWidget* MistakeChart(const reading::MistakeCounts& counts, const QString& title,
                       Qt::Orientation pairing, QWidget* parent) {
     const drill::Language& language = language::Translated();

@@ -31,6 +31,10 @@ QWidget* NumbersTable(const QString& name, const QList<Heading>& headings,
 // question: a long login or a typed answer is shortened with "…" rather than
 // pushing the table beyond the screen.
 void FitColumns(QTableView& table);
+// Every column as wide as its content, but `giving` takes what room is left
+// and gives way first, its long texts cut short inside the cell (where a
+// tooltip holds the whole): the table fits the window without scrolling sideways.
+void FitColumnsGiving(QTableView& table, int giving);
 
 // How often each kind of mistake was made, as bars beside a table of the
 // counts, for those who cannot see the chart.

@@ -1,9 +1,23 @@
 #include "results/class_table_model.h"
 
+#include <QDir>
+#include <QStringList>
+
 #include "language/translated.h"
 #include "results/cell_text.h"
 
 namespace results {
+namespace {
+
+// The whole of what a row may show cut short, and where it comes from.
+QString RowToolTip(const reading::PupilEntry& pupil) {
+    QStringList lines{ToQString(pupil.Figures.Login)};
+    if (!pupil.Figures.AssignmentTitle.empty()) lines << ToQString(pupil.Figures.AssignmentTitle);
+    lines << ClassTableModel::tr("Datei: %1").arg(QDir::toNativeSeparators(pupil.Path));
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
 
 ClassTableModel::ClassTableModel(std::vector<reading::PupilEntry> pupils, QObject* parent)
     : QAbstractTableModel(parent),
@@ -29,7 +43,8 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
         case Qt::AccessibleTextRole:
             return DisplayText(OverviewCell(pupil.Figures, column, language), kind);
         case SortRole: return SortKey(OverviewCell(pupil.Figures, column, language));
-        case Qt::ToolTipRole: return pupil.Path;
+        case Qt::ToolTipRole: return RowToolTip(pupil);
+        case AssignmentRole: return QString::fromStdString(pupil.Figures.AssignmentId);
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(kind == CellKind::Count || kind == CellKind::Percent
                                            ? Qt::AlignRight | Qt::AlignVCenter

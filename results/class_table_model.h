@@ -17,6 +17,9 @@ class ClassTableModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int SortRole = Qt::UserRole;
+    // The id of the assignment a row is a hand-in of; empty for a learning
+    // record. The class table filters by it.
+    static constexpr int AssignmentRole = Qt::UserRole + 1;
 
     explicit ClassTableModel(std::vector<reading::PupilEntry> pupils, QObject* parent = nullptr);
 

@@ -11,17 +11,6 @@ CellValue Maybe(const std::optional<double>& rate) {
     return {};
 }
 
-// The pupil as a teacher tells the rows apart: the login, and for a hand-in
-// the assignment and, after several, how many attempts there were.
-std::string PupilLabel(const reading::PupilFigures& p, const drill::Language& language) {
-    std::string label = p.Login;
-    if (!p.AssignmentTitle.empty()) label += " · " + p.AssignmentTitle;
-    if (p.Attempts > 1)
-        label +=
-            drill::Fill(language.Say("Results", " (%1 Versuche)"), {std::to_string(p.Attempts)});
-    return label;
-}
-
 // A column in German, said in the reader's language when asked for. A rate
 // of one kind of task is headed by the kind's name, which the language gives.
 struct ColumnDefinition {
@@ -35,7 +24,8 @@ struct ColumnDefinition {
 const std::vector<ColumnDefinition>& Definitions() {
     using drill::ProblemKind;
     const auto kindRate = [](ProblemKind kind) {
-        return ColumnDefinition{nullptr, drill::Marked("Results", "%1 beim ersten Mal richtig"),
+        return ColumnDefinition{drill::Marked("Results", "1. Mal\nrichtig:\n%1"),
+                                drill::Marked("Results", "%1 beim ersten Mal richtig"),
                                 CellKind::Percent,
                                 [kind](const reading::PupilFigures& p, const drill::Language&) {
                                     return Maybe(p.FirstTimeRate(kind));
@@ -43,16 +33,28 @@ const std::vector<ColumnDefinition>& Definitions() {
                                 kind};
     };
     static const std::vector<ColumnDefinition> definitions{
-        {drill::Marked("Results", "Schüler"), drill::Marked("Results", "Schüler"), CellKind::Text,
-         [](const reading::PupilFigures& p, const drill::Language& language) {
-             return CellValue{PupilLabel(p, language)};
+        {drill::Marked("Results", "Schüler"), drill::Marked("Results", "Schüler (Anmeldename)"),
+         CellKind::Text,
+         [](const reading::PupilFigures& p, const drill::Language&) { return CellValue{p.Login}; }},
+        {drill::Marked("Results", "Übung"),
+         drill::Marked("Results", "Übung (leer für freie Spiele und Lernprotokolle)"),
+         CellKind::Text,
+         [](const reading::PupilFigures& p, const drill::Language&) {
+             return p.AssignmentTitle.empty() ? CellValue{} : CellValue{p.AssignmentTitle};
+         }},
+        {drill::Marked("Results", "Versuche"),
+         drill::Marked("Results",
+                       "Versuche (gezählt wird einer, die anderen stehen in den Hinweisen)"),
+         CellKind::Count,
+         [](const reading::PupilFigures& p, const drill::Language&) {
+             return CellValue{int64_t{p.Attempts}};
          }},
         {drill::Marked("Results", "Spiele"), drill::Marked("Results", "Spiele"), CellKind::Count,
          [](const reading::PupilFigures& p, const drill::Language&) { return CellValue{p.Games}; }},
         {drill::Marked("Results", "Aufgaben"), drill::Marked("Results", "Aufgaben"),
          CellKind::Count,
          [](const reading::PupilFigures& p, const drill::Language&) { return CellValue{p.Tasks}; }},
-        {drill::Marked("Results", "1. Mal richtig"),
+        {drill::Marked("Results", "1. Mal\nrichtig"),
          drill::Marked("Results", "beim ersten Mal richtig"), CellKind::Percent,
          [](const reading::PupilFigures& p, const drill::Language&) {
              return Maybe(p.FirstTimeRate());
@@ -70,7 +72,7 @@ const std::vector<ColumnDefinition>& Definitions() {
          [](const reading::PupilFigures& p, const drill::Language&) {
              return CellValue{p.LastPlayed};
          }},
-        {drill::Marked("Results", "häufigster Fehler"),
+        {drill::Marked("Results", "häufigster\nFehler"),
          drill::Marked("Results", "häufigster Fehler"), CellKind::Text,
          [](const reading::PupilFigures& p, const drill::Language& language) {
              const std::optional<drill::Mistake> mistake = p.MostFrequentMistake();
@@ -83,8 +85,8 @@ const std::vector<ColumnDefinition>& Definitions() {
 OverviewColumn Said(const ColumnDefinition& definition, const drill::Language& language) {
     if (definition.RateOf) {
         const std::string name = drill::QuantityName(*definition.RateOf, language);
-        return {name, drill::Fill(language.Say("Results", definition.Meaning), {name}),
-                definition.Kind};
+        return {drill::Fill(language.Say("Results", definition.Header), {name}),
+                drill::Fill(language.Say("Results", definition.Meaning), {name}), definition.Kind};
     }
     return {language.Say("Results", definition.Header), language.Say("Results", definition.Meaning),
             definition.Kind};

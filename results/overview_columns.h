@@ -15,8 +15,14 @@ namespace results {
 // What a column holds, which decides how it is written and sorted.
 enum class CellKind { Text, Count, Percent, Time };
 
+// The columns that name a row: the pupil's login and the assignment's title.
+inline constexpr std::size_t LoginColumn = 0;
+inline constexpr std::size_t AssignmentColumn = 1;
+
 struct OverviewColumn {
-    std::string Header;  // short, so that the table fits a screen and a page
+    // Short, so that the table fits a screen and a page; a line break where
+    // two short lines are narrower than one.
+    std::string Header;
     // What the column counts, in whole words: the heading's tooltip and
     // accessible description, and the spreadsheet's heading.
     std::string Meaning;

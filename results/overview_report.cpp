@@ -12,6 +12,7 @@
 
 #include "language/paper.h"
 #include "language/translated.h"
+#include "product/facts.h"
 #include "results/cell_text.h"
 #include "results/overview_columns.h"
 #include "results/words.h"
@@ -26,49 +27,84 @@ struct Cell {
     bool Number = false;
 };
 
+bool IsNumber(CellKind kind) { return kind == CellKind::Count || kind == CellKind::Percent; }
+
+QString HeaderText(const std::string& header) {
+    return Escaped(ToQString(header)).replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+}
+
 QString Row(const QList<Cell>& cells, const char* tag) {
     QString row = QStringLiteral("<tr>");
     for (const Cell& cell : cells)
         row += QStringLiteral("<%1%2>%3</%1>")
                    .arg(QLatin1String(tag),
-                        cell.Number ? QStringLiteral(" align=\"right\"") : QString(),
-                        Escaped(cell.Text));
+                        cell.Number ? QStringLiteral(" align=\"right\"") : QString(), cell.Text);
     return row + QStringLiteral("</tr>");
 }
 
-bool IsNumber(CellKind kind) { return kind == CellKind::Count || kind == CellKind::Percent; }
-
-// The short headings in the table's head, which the document repeats on
-// every page, and what the short ones mean below the table.
-QString PupilTable(const reading::ClassReading& classReading) {
+// The pupils of one assignment, or of no assignment, under a heading that
+// names it once; `heading` empty for none. The short headings in the table's
+// head, which the document repeats on every page.
+QString PupilTable(const std::vector<const reading::PupilEntry*>& pupils, const QString& heading) {
     const drill::Language& language = language::Translated();
     const std::vector<OverviewColumn> columns = OverviewColumns(language);
     QList<Cell> headers;
-    QStringList meanings;
-    for (const OverviewColumn& column : columns) {
-        headers << Cell{ToQString(column.Header), IsNumber(column.Kind)};
-        if (column.Header != column.Meaning)
-            meanings << Escaped(ToQString(column.Header)) + QStringLiteral(": ") +
-                            Escaped(ToQString(column.Meaning));
-    }
-    QString html = QStringLiteral(
-                       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
-                       "<thead>") +
-                   Row(headers, "th") + QStringLiteral("</thead><tbody>");
-    for (const reading::PupilEntry& pupil : classReading.Pupils) {
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (i != AssignmentColumn)
+            headers << Cell{HeaderText(columns[i].Header), IsNumber(columns[i].Kind)};
+    QString html =
+        heading.isEmpty() ? QString() : QStringLiteral("<h2>%1</h2>").arg(Escaped(heading));
+    html += QStringLiteral(
+                "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
+                "<thead>") +
+            Row(headers, "th") + QStringLiteral("</thead><tbody>");
+    for (const reading::PupilEntry* pupil : pupils) {
         QList<Cell> cells;
         for (std::size_t i = 0; i < columns.size(); ++i)
-            cells << Cell{DisplayText(OverviewCell(pupil.Figures, i, language), columns[i].Kind),
-                          IsNumber(columns[i].Kind)};
+            if (i != AssignmentColumn)
+                cells << Cell{Escaped(DisplayText(OverviewCell(pupil->Figures, i, language),
+                                                  columns[i].Kind)),
+                              IsNumber(columns[i].Kind)};
         html += Row(cells, "td");
     }
-    return html + QStringLiteral("</tbody></table><p>") + meanings.join(QStringLiteral("; ")) +
-           QStringLiteral(".</p>");
+    return html + QStringLiteral("</tbody></table>");
+}
+
+// What the short headings mean, once below the tables.
+QString Legend() {
+    QStringList meanings;
+    for (const OverviewColumn& column : OverviewColumns(language::Translated()))
+        if (column.Header != column.Meaning)
+            meanings
+                << HeaderText(column.Header).replace(QStringLiteral("<br>"), QStringLiteral(" ")) +
+                       QStringLiteral(": ") + Escaped(ToQString(column.Meaning));
+    return QStringLiteral("<p>") + meanings.join(QStringLiteral("; ")) + QStringLiteral(".</p>");
+}
+
+// A table per assignment and one for the free games and learning records; a
+// heading over each only where there is more than one, the document's title
+// naming the only one.
+QString PupilTables(const reading::ClassReading& classReading) {
+    std::vector<std::pair<std::string, QString>> groups;
+    for (const reading::AssignmentChoice& assignment : reading::AssignmentsIn(classReading))
+        groups.emplace_back(assignment.Id,
+                            Words::tr("Übung „%1“").arg(QString::fromStdString(assignment.Label)));
+    groups.emplace_back(std::string(), Words::tr("Freie Spiele und Lernprotokolle"));
+    QString html;
+    for (const auto& [id, heading] : groups) {
+        std::vector<const reading::PupilEntry*> pupils;
+        for (const reading::PupilEntry& pupil : classReading.Pupils)
+            if (pupil.Figures.AssignmentId == id) pupils.push_back(&pupil);
+        if (pupils.empty()) continue;
+        html +=
+            PupilTable(pupils, pupils.size() == classReading.Pupils.size() ? QString() : heading);
+    }
+    return html + Legend();
 }
 
 // The bars are one coloured pixel, stretched: paper and PDF keep them as
 // they keep the text.
-const QUrl BarImage(QStringLiteral("talmiron:bar"));
+const QUrl BarImage(QStringLiteral(PRODUCT_PROGRAM ":bar"));
 
 QString Bar(int64_t count, int64_t largest) {
     constexpr int64_t LongestBar = 300;
@@ -81,12 +117,13 @@ QString Bar(int64_t count, int64_t largest) {
 QString MistakeTable(const reading::ClassReading& classReading) {
     const reading::MistakeCounts counts = reading::ClassMistakes(classReading.Figures());
     const int64_t largest = *std::max_element(counts.cbegin(), counts.cend());
-    QString html = QStringLiteral("<h2>%1</h2>").arg(Escaped(Words::tr("Fehlerarten der Klasse"))) +
-                   QStringLiteral(
-                       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
-                       "<thead>") +
-                   Row({{Words::tr("Fehlerart")}, {Words::tr("Anzahl"), true}, {}}, "th") +
-                   QStringLiteral("</thead>");
+    QString html =
+        QStringLiteral("<h2>%1</h2>").arg(Escaped(Words::tr("Fehlerarten der Klasse"))) +
+        QStringLiteral(
+            "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
+            "<thead>") +
+        Row({{Escaped(Words::tr("Fehlerart"))}, {Escaped(Words::tr("Anzahl")), true}, {}}, "th") +
+        QStringLiteral("</thead>");
     for (const drill::Mistake mistake : drill::WrongAnswerKinds) {
         const int64_t count = reading::CountOf(counts, mistake);
         html += QStringLiteral(
@@ -103,10 +140,10 @@ QString NoteList(const reading::ClassReading& classReading) {
     QString html = QStringLiteral("<h2>%1</h2><ul>")
                        .arg(Escaped(Words::tr("Nicht oder mit Vorbehalt gezeigte Dateien")));
     for (const reading::FileNote& note : classReading.Notes)
-        html +=
-            QStringLiteral("<li>%1</li>")
-                .arg((note.LeftOut ? QStringLiteral("%1: %2") : Words::tr("%1: gezeigt, aber %2"))
-                         .arg(Escaped(note.Path), Escaped(note.Reason)));
+        html += QStringLiteral("<li>%1</li>")
+                    .arg((note.LeftOut ? Words::tr("%1 – nicht gezeigt: %2")
+                                       : Words::tr("%1 – gezeigt, aber: %2"))
+                             .arg(Escaped(note.Path), Escaped(note.Reason)));
     return html + QStringLiteral("</ul>");
 }
 
@@ -120,10 +157,15 @@ QString OverviewTitle(const reading::ClassReading& classReading,
                                      [&](const reading::AssignmentChoice& assignment) {
                                          return assignment.Id == chosenAssignment;
                                      });
-    if (chosen != assignments.cend() || assignments.size() == 1)
-        return Words::tr("%1, Übung „%2“")
-            .arg(title, QString::fromStdString(
-                            (chosen != assignments.cend() ? *chosen : assignments.front()).Label));
+    const auto named = chosen != assignments.cend() ? chosen : assignments.cbegin();
+    // Named only where every row is of it: else each assignment's table has its heading.
+    const bool onlyOne = named != assignments.cend() &&
+                         std::all_of(classReading.Pupils.cbegin(), classReading.Pupils.cend(),
+                                     [&](const reading::PupilEntry& pupil) {
+                                         return pupil.Figures.AssignmentId == named->Id;
+                                     });
+    if (onlyOne)
+        return Words::tr("%1, Übung „%2“").arg(title, QString::fromStdString(named->Label));
     return title;
 }
 
@@ -135,10 +177,10 @@ std::unique_ptr<QTextDocument> OverviewDocument(const reading::ClassReading& cla
     document->addResource(QTextDocument::ImageResource, BarImage, bar);
     document->setHtml(QStringLiteral("<h1>%1</h1><p>%2</p>")
                           .arg(Escaped(OverviewTitle(classReading, chosenAssignment)),
-                               Escaped(Words::tr("Stand: %1, %2 Schüler")
-                                           .arg(QDate::currentDate().toString(DateFormat()),
-                                                QString::number(classReading.Pupils.size())))) +
-                      PupilTable(classReading) + MistakeTable(classReading) +
+                               Escaped(Words::tr("Stand: %1, %n Schüler", nullptr,
+                                                 static_cast<int>(classReading.Pupils.size()))
+                                           .arg(QDate::currentDate().toString(DateFormat())))) +
+                      PupilTables(classReading) + MistakeTable(classReading) +
                       NoteList(classReading));
     return document;
 }

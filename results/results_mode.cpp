@@ -68,8 +68,8 @@ int RunMode(int& argc, char* argv[], bool hasDisplay, mode_contract::DressWindow
         // the user's language.
         QCoreApplication application(argc, argv);
         language::SpeakTheUsersLanguage(application);
-        Tell(Words::tr("%1: kein Bildschirm für das Fenster „Auswertung“; --csv FILE oder --pdf "
-                       "FILE schreiben die Übersicht ohne einen")
+        Tell(Words::tr("%1: kein Bildschirm für das Fenster „Auswertung“; --csv DATEI oder --pdf "
+                       "DATEI schreiben die Übersicht ohne einen")
                  .arg(QStringLiteral(PRODUCT_PROGRAM)));
         return WriteFailed;
     }

@@ -25,12 +25,12 @@ struct ResultsOptions {
         QCoreApplication::translate("ResultsOptions",
                                     "Mit --results: schreibt die Übersicht als "
                                     "CSV für eine Tabellenkalkulation und endet."),
-        QStringLiteral("FILE")};
+        QCoreApplication::translate("ResultsOptions", "DATEI")};
     QCommandLineOption Pdf{
         QStringLiteral("pdf"),
         QCoreApplication::translate("ResultsOptions",
                                     "Mit --results: schreibt die Übersicht als PDF und endet."),
-        QStringLiteral("FILE")};
+        QCoreApplication::translate("ResultsOptions", "DATEI")};
 
     void AddTo(QCommandLineParser& parser) const { parser.addOptions({Results, Csv, Pdf}); }
 };

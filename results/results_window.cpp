@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -14,6 +17,7 @@
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTabWidget>
@@ -65,6 +69,7 @@ void ResultsWindow::ShowReading() {
     assignment_ = nullptr;
     model_ = nullptr;
     sorted_ = nullptr;
+    rows_ = nullptr;
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     if (audience_ == Audience::Pupil) {
@@ -94,7 +99,18 @@ void ResultsWindow::ShowReading() {
         });
         layout->addWidget(tabs_, 1);
     }
-    if (QWidget* notes = NotesList(page)) layout->addWidget(notes);
+    if (QWidget* notes = NotesList(page)) {
+        // The notes explain a pupil's odd row: they keep room for a few whole
+        // lines, and the teacher may give them more.
+        auto* split = new QSplitter(Qt::Vertical, page);
+        split->setChildrenCollapsible(false);
+        split->addWidget(layout->takeAt(0)->widget());
+        split->addWidget(notes);
+        split->setStretchFactor(0, 1);
+        split->setStretchFactor(1, 0);
+        split->setSizes({height(), notes->minimumSizeHint().height()});
+        layout->addWidget(split, 1);
+    }
     setCentralWidget(page);
     const bool classShown = audience_ == Audience::Teacher && !reading_.Pupils.empty();
     for (QAction* action : classActions_) action->setEnabled(classShown);
@@ -129,7 +145,12 @@ QWidget* ResultsWindow::ClassPage() {
     sorted_->setSourceModel(model_);
     sorted_->setSortRole(ClassTableModel::SortRole);
     sorted_->setSortLocaleAware(true);
-    auto* table = new QTableView(page);
+    sorted_->setFilterRole(ClassTableModel::AssignmentRole);
+    auto* tableAndChoice = new QWidget(page);
+    auto* layout = new QVBoxLayout(tableAndChoice);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (QWidget* choice = RowsChoice(tableAndChoice)) layout->addWidget(choice);
+    auto* table = new QTableView(tableAndChoice);
     table->setObjectName(QStringLiteral("classTable"));
     table->setAccessibleName(tr("Klassenübersicht"));
     table->setAccessibleDescription(tr("Eine Zeile je Schüler; Eingabetaste öffnet den Schüler."));
@@ -139,14 +160,58 @@ QWidget* ResultsWindow::ClassPage() {
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
-    FitColumns(*table);
+    FitColumnsGiving(*table, static_cast<int>(AssignmentColumn));
     connect(table, &QTableView::activated, this, &ResultsWindow::OpenPupil);
-    page->addWidget(table);
+    layout->addWidget(table, 1);
+    page->addWidget(tableAndChoice);
     page->addWidget(MistakeChart(reading::ClassMistakes(reading_.Figures()),
                                  tr("Fehlerarten der Klasse"), Qt::Horizontal, page));
     page->setStretchFactor(0, 3);
     page->setStretchFactor(1, 2);
     return page;
+}
+
+QWidget* ResultsWindow::RowsChoice(QWidget* parent) {
+    const std::vector<reading::AssignmentChoice> assignments = reading::AssignmentsIn(reading_);
+    if (assignments.empty()) return nullptr;
+    auto* box = new QWidget(parent);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(tr("&Zeigen:"), box);
+    rows_ = new QComboBox(box);
+    rows_->setObjectName(QStringLiteral("rowsChoice"));
+    rows_->setAccessibleName(tr("Gezeigte Zeilen"));
+    rows_->setAccessibleDescription(
+        tr("Alle Zeilen, nur die freien Spiele und Lernprotokolle, oder die Abgaben einer Übung."));
+    // The item's data is the assignment's id to show; none shows every row.
+    rows_->addItem(tr("alle Übungen und freien Spiele"));
+    rows_->addItem(tr("nur freie Spiele und Lernprotokolle"), QString());
+    for (const reading::AssignmentChoice& assignment : assignments)
+        rows_->addItem(tr("Übung „%1“").arg(QString::fromStdString(assignment.Label)),
+                       QString::fromStdString(assignment.Id));
+    label->setBuddy(rows_);
+    connect(rows_, &QComboBox::currentIndexChanged, this, [this] {
+        const QVariant assignment = rows_->currentData();
+        sorted_->setFilterRegularExpression(
+            assignment.isValid() ? QRegularExpression(QRegularExpression::anchoredPattern(
+                                       QRegularExpression::escape(assignment.toString())))
+                                 : QRegularExpression());
+    });
+    layout->addWidget(label);
+    layout->addWidget(rows_);
+    layout->addStretch(1);
+    return box;
+}
+
+reading::ClassReading ResultsWindow::ShownReading() const {
+    const QVariant assignment = rows_ ? rows_->currentData() : QVariant();
+    if (!assignment.isValid()) return reading_;
+    reading::ClassReading shown;
+    shown.Notes = reading_.Notes;
+    const std::string id = assignment.toString().toStdString();
+    for (const reading::PupilEntry& pupil : reading_.Pupils)
+        if (pupil.Figures.AssignmentId == id) shown.Pupils.push_back(pupil);
+    return shown;
 }
 
 QWidget* ResultsWindow::NotesList(QWidget* parent) const {
@@ -156,17 +221,25 @@ QWidget* ResultsWindow::NotesList(QWidget* parent) const {
     layout->setContentsMargins(0, 0, 0, 0);
     auto* heading = new QLabel(tr("Nicht oder mit Vorbehalt gezeigte Dateien:"), box);
     auto* list = new QListWidget(box);
+    list->setObjectName(QStringLiteral("notes"));
     list->setAccessibleName(heading->text());
+    list->setWordWrap(true);
+    list->setResizeMode(QListView::Adjust);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     heading->setBuddy(list);
-    for (const reading::FileNote& note : reading_.Notes)
-        list->addItem((note.LeftOut ? tr("%1: weggelassen, %2") : tr("%1: gezeigt, aber %2"))
-                          .arg(QDir::toNativeSeparators(note.Path), note.Reason));
-    // Room for a few notes; more scroll.
-    constexpr int NotesInSight = 4;
-    list->setMaximumHeight(list->sizeHintForRow(0) * std::min(list->count(), NotesInSight) +
-                           2 * list->frameWidth() + 4);
+    for (const reading::FileNote& note : reading_.Notes) {
+        const QFileInfo file(note.Path);
+        auto* item = new QListWidgetItem(
+            (note.LeftOut ? tr("%1 – nicht gezeigt: %2") : tr("%1 – gezeigt, aber: %2"))
+                .arg(file.fileName(), note.Reason),
+            list);
+        item->setToolTip(QDir::toNativeSeparators(note.Path));
+    }
+    constexpr int LinesInSight = 3;
+    list->setMinimumHeight(list->fontMetrics().lineSpacing() * LinesInSight +
+                           2 * list->frameWidth() + 8);
     layout->addWidget(heading);
-    layout->addWidget(list);
+    layout->addWidget(list, 1);
     return box;
 }
 
@@ -261,7 +334,7 @@ void ResultsWindow::OpenPupil(const QModelIndex& index) {
 }
 
 std::string ResultsWindow::ChosenAssignment() const {
-    return assignment_ ? assignment_->Chosen() : std::string();
+    return rows_ ? rows_->currentData().toString().toStdString() : std::string();
 }
 
 void ResultsWindow::SaveCsv() {
@@ -269,7 +342,7 @@ void ResultsWindow::SaveCsv() {
         this, tr("Als CSV speichern"), tr("auswertung.csv"), tr("CSV-Dateien (*.csv)"));
     if (path.isEmpty()) return;
     QString problem;
-    if (!WriteOverviewCsv(path, reading_.Figures(), problem))
+    if (!WriteOverviewCsv(path, ShownReading().Figures(), problem))
         QMessageBox::warning(this, windowTitle(),
                              tr("%1 ließ sich nicht schreiben: %2").arg(path, problem));
 }
@@ -279,7 +352,7 @@ void ResultsWindow::SavePdf() {
         this, tr("Als PDF speichern"), tr("auswertung.pdf"), tr("PDF-Dateien (*.pdf)"));
     if (path.isEmpty()) return;
     QString problem;
-    if (!WriteOverviewPdf(path, reading_, ChosenAssignment(), problem))
+    if (!WriteOverviewPdf(path, ShownReading(), ChosenAssignment(), problem))
         QMessageBox::warning(this, windowTitle(),
                              tr("%1 ließ sich nicht schreiben: %2").arg(path, problem));
 }
@@ -290,8 +363,9 @@ void ResultsWindow::PrintWithPreview() {
     printer.setPageSize(language::UsersPaper());
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(tr("Druckvorschau: Klassenübersicht"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* target) { PrintOverview(reading_, ChosenAssignment(), *target); });
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+        PrintOverview(ShownReading(), ChosenAssignment(), *target);
+    });
     preview.exec();
 }
 

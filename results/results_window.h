@@ -7,6 +7,7 @@
 
 #include "reading/class_reading.h"
 
+class QComboBox;
 class QMenu;
 class QSortFilterProxyModel;
 class QTabWidget;
@@ -52,10 +53,16 @@ private:
     void ShowReading();
     QWidget* ClassPage();
     QWidget* Invitation();
+    // The choice of the class table's rows: every row, the free games, or one
+    // assignment's hand-ins; none without hand-ins.
+    QWidget* RowsChoice(QWidget* parent);
+    // The class as the table shows it, for its exports.
+    reading::ClassReading ShownReading() const;
     QWidget* NotesList(QWidget* parent) const;
     void AddMenus();
     void FillRecentMenu();
-    // The assignment whose tasks are shown; empty without hand-ins.
+    // The assignment whose hand-ins the class table shows alone; empty for
+    // all rows or the free games.
     std::string ChosenAssignment() const;
 
     reading::ClassReading reading_;
@@ -66,6 +73,7 @@ private:
     AssignmentPage* assignment_ = nullptr;
     ClassTableModel* model_ = nullptr;
     QSortFilterProxyModel* sorted_ = nullptr;
+    QComboBox* rows_ = nullptr;
     QMenu* recent_ = nullptr;
     QList<QAction*> classActions_;
     QAction* practice_ = nullptr;

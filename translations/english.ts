@@ -972,7 +972,7 @@ Without options it opens the game window.</translation>
         <translation>%1 Tip: %2 %3</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+29"/>
         <source>Prozentrechnung Übungsblatt für %1 Stufe %2 (Seed %3)</source>
         <translation>Percentages practice sheet for %1 level %2 (seed %3)</translation>
     </message>
@@ -1302,9 +1302,9 @@ Without options it opens the game window.</translation>
         <translation>The numbers are in the table beside it.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+71"/>
         <location line="+39"/>
-        <location filename="../results/overview_report.cpp" line="+88"/>
+        <location filename="../results/overview_report.cpp" line="+125"/>
         <source>Anzahl</source>
         <translation>Count</translation>
     </message>
@@ -1344,7 +1344,7 @@ Without options it opens the game window.</translation>
     <message>
         <location line="-14"/>
         <location line="+16"/>
-        <location filename="../results/overview_columns.cpp" line="+63"/>
+        <location filename="../results/overview_columns.cpp" line="+65"/>
         <source>Stufe</source>
         <translation>Level</translation>
     </message>
@@ -1373,13 +1373,12 @@ Without options it opens the game window.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../results/overview_columns.cpp" line="+3"/>
         <source>1. Mal richtig</source>
         <translation>right 1st time</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../results/overview_columns.cpp" line="+1"/>
+        <location filename="../results/overview_columns.cpp" line="+4"/>
         <source>beim ersten Mal richtig</source>
         <translation>right at the first try</translation>
     </message>
@@ -1389,12 +1388,16 @@ Without options it opens the game window.</translation>
         <translation>won</translation>
     </message>
     <message>
-        <location filename="../results/overview_columns.cpp" line="-35"/>
-        <source> (%1 Versuche)</source>
-        <translation> (%1 attempts)</translation>
+        <location filename="../results/overview_columns.cpp" line="-31"/>
+        <source>1. Mal
+richtig:
+%1</source>
+        <translation>Right
+first time:
+%1</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+1"/>
         <source>%1 beim ersten Mal richtig</source>
         <translation>%1 right at the first try</translation>
     </message>
@@ -1404,7 +1407,39 @@ Without options it opens the game window.</translation>
         <translation>Pupil</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+0"/>
+        <source>Schüler (Anmeldename)</source>
+        <translation>Pupil (login)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Übung</source>
+        <translation>Assignment</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Übung (leer für freie Spiele und Lernprotokolle)</source>
+        <translation>Assignment (empty for free games and learning records)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Versuche</source>
+        <translation>Tries</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Versuche (gezählt wird einer, die anderen stehen in den Hinweisen)</source>
+        <translation>Attempts (one counts; the others are listed in the notes)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>1. Mal
+richtig</source>
+        <translation>Right
+first time</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>zuletzt</source>
         <translation>last</translation>
     </message>
@@ -1415,12 +1450,29 @@ Without options it opens the game window.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>häufigster
+Fehler</source>
+        <translation>most
+frequent
+mistake</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>häufigster Fehler</source>
         <translation>most frequent mistake</translation>
     </message>
     <message>
-        <location filename="../results/overview_report.cpp" line="-4"/>
+        <location filename="../results/overview_report.cpp" line="-34"/>
+        <source>Übung „%1“</source>
+        <translation>Assignment “%1”</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Freie Spiele und Lernprotokolle</source>
+        <translation>Free games and learning records</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Fehlerarten der Klasse</source>
         <translation>The class&apos;s kinds of mistake</translation>
     </message>
@@ -1430,24 +1482,32 @@ Without options it opens the game window.</translation>
         <translation>Files left out or shown with a doubt</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1: gezeigt, aber %2</source>
-        <translation>%1: shown, but %2</translation>
+        <location line="+3"/>
+        <source>%1 – nicht gezeigt: %2</source>
+        <translation>%1 – not shown: %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
+        <source>%1 – gezeigt, aber: %2</source>
+        <translation>%1 – shown, but: %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+35"/>
+        <source>Stand: %1, %n Schüler</source>
+        <translation>
+            <numerusform>As of %1, %n pupil</numerusform>
+            <numerusform>As of %1, %n pupils</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-26"/>
         <source>Auswertung: Klassenübersicht</source>
         <translation>Evaluation: class overview</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>%1, Übung „%2“</source>
         <translation>%1, assignment “%2”</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Stand: %1, %2 Schüler</source>
-        <translation>As of %1, %2 pupils</translation>
     </message>
     <message>
         <location filename="../results/progress_words.cpp" line="+27"/>
@@ -1601,7 +1661,7 @@ Without options it opens the game window.</translation>
     </message>
     <message>
         <location line="+19"/>
-        <source>%1: kein Bildschirm für das Fenster „Auswertung“; --csv FILE oder --pdf FILE schreiben die Übersicht ohne einen</source>
+        <source>%1: kein Bildschirm für das Fenster „Auswertung“; --csv DATEI oder --pdf DATEI schreiben die Übersicht ohne einen</source>
         <translation>%1: no display for the window &apos;Evaluation&apos;; --csv FILE or --pdf FILE write the overview without one</translation>
     </message>
     <message>
@@ -1628,7 +1688,13 @@ Without options it opens the game window.</translation>
         <translation>With --results: write the overview as CSV for a spreadsheet and exit.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <location line="+5"/>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <location line="-2"/>
         <source>Mit --results: schreibt die Übersicht als PDF und endet.</source>
         <translation>With --results: write the overview as PDF and exit.</translation>
     </message>
@@ -1659,8 +1725,8 @@ Without options it opens the game window.</translation>
 <context>
     <name>SheetOptions</name>
     <message>
-        <location filename="../worksheet/sheet_options.cpp" line="+39"/>
-        <source>Schreibt ein Arbeitsblatt mit Aufgaben des Spiels und einer Seite mit Lösungen nach FILE.pdf; dieselben Aufgaben als Moodle-Test nach FILE.xml (Moodle XML) oder FILE.gift (GIFT) oder als Übung, die Schüler am Bildschirm spielen, nach FILE.%1; ohne Datei öffnet es den Dialog des Arbeitsblatts mit seiner Druckvorschau.</source>
+        <location filename="../worksheet/sheet_options.cpp" line="+44"/>
+        <source>Schreibt ein Arbeitsblatt mit Aufgaben des Spiels und einer Seite mit Lösungen nach DATEI.pdf; dieselben Aufgaben als Moodle-Test nach DATEI.xml (Moodle XML) oder DATEI.gift (GIFT) oder als Übung, die Schüler am Bildschirm spielen, nach DATEI.%1; ohne Datei öffnet es den Dialog des Arbeitsblatts mit seiner Druckvorschau.</source>
         <translation>Write a worksheet of the game&apos;s tasks, with a page of solutions, to FILE.pdf; the same tasks as a Moodle quiz to FILE.xml (Moodle XML) or FILE.gift (GIFT), or as an assignment that pupils play on screen to FILE.%1; without a file, open the worksheet dialog and its print preview.</translation>
     </message>
     <message>
@@ -1679,7 +1745,12 @@ Without options it opens the game window.</translation>
         <translation>The kinds of task, separated by commas: p (percentage), W (part), G (whole), as letters or words in any case, in English or German (default p,W,G).</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
+        <source>LISTE</source>
+        <translation>LIST</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Zieht die Aufgaben aus dieser Zahl, 0 bis 4294967295; dieselbe Zahl gibt dasselbe Blatt (vorgegeben: eine neue, die auf dem Blatt steht).</source>
         <translation>Draw the tasks from this number, 0 to 4294967295; the same number gives the same sheet (default: a fresh one, printed on the sheet).</translation>
     </message>
@@ -1694,7 +1765,12 @@ Without options it opens the game window.</translation>
         <translation>For an assignment: the folder the pupils&apos; work goes to, relative to the assignment&apos;s folder or absolute (default: the assignment&apos;s folder).</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>ORDNER</source>
+        <translation>FOLDER</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Für eine Übung: ihr Titel (vorgegeben: aus den Einstellungen gebildet).</source>
         <translation>For an assignment: its title (default: made from the settings).</translation>
     </message>
@@ -1704,12 +1780,22 @@ Without options it opens the game window.</translation>
         <translation>For an assignment: each pupil gets numbers of their own, drawn from the seed and the login.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Macht ein Übungsblatt für den Schüler von RECORD, einem Lernprotokoll oder einer Abgabe, oder für die Klasse eines Ordners davon: auf der zuletzt erreichten Stufe, gezielt auf die am häufigsten verfehlte Aufgabenart und die häufigen Fehler, mit Tipps.</source>
+        <location line="+5"/>
+        <source>Macht ein Übungsblatt für den Schüler von PROTOKOLL, einem Lernprotokoll oder einer Abgabe, oder für die Klasse eines Ordners davon: auf der zuletzt erreichten Stufe, gezielt auf die am häufigsten verfehlte Aufgabenart und die häufigen Fehler, mit Tipps.</source>
         <translation>Make a practice sheet for the pupil of RECORD, a learning record or a hand-in, or for the class of a folder of them: at the level last reached, aimed at the kind of task missed most and the frequent mistakes, with tips.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+6"/>
+        <source>PROTOKOLL</source>
+        <translation>RECORD</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Mit --worksheet: die zu schreibende Datei, ein Arbeitsblatt (.pdf), ein Test (.xml, .gift) oder eine Übung (.%1).</source>
         <translation>With --worksheet: the file to write, a worksheet (.pdf), a quiz (.xml, .gift) or an assignment (.%1).</translation>
     </message>
@@ -1983,9 +2069,17 @@ Without options it opens the game window.</translation>
     </message>
 </context>
 <context>
+    <name>results::ClassTableModel</name>
+    <message>
+        <location filename="../results/class_table_model.cpp" line="+16"/>
+        <source>Datei: %1</source>
+        <translation>File: %1</translation>
+    </message>
+</context>
+<context>
     <name>results::ResultsWindow</name>
     <message>
-        <location filename="../results/results_window.cpp" line="+61"/>
+        <location filename="../results/results_window.cpp" line="+65"/>
         <source>Auswertung: Mein Lernstand</source>
         <translation>Evaluation: My progress</translation>
     </message>
@@ -1995,7 +2089,7 @@ Without options it opens the game window.</translation>
         <translation>Evaluation</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Es gibt noch kein Lernprotokoll.</source>
         <translation>There is no learning record yet.</translation>
     </message>
@@ -2016,7 +2110,7 @@ Without options it opens the game window.</translation>
         <translation>Tasks of the assignment</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+29"/>
         <source>Noch ist keine Klasse geöffnet.</source>
         <translation>No class is open yet.</translation>
     </message>
@@ -2026,7 +2120,7 @@ Without options it opens the game window.</translation>
         <translation>Open learning records or hand-ins with “File → Open …” or a folder of them with “File → Open folder …”, or drag files and folders into this window.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Klassenübersicht</source>
         <translation>Class overview</translation>
     </message>
@@ -2036,27 +2130,57 @@ Without options it opens the game window.</translation>
         <translation>One row per pupil; Enter opens the pupil.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Fehlerarten der Klasse</source>
         <translation>The class&apos;s kinds of mistake</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
+        <source>&amp;Zeigen:</source>
+        <translation>&amp;Show:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Gezeigte Zeilen</source>
+        <translation>Rows shown</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alle Zeilen, nur die freien Spiele und Lernprotokolle, oder die Abgaben einer Übung.</source>
+        <translation>All rows, only the free games and learning records, or the hand-ins of one assignment.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>alle Übungen und freien Spiele</source>
+        <translation>all assignments and free games</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nur freie Spiele und Lernprotokolle</source>
+        <translation>free games and learning records only</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Übung „%1“</source>
+        <translation>Assignment “%1”</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Nicht oder mit Vorbehalt gezeigte Dateien:</source>
         <translation>Files left out or shown with a doubt:</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1: weggelassen, %2</source>
-        <translation>%1: left out, %2</translation>
+        <location line="+11"/>
+        <source>%1 – nicht gezeigt: %2</source>
+        <translation>%1 – not shown: %2</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>%1: gezeigt, aber %2</source>
-        <translation>%1: shown, but %2</translation>
+        <source>%1 – gezeigt, aber: %2</source>
+        <translation>%1 – shown, but: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
@@ -2243,25 +2367,13 @@ Without options it opens the game window.</translation>
 </context>
 <context>
     <name>worksheet</name>
-    <message>
-        <location filename="../worksheet/assignment_file.cpp" line="+20"/>
-        <source>Übungsblatt für %1 – Stufe %2, %3 Aufgaben</source>
-        <translation>Practice sheet for %1 – level %2, %3 tasks</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Prozentrechnung – Stufe %1, %2 Aufgaben (%3)</source>
-        <translation>Percentages – level %1, %2 tasks (%3)</translation>
-    </message>
-    <message>
-        <location filename="../worksheet/sheet_layout.cpp" line="+125"/>
-        <source>1 Aufgabe</source>
-        <translation>1 task</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 Aufgaben</source>
-        <translation>%1 tasks</translation>
+    <message numerus="yes">
+        <location filename="../worksheet/sheet_layout.cpp" line="+124"/>
+        <source>%n Aufgaben</source>
+        <translation>
+            <numerusform>%n task</numerusform>
+            <numerusform>%n tasks</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2367,17 +2479,17 @@ Without options it opens the game window.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <source>%1 geht nur mit einer Übungsdatei (FILE.%2).</source>
-        <translation>%1 goes only with an assignment file (FILE.%2).</translation>
+        <source>%1 geht nur mit einer Übungsdatei (DATEI.%2).</source>
+        <translation>%1 works only with an assignment file (FILE.%2).</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>&apos;%1&apos; lässt sich nicht schreiben: Ein Arbeitsblatt geht nach FILE.pdf, ein Moodle-Test nach FILE.xml (Moodle XML) oder FILE.gift (GIFT), eine Übung nach FILE.%2.</source>
+        <source>&apos;%1&apos; lässt sich nicht schreiben: Ein Arbeitsblatt geht nach DATEI.pdf, ein Moodle-Test nach DATEI.xml (Moodle XML) oder DATEI.gift (GIFT), eine Übung nach DATEI.%2.</source>
         <translation>cannot write &apos;%1&apos;: a worksheet goes to FILE.pdf, a Moodle quiz to FILE.xml (Moodle XML) or FILE.gift (GIFT), an assignment to FILE.%2.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>%1: Der Dialog des Arbeitsblatts braucht einen Bildschirm; ohne ihn nennen Sie die PDF-Datei, die er schreiben soll: %1 --worksheet FILE.pdf</source>
+        <source>%1: Der Dialog des Arbeitsblatts braucht einen Bildschirm; ohne ihn nennen Sie die PDF-Datei, die er schreiben soll: %1 --worksheet DATEI.pdf</source>
         <translation>%1: the worksheet dialog needs a display; without one, name the PDF file to write: %1 --worksheet FILE.pdf</translation>
     </message>
     <message>
@@ -2514,6 +2626,22 @@ Without options it opens the game window.</translation>
         <location line="+1"/>
         <source>&amp;Abgabeordner (neben der Datei oder absolut):</source>
         <translation>&amp;Hand-in folder (beside the file, or absolute):</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../worksheet/assignment_file.cpp" line="+20"/>
+        <source>Übungsblatt für %1 – Stufe %2, %n Aufgaben</source>
+        <translation>
+            <numerusform>Practice sheet for %1 – level %2, %n task</numerusform>
+            <numerusform>Practice sheet for %1 – level %2, %n tasks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>Prozentrechnung – Stufe %1, %n Aufgaben (%2)</source>
+        <translation>
+            <numerusform>Percentages – level %1, %n task (%2)</numerusform>
+            <numerusform>Percentages – level %1, %n tasks (%2)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

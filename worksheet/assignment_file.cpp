@@ -18,15 +18,15 @@ QString DefaultTitle(const SheetOrder& order) {
     const drill::SheetRequest& request = order.Request;
     if (order.Practice)
         return QCoreApplication::translate("worksheet",
-                                           "Übungsblatt für %1 – Stufe %2, %3 Aufgaben")
-            .arg(QString::fromStdString(order.Practice->For), QString::number(request.Level),
-                 QString::number(request.Count));
+                                           "Übungsblatt für %1 – Stufe %2, %n Aufgaben", nullptr,
+                                           request.Count)
+            .arg(QString::fromStdString(order.Practice->For), QString::number(request.Level));
     QStringList kinds;
     for (const drill::ProblemKind kind : request.Kinds)
         kinds << QString::fromStdString(drill::QuantityName(kind, language::Translated()));
-    return QCoreApplication::translate("worksheet", "Prozentrechnung – Stufe %1, %2 Aufgaben (%3)")
-        .arg(QString::number(request.Level), QString::number(request.Count),
-             kinds.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("worksheet", "Prozentrechnung – Stufe %1, %n Aufgaben (%2)",
+                                       nullptr, request.Count)
+        .arg(QString::number(request.Level), kinds.join(QStringLiteral(", ")));
 }
 
 }  // namespace

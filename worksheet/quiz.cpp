@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -123,6 +124,18 @@ QuizQuestion QuestionOf(const drill::SheetTask& task, std::size_t number,
     return question;
 }
 
+// A login read from a file, or the words for the class, as part of a
+// category's name: a slash would make a subcategory, and a line break or a
+// control character would end or spoil the name. Its words stay as written.
+std::string CategoryPart(const std::string& text) {
+    std::string part;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(part), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte != 0x7f && c != '/';
+    });
+    return part;
+}
+
 }  // namespace
 
 Quiz MakeQuiz(const Sheet& sheet, const drill::Language& language) {
@@ -131,14 +144,13 @@ Quiz MakeQuiz(const Sheet& sheet, const drill::Language& language) {
     const std::string seed = std::to_string(sheet.Order.Seed);
     // The course's own category, which Moodle names $course$ in every language.
     quiz.Category =
-        "$course$/" +
-        (sheet.Order.Practice
-             ? drill::Fill(language.Say("Quiz",
-                                        "Prozentrechnung Übungsblatt für %1 Stufe %2 "
-                                        "(Seed %3)"),
-                           {drill::PortableName(sheet.Order.Practice->For), level, seed})
-             : drill::Fill(language.Say("Quiz", "Prozentrechnung Stufe %1 (Seed %2)"),
-                           {level, seed}));
+        "$course$/" + (sheet.Order.Practice
+                           ? drill::Fill(language.Say("Quiz",
+                                                      "Prozentrechnung Übungsblatt für %1 Stufe %2 "
+                                                      "(Seed %3)"),
+                                         {CategoryPart(sheet.Order.Practice->For), level, seed})
+                           : drill::Fill(language.Say("Quiz", "Prozentrechnung Stufe %1 (Seed %2)"),
+                                         {level, seed}));
     for (std::size_t i = 0; i < sheet.Tasks.size(); ++i)
         quiz.Questions.push_back(QuestionOf(sheet.Tasks[i], i + 1, language));
     return quiz;

@@ -73,7 +73,7 @@ int RunWorksheetCommand(int& argc, char* argv[], bool hasDisplay,
         return WriteAssignment(files.constFirst(), order, options.HandOutOf(parser));
     }
     if (!handOutOption.isEmpty()) {
-        return product::RefuseCommandLine(Words::tr("%1 geht nur mit einer Übungsdatei (FILE.%2).")
+        return product::RefuseCommandLine(Words::tr("%1 geht nur mit einer Übungsdatei (DATEI.%2).")
                                               .arg(handOutOption, QStringLiteral(PRODUCT_PROGRAM)));
     }
     if (!files.isEmpty()) {
@@ -81,9 +81,9 @@ int RunWorksheetCommand(int& argc, char* argv[], bool hasDisplay,
         if (const auto format = QuizFormatOf(file)) return WriteQuiz(file, *format, order);
         if (!IsPdfFile(file))
             return product::RefuseCommandLine(
-                Words::tr("'%1' lässt sich nicht schreiben: Ein Arbeitsblatt geht nach FILE.pdf, "
-                          "ein Moodle-Test nach FILE.xml (Moodle XML) oder FILE.gift (GIFT), "
-                          "eine Übung nach FILE.%2.")
+                Words::tr("'%1' lässt sich nicht schreiben: Ein Arbeitsblatt geht nach DATEI.pdf, "
+                          "ein Moodle-Test nach DATEI.xml (Moodle XML) oder DATEI.gift (GIFT), "
+                          "eine Übung nach DATEI.%2.")
                     .arg(file, QStringLiteral(PRODUCT_PROGRAM)));
         return WriteSheetFile(file, order);
     }
@@ -91,7 +91,7 @@ int RunWorksheetCommand(int& argc, char* argv[], bool hasDisplay,
         const QString refusal =
             Words::tr(
                 "%1: Der Dialog des Arbeitsblatts braucht einen Bildschirm; ohne ihn "
-                "nennen Sie die PDF-Datei, die er schreiben soll: %1 --worksheet FILE.pdf")
+                "nennen Sie die PDF-Datei, die er schreiben soll: %1 --worksheet DATEI.pdf")
                 .arg(QStringLiteral(PRODUCT_PROGRAM));
         std::fprintf(stderr, "%s\n", refusal.toLocal8Bit().constData());
         return NoDisplay;

@@ -121,8 +121,7 @@ QString KindsAsked(const drill::SheetRequest& request) {
 
 QString SheetInfo(const Sheet& sheet) {
     const drill::SheetRequest& request = sheet.Order.Request;
-    const QString tasks =
-        request.Count == 1 ? Words::tr("1 Aufgabe") : Words::tr("%1 Aufgaben").arg(request.Count);
+    const QString tasks = Words::tr("%n Aufgaben", nullptr, request.Count);
     return Words::tr("Spielstärke %1 · %2 · gesucht: %3")
         .arg(QString::number(request.Level), tasks, KindsAsked(request));
 }

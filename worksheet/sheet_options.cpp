@@ -20,9 +20,14 @@ QString Described(const char* description) {
         .replace(QStringLiteral("%1"), QStringLiteral(PRODUCT_PROGRAM));
 }
 
+// The value's placeholder in the help is a word of the user's language too.
+QString Placeholder(const char* value) {
+    return QCoreApplication::translate("SheetOptions", value);
+}
+
 QCommandLineOption ValueOption(const char* name, const char* description, const char* value) {
     return QCommandLineOption(QString::fromLatin1(name), Described(description),
-                              QString::fromLatin1(value));
+                              Placeholder(value));
 }
 
 // A whole number as written, or nothing: no blanks, signs only before digits.
@@ -39,9 +44,9 @@ SheetOptions::SheetOptions()
                  Described(QT_TRANSLATE_NOOP(
                      "SheetOptions",
                      "Schreibt ein Arbeitsblatt mit Aufgaben des Spiels und einer Seite mit "
-                     "Lösungen nach FILE.pdf; dieselben Aufgaben als Moodle-Test nach FILE.xml "
-                     "(Moodle XML) oder FILE.gift (GIFT) oder als Übung, die Schüler am "
-                     "Bildschirm spielen, nach FILE.%1; ohne Datei öffnet es den Dialog des "
+                     "Lösungen nach DATEI.pdf; dieselben Aufgaben als Moodle-Test nach DATEI.xml "
+                     "(Moodle XML) oder DATEI.gift (GIFT) oder als Übung, die Schüler am "
+                     "Bildschirm spielen, nach DATEI.%1; ohne Datei öffnet es den Dialog des "
                      "Arbeitsblatts mit seiner Druckvorschau."))),
       level_(ValueOption("level",
                          QT_TRANSLATE_NOOP("SheetOptions",
@@ -57,7 +62,7 @@ SheetOptions::SheetOptions()
                                            "(Prozentsatz), W (Prozentwert), G (Grundwert), als "
                                            "Buchstaben oder Wörter in beliebiger Schreibung "
                                            "(vorgegeben: p,W,G)."),
-                         "LIST")),
+                         QT_TRANSLATE_NOOP("SheetOptions", "LISTE"))),
       seed_(ValueOption("seed",
                         QT_TRANSLATE_NOOP("SheetOptions",
                                           "Zieht die Aufgaben aus dieser Zahl, 0 bis 4294967295; "
@@ -72,7 +77,7 @@ SheetOptions::SheetOptions()
                                             "Für eine Übung: der Ordner, in den die Arbeit der "
                                             "Schüler geht, relativ zum Ordner der Übung oder "
                                             "absolut (vorgegeben: der Ordner der Übung)."),
-                          "FOLDER")),
+                          QT_TRANSLATE_NOOP("SheetOptions", "ORDNER"))),
       title_(ValueOption("title",
                          QT_TRANSLATE_NOOP("SheetOptions",
                                            "Für eine Übung: ihr Titel (vorgegeben: aus den "
@@ -82,24 +87,26 @@ SheetOptions::SheetOptions()
                 Described(QT_TRANSLATE_NOOP("SheetOptions",
                                             "Für eine Übung: jeder Schüler bekommt eigene Zahlen, "
                                             "gezogen aus dem Startwert und dem Login."))),
-      for_(ValueOption("for",
-                       QT_TRANSLATE_NOOP("SheetOptions",
-                                         "Macht ein Übungsblatt für den Schüler von RECORD, einem "
-                                         "Lernprotokoll oder einer Abgabe, oder für die Klasse "
-                                         "eines Ordners davon: auf der zuletzt erreichten Stufe, "
-                                         "gezielt auf die am häufigsten verfehlte Aufgabenart und "
-                                         "die häufigen Fehler, mit Tipps."),
-                       "RECORD")) {}
+      for_(ValueOption(
+          "for",
+          QT_TRANSLATE_NOOP("SheetOptions",
+                            "Macht ein Übungsblatt für den Schüler von PROTOKOLL, einem "
+                            "Lernprotokoll oder einer Abgabe, oder für die Klasse "
+                            "eines Ordners davon: auf der zuletzt erreichten Stufe, "
+                            "gezielt auf die am häufigsten verfehlte Aufgabenart und "
+                            "die häufigen Fehler, mit Tipps."),
+          QT_TRANSLATE_NOOP("SheetOptions", "PROTOKOLL"))) {}
 
 void SheetOptions::AddTo(QCommandLineParser& parser) const {
     parser.addOptions({worksheet_, level_, count_, kinds_, seed_, noSolutions_, handIn_, title_,
                        perPupil_, for_});
+    const QString file = Placeholder(QT_TRANSLATE_NOOP("SheetOptions", "DATEI"));
     parser.addPositionalArgument(
-        QStringLiteral("FILE"),
+        file,
         Described(QT_TRANSLATE_NOOP("SheetOptions",
                                     "Mit --worksheet: die zu schreibende Datei, ein Arbeitsblatt "
                                     "(.pdf), ein Test (.xml, .gift) oder eine Übung (.%1).")),
-        QStringLiteral("[FILE.pdf|FILE.xml|FILE.gift|FILE." PRODUCT_PROGRAM "]"));
+        QStringLiteral("[%1.pdf|%1.xml|%1.gift|%1." PRODUCT_PROGRAM "]").arg(file));
 }
 
 bool SheetOptions::SeedGiven(const QCommandLineParser& parser) const { return parser.isSet(seed_); }

@@ -259,10 +259,19 @@ void CommandLineTest::theProgramSpeaksTheUsersLanguage() {
     const QStringList expected =
         english ? QStringList{QStringLiteral("Usage: talmiron [options]"),
                               QStringLiteral("a percentage calculation drill game for pupils"),
-                              QStringLiteral("Show this help and exit.")}
+                              QStringLiteral("Show this help and exit."),
+                              QStringLiteral("--csv <FILE>"),
+                              QStringLiteral("--hand-in <FOLDER>"),
+                              QStringLiteral("--kinds <LIST>"),
+                              QStringLiteral("--for <RECORD>")}
                 : QStringList{QStringLiteral("Aufruf: talmiron [Optionen]"),
                               QStringLiteral("ein Spiel zum Üben der Prozentrechnung"),
-                              QStringLiteral("Zeigt diese Hilfe und endet.")};
+                              QStringLiteral("Zeigt diese Hilfe und endet."),
+                              QStringLiteral("--csv <DATEI>"),
+                              QStringLiteral("--hand-in <ORDNER>"),
+                              QStringLiteral("--kinds <LISTE>"),
+                              QStringLiteral("--for <PROTOKOLL>"),
+                              QStringLiteral("nach DATEI.pdf")};
     for (const QString& words : expected)
         QVERIFY2(help.Out.contains(words), qPrintable(words + QStringLiteral(" in: ") + help.Out));
     QCOMPARE(refused.Err, english ? QStringLiteral("talmiron: Unknown option 'bogus'. Try "

@@ -56,7 +56,7 @@ TEST(CsvRow, ratesHaveADecimalCommaAndNoTasksNoRate) {
     pupil.HighestLevel = 4;
     reading::CountOf(pupil.Mistakes, drill::Mistake::Rounded) = 5;
     const QByteArray csv = OverviewCsv({pupil});
-    EXPECT_TRUE(csv.endsWith("anna;2;3;66,7;66,7;;;4;;gerundet;0;0;0;5;0;0\r\n"))
+    EXPECT_TRUE(csv.endsWith("anna;;1;2;3;66,7;66,7;;;4;;gerundet;0;0;0;5;0;0\r\n"))
         << csv.toStdString();
 }
 

@@ -20,8 +20,10 @@ PROGRAM, WRITE_CLASS = sys.argv[1], sys.argv[2]
 KINDS = ["Percentage", "Part", "Whole"]
 MISTAKES = ["factor 100", "given value copied", "wrong formula", "rounded", "other mistake",
             "answer unreadable"]
-HEADER = (["Pupil", "Games", "Tasks", "right at the first try (%)"]
-          + [kind + " right at the first try (%)" for kind in KINDS]
+HEADER = (["Pupil (login)", "Assignment (empty for free games and learning records)",
+           "Attempts (one counts; the others are listed in the notes)",
+           "Games", "Tasks", "right at the first try (%)"]
+          + [kind + " tasks right at the first try (%)" for kind in KINDS]
           + ["highest level", "last played", "most frequent mistake"] + MISTAKES)
 
 
@@ -57,7 +59,7 @@ class EnglishExports(unittest.TestCase):
 
     def test_the_file_left_out_is_named_in_english(self):
         self.assertEqual(self.written.returncode, 0, self.written.stderr)
-        self.assertIn("broken.sqlite: left out: not a learning record", self.written.stderr)
+        self.assertIn("broken.sqlite: not shown: not a learning record", self.written.stderr)
 
     def test_csv_is_comma_separated_with_decimal_points(self):
         with open(self.csv_path, "rb") as raw:
@@ -82,14 +84,41 @@ class EnglishExports(unittest.TestCase):
     def test_pdf_is_english_on_letter_in_the_united_states(self):
         text = subprocess.run(["pdftotext", "-layout", self.pdf_path, "-"], capture_output=True,
                               text=True, check=True).stdout
-        text = unicodedata.normalize("NFKC", text)
-        for words in ("Evaluation: class overview", "Pupil", "Games", "most frequent mistake",
-                      "The class's kinds of mistake", "factor 100",
-                      "Files left out or shown with a doubt", "not a learning record"):
+        # A narrow column's heading may take two lines.
+        text = " ".join(unicodedata.normalize("NFKC", text).split())
+        for words in ("Evaluation: class overview", "Pupil", "Games", "most frequent",
+                      "Mistakes made by the class", "factor 100", "As of", "6 pupils",
+                      "Files not shown, or shown with a warning", "not a learning record"):
             self.assertIn(words, text)
         for german in ("Schüler", "Spiele", "Fehlerart", "Stand:"):
             self.assertNotIn(german, text)
         self.assertIn("letter", paper(self.pdf_path))
+
+    def test_pupil_assignment_and_attempts_have_fields_of_their_own(self):
+        hand_ins = os.path.join(self.work.name, "hand-ins")
+        os.mkdir(hand_ins)
+        subprocess.run([WRITE_CLASS, hand_ins, "--hand-ins"], check=True, capture_output=True)
+        out = os.path.join(self.work.name, "mixed.csv")
+        pdf = os.path.join(self.work.name, "mixed.pdf")
+        written = run("en_US.UTF-8", "--results", hand_ins, "--csv", out, "--pdf", pdf)
+        self.assertEqual(written.returncode, 0, written.stderr)
+        with open(out, newline="", encoding="utf-8-sig") as text:
+            rows = list(csv.DictReader(text))
+        self.assertEqual([(row[HEADER[0]], row[HEADER[1]], row[HEADER[2]]) for row in rows],
+                         [(login, "Prozente für die 7b", "1") for login in ("anna", "ben", "cem")])
+        text = " ".join(subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True,
+                                       check=True).stdout.split())
+        # The assignment alone: its title names it once, and one pupil is not "1 pupils".
+        self.assertEqual(text.count("Prozente für die 7b"), 1, text)
+        self.assertIn("assignment “Prozente für die 7b”", text)
+        self.assertIn("3 pupils", text)
+        one = os.path.join(self.work.name, "one.pdf")
+        self.assertEqual(run("en_US.UTF-8", "--results", os.path.join(hand_ins, "anna.sqlite"),
+                             "--pdf", one).returncode, 0)
+        text = " ".join(subprocess.run(["pdftotext", one, "-"], capture_output=True, text=True,
+                                       check=True).stdout.split())
+        self.assertIn("1 pupil ", text + " ")
+        self.assertNotIn("1 pupils", text)
 
     def test_pdf_is_on_a4_in_britain(self):
         pdf = os.path.join(self.work.name, "british.pdf")

@@ -102,7 +102,7 @@ void EnglishResultsTest::theWindowSpeaksEnglish() {
     QVERIFY(tabs && overview);
     const QAbstractItemModel& columns = *overview->model();
     const QTableWidget* classMistakes =
-        TableNamed(window, QStringLiteral("The class's kinds of mistake: numbers"));
+        TableNamed(window, QStringLiteral("Mistakes made by the class: numbers"));
     QVERIFY(classMistakes);
     const QString mistakeNamed = classMistakes->item(0, 0)->text();
     tabs->setCurrentIndex(1);
@@ -124,14 +124,16 @@ void EnglishResultsTest::theWindowSpeaksEnglish() {
         {"task table's tab", tabs->tabText(1), QStringLiteral("Tasks of the assignment")},
         {"pupil's column", columns.headerData(0, Qt::Horizontal).toString(),
          QStringLiteral("Pupil")},
-        {"a rate's column", columns.headerData(4, Qt::Horizontal).toString(),
-         QStringLiteral("Percentage")},
+        {"the assignment's column", columns.headerData(1, Qt::Horizontal).toString(),
+         QStringLiteral("Assignment")},
+        {"a rate's column", columns.headerData(6, Qt::Horizontal).toString(),
+         QStringLiteral("Right\nfirst time:\nPercentage")},
         {"its meaning for the tooltip",
-         columns.headerData(4, Qt::Horizontal, Qt::ToolTipRole).toString(),
-         QStringLiteral("Percentage right at the first try")},
+         columns.headerData(6, Qt::Horizontal, Qt::ToolTipRole).toString(),
+         QStringLiteral("Percentage tasks right at the first try")},
         {"its meaning for a screen reader",
-         columns.headerData(4, Qt::Horizontal, Qt::AccessibleDescriptionRole).toString(),
-         QStringLiteral("Percentage right at the first try")},
+         columns.headerData(6, Qt::Horizontal, Qt::AccessibleDescriptionRole).toString(),
+         QStringLiteral("Percentage tasks right at the first try")},
         {"a mistake in the class's chart", mistakeNamed, QStringLiteral("factor 100")},
         {"the task rebuilt from its numbers", question, QStringLiteral("What is 20 % of 150 kg?")},
         {"the mistake of the most frequent wrong answer", mostWrong, QStringLiteral("factor 100")},
@@ -190,7 +192,7 @@ void EnglishResultsTest::ratesHaveADecimalPoint() {
     ResultsWindow window(reading_, ResultsWindow::Audience::Teacher);
     const auto* overview = window.findChild<QTableView*>(QStringLiteral("classTable"));
     QVERIFY(overview);
-    constexpr int RightFirstTime = 3;
+    constexpr int RightFirstTime = 5;
     const QString rate = overview->model()->index(0, RightFirstTime).data().toString();
     QVERIFY2(QRegularExpression(QStringLiteral(R"(^\d+\.\d %$)")).match(rate).hasMatch(),
              qPrintable(rate));

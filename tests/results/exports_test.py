@@ -17,7 +17,9 @@ PROGRAM, WRITE_CLASS = sys.argv[1], sys.argv[2]
 KINDS = ["Prozentsatz", "Prozentwert", "Grundwert"]
 MISTAKES = ["Faktor 100", "gegebenen Wert übernommen", "falsche Formel", "gerundet",
             "anderer Fehler", "Eingabe nicht lesbar"]
-HEADER = (["Schüler", "Spiele", "Aufgaben", "beim ersten Mal richtig (%)"]
+HEADER = (["Schüler (Anmeldename)", "Übung (leer für freie Spiele und Lernprotokolle)",
+           "Versuche (gezählt wird einer, die anderen stehen in den Hinweisen)",
+           "Spiele", "Aufgaben", "beim ersten Mal richtig (%)"]
           + [kind + " beim ersten Mal richtig (%)" for kind in KINDS]
           + ["höchste Stufe", "zuletzt gespielt", "häufigster Fehler"] + MISTAKES)
 
@@ -91,11 +93,38 @@ class Exports(unittest.TestCase):
         # The font's ligatures ("fi") come out as their own characters.
         text = unicodedata.normalize("NFKC", text)
         self.assertIn("Klassenübersicht", text)
-        for header in ("Schüler", "Spiele", "Aufgaben", "häufigster Fehler", "Faktor 100"):
-            self.assertIn(header, text)
+        # A narrow column's heading may take two lines.
+        words = " ".join(text.split())
+        for header in ("Schüler", "Spiele", "Aufgaben", "häufigster", "Fehler", "Faktor 100"):
+            self.assertIn(header, words)
         for login in self.expected:
             self.assertIn(login, text)
         self.assertIn("kaputt.sqlite", text)
+
+    def test_pupil_assignment_and_attempts_have_fields_of_their_own(self):
+        # Three pupils' hand-ins of one assignment beside the class's records.
+        hand_ins = os.path.join(self.work.name, "abgaben")
+        os.mkdir(hand_ins)
+        subprocess.run([WRITE_CLASS, hand_ins, "--hand-ins"], check=True, capture_output=True)
+        out = os.path.join(self.work.name, "gemischt.csv")
+        pdf = os.path.join(self.work.name, "gemischt.pdf")
+        written = run("--results", self.folder, hand_ins, "--csv", out, "--pdf", pdf)
+        self.assertEqual(written.returncode, 0, written.stderr)
+        with open(out, newline="", encoding="utf-8-sig") as text:
+            rows = list(csv.DictReader(text, delimiter=";"))
+        assignment = {row[HEADER[0]]: row for row in rows if row[HEADER[1]]}
+        self.assertEqual(sorted(assignment), ["anna", "ben", "cem"])
+        for row in assignment.values():
+            self.assertEqual(row[HEADER[1]], "Prozente für die 7b")
+            self.assertEqual(row[HEADER[2]], "1")
+        free = [row for row in rows if not row[HEADER[1]]]
+        self.assertEqual(len(free), len(self.expected))
+        # The PDF names the assignment once, over its table, and the free games apart.
+        text = " ".join(subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True,
+                                       check=True).stdout.split())
+        self.assertEqual(text.count("Prozente für die 7b"), 1, text)
+        self.assertIn("Übung „Prozente für die 7b“", text)
+        self.assertIn("Freie Spiele und Lernprotokolle", text)
 
     def test_nothing_read_is_exit_status_2(self):
         empty = os.path.join(self.work.name, "leer")

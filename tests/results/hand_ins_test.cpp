@@ -46,8 +46,12 @@ TEST(HandIns, EachAssignmentIsARowOfItsOwnAndTheLatestAttemptCounts) {
     EXPECT_TRUE(reading.Notes[0].Path.endsWith("b-first.sqlite"));
     EXPECT_TRUE(reading.Notes[0].Reason.contains("früherer Versuch"))
         << reading.Notes[0].Reason.toStdString();
-    EXPECT_EQ(std::get<std::string>(OverviewCell(latest, 0)), "ben · Prozente (2 Versuche)");
-    EXPECT_EQ(std::get<std::string>(OverviewCell(record, 0)), "ben");
+    // The pupil, the assignment and the attempts in fields of their own.
+    EXPECT_EQ(std::get<std::string>(OverviewCell(latest, LoginColumn)), "ben");
+    EXPECT_EQ(std::get<std::string>(OverviewCell(latest, AssignmentColumn)), "Prozente");
+    EXPECT_EQ(std::get<int64_t>(OverviewCell(latest, AssignmentColumn + 1)), 2);
+    EXPECT_EQ(std::get<std::string>(OverviewCell(record, LoginColumn)), "ben");
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(OverviewCell(record, AssignmentColumn)));
 }
 
 // The task table reads what each hand-in shown kept task by task; learning
@@ -109,25 +113,31 @@ TEST(HandIns, TheTasksOfAnAssignmentAreItsHandInsTaskByTask) {
     EXPECT_TRUE(reading::TasksOf(reading, "").empty()) << "learning records are no assignment";
 }
 
-// The paper names the class's assignment: the one chosen, or the only one.
-TEST(HandIns, ThePapersTitleNamesTheAssignment) {
+// The paper names an assignment once: in its title where every row is of it,
+// else in the heading over its table.
+TEST(HandIns, ThePaperNamesTheAssignmentOnce) {
     QTemporaryDir folder;
     ASSERT_EQ(WriteHandIn(folder.filePath("ben.sqlite"), "ben",
                           record::AssignmentRef{"7b-1", "Prozente"}, 1'800'000'000, {{1}}),
-              "");
-    ASSERT_EQ(WriteHandIn(folder.filePath("mia.sqlite"), "mia", std::nullopt, 1'800'000'000, {{1}}),
               "");
     const reading::ClassReading one = reading::ReadClass(reading::FindRecordFiles({folder.path()}));
     EXPECT_EQ(OverviewTitle(one, "").toStdString(),
               "Auswertung: Klassenübersicht, Übung „Prozente“");
 
+    ASSERT_EQ(WriteHandIn(folder.filePath("mia.sqlite"), "mia", std::nullopt, 1'800'000'000, {{1}}),
+              "");
     ASSERT_EQ(WriteHandIn(folder.filePath("zoe.sqlite"), "zoe",
                           record::AssignmentRef{"7b-2", "Wiederholung"}, 1'800'000'000, {{1}}),
               "");
-    const reading::ClassReading two = reading::ReadClass(reading::FindRecordFiles({folder.path()}));
-    EXPECT_EQ(OverviewTitle(two, "").toStdString(), "Auswertung: Klassenübersicht");
-    EXPECT_EQ(OverviewTitle(two, "7b-2").toStdString(),
-              "Auswertung: Klassenübersicht, Übung „Wiederholung“");
+    const reading::ClassReading mixed =
+        reading::ReadClass(reading::FindRecordFiles({folder.path()}));
+    EXPECT_EQ(OverviewTitle(mixed, "").toStdString(), "Auswertung: Klassenübersicht");
+    EXPECT_EQ(OverviewTitle(mixed, "7b-2").toStdString(), "Auswertung: Klassenübersicht");
+    const QString text = OverviewDocument(mixed, "")->toPlainText();
+    for (const char* heading :
+         {"Übung „Prozente“", "Übung „Wiederholung“", "Freie Spiele und Lernprotokolle"})
+        EXPECT_EQ(text.count(QString::fromUtf8(heading)), 1) << heading;
+    EXPECT_EQ(text.count(QStringLiteral("Prozente")), 1) << text.toStdString();
 }
 
 }  // namespace

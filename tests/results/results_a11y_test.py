@@ -14,11 +14,12 @@ import pyatspi
 import talmiron_a11y as a11y
 from talmiron_a11y import Failure
 
-HEADINGS = ["Schüler", "Spiele", "Aufgaben", "1. Mal richtig", "Prozentsatz",
-            "Prozentwert", "Grundwert", "Stufe", "zuletzt", "häufigster Fehler"]
+HEADINGS = ["Schüler", "Übung", "Versuche", "Spiele", "Aufgaben", "1. Mal\nrichtig",
+            "1. Mal\nrichtig:\nProzentsatz", "1. Mal\nrichtig:\nProzentwert",
+            "1. Mal\nrichtig:\nGrundwert", "Stufe", "zuletzt", "häufigster\nFehler"]
 # What the short headings mean, read out as their description.
-MEANINGS = {3: "beim ersten Mal richtig", 4: "Prozentsatz beim ersten Mal richtig",
-            7: "höchste Stufe", 8: "zuletzt gespielt"}
+MEANINGS = {0: "Schüler (Anmeldename)", 5: "beim ersten Mal richtig",
+            6: "Prozentsatz beim ersten Mal richtig", 9: "höchste Stufe", 10: "zuletzt gespielt"}
 TASK_HEADINGS = ["Nr.", "Aufgabe", "beantwortet", "1. Mal richtig", "häufig falsch", "Fehlerart"]
 
 
@@ -70,7 +71,7 @@ def main():
         first_column = sorted(cells.getAccessibleAt(row, 0).name for row in range(cells.nRows))
         check(first_column == sorted(logins), f"pupils {first_column}")
         anna = next(row for row in range(cells.nRows) if cells.getAccessibleAt(row, 0).name == "anna")
-        check(cells.getAccessibleAt(anna, 3).name.endswith(" %"), "the rate is no per-cent figure")
+        check(cells.getAccessibleAt(anna, 5).name.endswith(" %"), "the rate is no per-cent figure")
 
         numbers = a11y.find(frame, pyatspi.ROLE_TABLE, "Fehlerarten der Klasse: Zahlen")
         check(numbers is not None, "no table of numbers beside the chart of mistakes")

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -83,16 +84,18 @@ private slots:
         QCOMPARE(table->model()->rowCount(), 3);
         // Short on screen, in whole words as tooltip and for screen readers.
         const QList<std::pair<QString, QString>> headings{
-            {"Schüler", "Schüler"},
+            {"Schüler", "Schüler (Anmeldename)"},
+            {"Übung", "Übung (leer für freie Spiele und Lernprotokolle)"},
+            {"Versuche", "Versuche (gezählt wird einer, die anderen stehen in den Hinweisen)"},
             {"Spiele", "Spiele"},
             {"Aufgaben", "Aufgaben"},
-            {"1. Mal richtig", "beim ersten Mal richtig"},
-            {"Prozentsatz", "Prozentsatz beim ersten Mal richtig"},
-            {"Prozentwert", "Prozentwert beim ersten Mal richtig"},
-            {"Grundwert", "Grundwert beim ersten Mal richtig"},
+            {"1. Mal\nrichtig", "beim ersten Mal richtig"},
+            {"1. Mal\nrichtig:\nProzentsatz", "Prozentsatz beim ersten Mal richtig"},
+            {"1. Mal\nrichtig:\nProzentwert", "Prozentwert beim ersten Mal richtig"},
+            {"1. Mal\nrichtig:\nGrundwert", "Grundwert beim ersten Mal richtig"},
             {"Stufe", "höchste Stufe"},
             {"zuletzt", "zuletzt gespielt"},
-            {"häufigster Fehler", "häufigster Fehler"}};
+            {"häufigster\nFehler", "häufigster Fehler"}};
         QAbstractItemModel* model = table->model();
         QCOMPARE(model->columnCount(), headings.size());
         for (int column = 0; column < headings.size(); ++column) {
@@ -131,6 +134,86 @@ private slots:
                  qPrintable(AllLabels(window)));
         QVERIFY(!AllLabels(window).contains(QStringLiteral("Du hast")));
         window.grab().save(QStringLiteral("results-pupil-1280x800.png"));
+    }
+
+    // A class as a teacher has it: free games beside the hand-ins of one
+    // assignment, logins of 12 characters, a title of 40, a file left out. At
+    // the window's own size and at a laptop's, nothing scrolls sideways and
+    // every column but the title's shows its whole content; the title's shows
+    // its whole in the tooltip. The rows shown are every row, the free games,
+    // or the assignment's.
+    void aMixedClassFitsAndShowsTheRowsChosen() {
+        QTemporaryDir handIns;
+        const std::string title = "Prozente im Alltag – Rabatt und Zinsen 7b";  // 40 characters
+        for (const std::string login : {"alexandrakox", "maximiliansu", "konstantinwe"})
+            QCOMPARE(results::test::WriteHandIn(
+                         handIns.filePath(QString::fromStdString(login) + ".sqlite"), login,
+                         record::AssignmentRef{"7b-9", title}, 1'800'000'000,
+                         {{1, "", drill::Mistake::Unreadable}, {2}, {3}}),
+                     std::string());
+        QFile broken(handIns.filePath("kaputt.sqlite"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("kein Protokoll");
+        broken.close();
+        ClassReading reading =
+            reading::ReadClass(reading::FindRecordFiles({folder_.path(), handIns.path()}));
+        reading.Pupils.front().Figures.Login = "friederike12";
+        QCOMPARE(reading.Pupils.size(), 6u);
+        QVERIFY(!reading.Notes.empty());
+        for (const QSize size : {QSize(1200, 760), QSize(1280, 800)}) {
+            ResultsWindow window(reading, ResultsWindow::Audience::Teacher);
+            window.resize(size);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.grab().save(QStringLiteral("results-mixed-class-%1x%2.png")
+                                   .arg(size.width())
+                                   .arg(size.height()));
+            auto* table = window.findChild<QTableView*>(QStringLiteral("classTable"));
+            QVERIFY2(ScrollingSideways(*table->parentWidget()).isEmpty(),
+                     qPrintable(ScrollingSideways(*table->parentWidget()).join(u',')));
+            const QHeaderView& header = *table->horizontalHeader();
+            for (int column = 0; column < header.count(); ++column) {
+                if (column == static_cast<int>(results::AssignmentColumn)) continue;
+                for (int row = 0; row < table->model()->rowCount(); ++row) {
+                    const QString text = table->model()->index(row, column).data().toString();
+                    QVERIFY2(
+                        table->fontMetrics().horizontalAdvance(text) < header.sectionSize(column),
+                        qPrintable(text));
+                }
+            }
+            const QModelIndex handIn = table->model()
+                                           ->match(table->model()->index(0, 0), Qt::DisplayRole,
+                                                   QStringLiteral("maximiliansu"))
+                                           .value(0);
+            QVERIFY(handIn.isValid());
+            QVERIFY(handIn.siblingAtColumn(results::AssignmentColumn)
+                        .data(Qt::ToolTipRole)
+                        .toString()
+                        .contains(QString::fromStdString(title)));
+            QVERIFY(handIn.data(Qt::ToolTipRole)
+                        .toString()
+                        .contains(handIns.filePath("maximiliansu.sqlite")));
+            auto* notes = window.findChild<QListWidget*>(QStringLiteral("notes"));
+            QVERIFY(notes->height() >= 3 * notes->fontMetrics().lineSpacing());
+
+            auto* rows = window.findChild<QComboBox*>(QStringLiteral("rowsChoice"));
+            QVERIFY(rows);
+            QCOMPARE(rows->count(), 3);
+            QCOMPARE(table->model()->rowCount(), 6);
+            rows->setCurrentIndex(1);
+            QCOMPARE(table->model()->rowCount(), 3);
+            rows->setCurrentIndex(2);
+            QCOMPARE(table->model()->rowCount(), 3);
+            QCOMPARE(table->model()->index(0, 1).data().toString(), QString::fromStdString(title));
+
+            auto* tabs = window.findChild<QTabWidget*>();
+            tabs->setCurrentIndex(1);
+            QTest::qWait(50);
+            QVERIFY2(ScrollingSideways(*tabs->currentWidget()).isEmpty(),
+                     qPrintable(ScrollingSideways(*tabs->currentWidget()).join(u',')));
+            window.grab().save(
+                QStringLiteral("results-tasks-%1x%2.png").arg(size.width()).arg(size.height()));
+        }
     }
 
     // A teacher without records of their own: the window says how to open
@@ -197,7 +280,7 @@ private slots:
             table = cursor.currentTable();
         QVERIFY(table);
         QCOMPARE(table->format().headerRowCount(), 1);
-        constexpr int Tasks = 2;
+        constexpr int Tasks = 3;  // the assignment has its heading, not a column
         QVERIFY(table->cellAt(1, Tasks).firstCursorPosition().blockFormat().alignment() &
                 Qt::AlignRight);
         QVERIFY(!(table->cellAt(1, 0).firstCursorPosition().blockFormat().alignment() &
@@ -207,7 +290,7 @@ private slots:
     void sortsNumbersAsNumbers() {
         ResultsWindow window(reading_, ResultsWindow::Audience::Teacher);
         auto* table = window.findChild<QTableView*>(QStringLiteral("classTable"));
-        constexpr int Tasks = 2;
+        constexpr int Tasks = 4;
         table->sortByColumn(Tasks, Qt::DescendingOrder);
         QAbstractItemModel* model = table->model();
         for (int row = 1; row < model->rowCount(); ++row)
@@ -277,8 +360,11 @@ private slots:
         for (QListWidget* list : window.findChildren<QListWidget*>()) notes = list;
         QVERIFY(notes);
         QCOMPARE(notes->count(), 1);
-        QCOMPARE(notes->item(0)->text(),
-                 QStringLiteral("/schule/abgabe/kaputt.sqlite: weggelassen, leer"));
+        // The file's name and why, in whole lines; its folder in the tooltip.
+        QCOMPARE(notes->item(0)->text(), QStringLiteral("kaputt.sqlite – nicht gezeigt: leer"));
+        QCOMPARE(notes->item(0)->toolTip(), QStringLiteral("/schule/abgabe/kaputt.sqlite"));
+        QVERIFY(notes->wordWrap());
+        QVERIFY(notes->minimumHeight() >= 3 * notes->fontMetrics().lineSpacing());
     }
 
     // Hand-ins of two assignments: the teacher picks one, and its table has

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "drill/mistake_words.h"
@@ -162,6 +163,25 @@ TEST_F(PracticeRecords, TheSameTasksGoToAnAssignmentAndAQuiz) {
         QString::fromUtf8(xml.readAll())
             .contains(
                 QStringLiteral("Prozentrechnung Übungsblatt für anna Stufe %1").arg(plan.Level)));
+}
+
+// The category names the class in words, as a teacher reads it in Moodle;
+// file-name rules are for files only.
+TEST_F(PracticeRecords, TheClassQuizsCategoryKeepsItsWords) {
+    const QTemporaryDir out;
+    const QString quiz = out.filePath(QStringLiteral("klasse.gift"));
+    ASSERT_EQ(
+        worksheet::test::RunProgram({QStringLiteral("--worksheet"), quiz, QStringLiteral("--for"),
+                                     QFileInfo(RecordOf("anna")).path()})
+            .ExitCode,
+        0);
+    QFile written(quiz);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("$CATEGORY: $course$/Prozentrechnung Übungsblatt "
+                                     "für die Klasse Stufe ")))
+        << text.toStdString();
 }
 
 TEST_F(PracticeRecords, ABadForIsRefusedAndLeavesNoFile) {

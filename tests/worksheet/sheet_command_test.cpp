@@ -84,7 +84,7 @@ void SheetCommandTest::badRequestsAreRefusedAndLeaveNoFile_data() {
         "Das Arbeitsblatt lässt sich nicht nach '/tmp' schreiben: ");
     row("a title for a PDF", sheet + "--title 7b", "--title geht nur mit einer Übungsdatei");
     row("numbers per pupil on paper", sheet + "--per-pupil",
-        "--per-pupil geht nur mit einer Übungsdatei \\(FILE\\.talmiron\\)\\.");
+        "--per-pupil geht nur mit einer Übungsdatei \\(DATEI\\.talmiron\\)\\.");
     row("a hand-in folder without --worksheet", QStringLiteral("--hand-in abgabe"),
         "--hand-in geht nur zusammen mit --worksheet\\.");
     row("an assignment in a folder that does not exist",
@@ -92,8 +92,8 @@ void SheetCommandTest::badRequestsAreRefusedAndLeaveNoFile_data() {
         "Die Übung lässt sich nicht nach '/nonexistent-folder/7b\\.talmiron' schreiben: ");
     row("a file of a kind it does not write", QStringLiteral("--worksheet SHEET.docx --level 3"),
         "'.*sheet\\.pdf\\.docx' lässt sich nicht schreiben: Ein Arbeitsblatt geht nach "
-        "FILE\\.pdf, ein Moodle-Test nach FILE\\.xml \\(Moodle XML\\) oder FILE\\.gift "
-        "\\(GIFT\\), eine Übung nach FILE\\.talmiron\\.");
+        "DATEI\\.pdf, ein Moodle-Test nach DATEI\\.xml \\(Moodle XML\\) oder DATEI\\.gift "
+        "\\(GIFT\\), eine Übung nach DATEI\\.talmiron\\.");
     row("a quiz in a folder that does not exist",
         QStringLiteral("--worksheet /nonexistent-folder/q.gift"),
         "Der Test lässt sich nicht nach '/nonexistent-folder/q\\.gift' schreiben: ");
@@ -137,6 +137,9 @@ void SheetCommandTest::writesTheSheetWithoutADisplay_data() {
     QTest::newRow("the defaults: level 1, ten tasks of every kind, with solutions")
         << QStringList{} << QStringList{"Spielstärke 1 · 10 Aufgaben", "Lösungen", "10."}
         << QStringList{"11."};
+    QTest::newRow("one task is one, not one of many")
+        << QStringList{"--count", "1"} << QStringList{"Spielstärke 1 · 1 Aufgabe"}
+        << QStringList{"1 Aufgaben", "2."};
     QTest::newRow("kinds as words in any case")
         << QStringList{"--kinds", "prozentWERT,GRUNDWERT", "--count", "30"}
         << QStringList{"gesucht: Prozentwert, Grundwert", "Prozentwert?", "Grundwert?"}
@@ -180,7 +183,7 @@ void SheetCommandTest::theDialogWithoutADisplayIsExplained() {
     QCOMPARE(run.ExitCode, 1);
     QVERIFY2(
         run.Err.contains(QStringLiteral("Der Dialog des Arbeitsblatts braucht einen Bildschirm")) &&
-            run.Err.contains(QStringLiteral("talmiron --worksheet FILE.pdf")),
+            run.Err.contains(QStringLiteral("talmiron --worksheet DATEI.pdf")),
         qPrintable(run.Err));
 }
 
