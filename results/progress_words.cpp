@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include <QtGlobal>
+
 namespace results {
 namespace {
 
@@ -79,10 +81,14 @@ int Counted(int64_t count) {
 std::string TasksDone(const reading::PupilFigures& pupil, int64_t done,
                       const drill::Language& language) {
     if (pupil.TasksSet() == 0)
-        return language.SayCounted("Results", "%n Aufgabe|%n Aufgaben", nullptr, Counted(done));
-    return drill::Fill(language.SayCounted("Results", "%1 von %n Aufgabe|%1 von %n Aufgaben",
-                                           nullptr, pupil.TasksSet()),
-                       {std::to_string(done)});
+        return language.SayCounted("Results",
+                                   QT_TRANSLATE_N_NOOP("Results", "%n Aufgabe|%n Aufgaben"),
+                                   nullptr, Counted(done));
+    return drill::Fill(
+        language.SayCounted("Results",
+                            QT_TRANSLATE_N_NOOP("Results", "%1 von %n Aufgabe|%1 von %n Aufgaben"),
+                            nullptr, pupil.TasksSet()),
+        {std::to_string(done)});
 }
 
 // The tasks a hand-in answered: the task table's, else the tasks the games
@@ -116,12 +122,15 @@ std::vector<std::string> ProgressInWords(const reading::PupilFigures& pupil, Rea
     if (pupil.Games == 0) return {say(says.NoGame, {login})};
     std::vector<std::string> words;
     if (pupil.AssignmentId.empty()) {
-        words.push_back(say(says.Played, {login,
-                                          language.SayCounted("Results", "ein Spiel|%n Spiele",
-                                                              nullptr, Counted(pupil.Games)),
-                                          language.SayCounted("Results", "eine Aufgabe|%n Aufgaben",
-                                                              nullptr, Counted(pupil.Tasks)),
-                                          std::to_string(pupil.HighestLevel)}));
+        words.push_back(say(
+            says.Played,
+            {login,
+             language.SayCounted("Results", QT_TRANSLATE_N_NOOP("Results", "ein Spiel|%n Spiele"),
+                                 nullptr, Counted(pupil.Games)),
+             language.SayCounted("Results",
+                                 QT_TRANSLATE_N_NOOP("Results", "eine Aufgabe|%n Aufgaben"),
+                                 nullptr, Counted(pupil.Tasks)),
+             std::to_string(pupil.HighestLevel)}));
     } else {
         // A hand-in is one assignment, whatever games it took.
         const int64_t done = TasksAnswered(pupil);
@@ -137,8 +146,10 @@ std::vector<std::string> ProgressInWords(const reading::PupilFigures& pupil, Rea
                 words.push_back(say(
                     says.Begun,
                     {login, language.SayCounted(
-                                "Results", "%n Aufgabe fehlt noch|%n Aufgaben fehlen noch", nullptr,
-                                Counted(std::max<int64_t>(pupil.TasksSet() - done, 0)))}));
+                                "Results",
+                                QT_TRANSLATE_N_NOOP(
+                                    "Results", "%n Aufgabe fehlt noch|%n Aufgaben fehlen noch"),
+                                nullptr, Counted(std::max<int64_t>(pupil.TasksSet() - done, 0)))}));
         }
     }
     if (const std::optional<double> rate = pupil.FirstTimeRate())
@@ -166,17 +177,19 @@ std::vector<std::string> ProgressInWords(const reading::PupilFigures& pupil, Rea
         words.push_back(
             say(says.MistakeAdvice,
                 {login,
-                 language.SayCounted("Results", "einmal|%n-mal", nullptr,
-                                     Counted(reading::CountOf(pupil.Mistakes, made[i]))),
+                 language.SayCounted("Results", QT_TRANSLATE_N_NOOP("Results", "einmal|%n-mal"),
+                                     nullptr, Counted(reading::CountOf(pupil.Mistakes, made[i]))),
                  what, drill::MistakeAdvice(made[i], language)}));
     }
     if (pupil.RefusedAnswers > 0)
         words.push_back(say(
-            says.Refused,
-            {login, language.SayCounted("Results",
-                                        "eine Antwort mit 0 vor dem Komma|%n Antworten mit 0 vor "
-                                        "dem Komma",
-                                        nullptr, Counted(pupil.RefusedAnswers))}));
+            says.Refused, {login, language.SayCounted(
+                                      "Results",
+                                      QT_TRANSLATE_N_NOOP(
+                                          "Results",
+                                          "eine Antwort mit 0 vor dem Komma|%n Antworten mit 0 vor "
+                                          "dem Komma"),
+                                      nullptr, Counted(pupil.RefusedAnswers))}));
     return words;
 }
 

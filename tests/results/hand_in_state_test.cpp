@@ -124,8 +124,8 @@ TEST(HandInState, TheFinishedOrFullestAttemptCountsAndAnEmptyOneHidesNothing) {
             const auto& [checks, finished] = given.Attempts[i];
             const int64_t at = At + 60 * static_cast<int64_t>(i);
             WriteThird(folder.filePath(QStringLiteral("ben-%1.sqlite").arg(i)), "ben", at, checks,
-                       finished ? std::optional<std::string>("2027-01-15T08:0" +
-                                                             std::to_string(i) + ":00Z")
+                       finished ? std::optional<std::string>("2027-01-15T08:0" + std::to_string(i) +
+                                                             ":00Z")
                                 : std::nullopt);
         }
         const reading::ClassReading reading = Read(folder);
