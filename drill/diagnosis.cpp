@@ -3,6 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <variant>
+
+#include "drill/judge.h"
 
 namespace drill {
 namespace {
@@ -76,6 +80,27 @@ Mistake Diagnose(const Problem& problem, const Answer& answer) {
     if (AnotherFormula(given, a, b)) return Mistake::WrongFormula;
     if (WithinOnePercent(given, right)) return Mistake::Rounded;
     return Mistake::Other;
+}
+
+std::optional<Mistake> DiagnoseRefused(const Problem& problem, std::string_view typed) {
+    if (!std::holds_alternative<InputError>(ReadAnswer(typed))) return std::nullopt;
+    const std::string text = TrimSpaces(typed);
+    const std::size_t zeros = text.find_first_not_of('0');
+    if (zeros == 0 || zeros == std::string::npos || zeros + 1 >= text.size()) return std::nullopt;
+    if ((text[zeros] != ',' && text[zeros] != '.') || text[zeros + 1] < '0' ||
+        text[zeros + 1] > '9')
+        return std::nullopt;
+    // Read with a whole part of 1 in place of the zeros, then take the 1 away:
+    // the rest is read exactly as the game reads any decimal.
+    const auto read = ReadAnswer("1" + text.substr(zeros));
+    const Answer* answer = std::get_if<Answer>(&read);
+    if (!answer || UnitDiffers(answer->UnitPart, TrimUnit(problem.ExpectedUnit)))
+        return std::nullopt;
+    Answer value = *answer;
+    value.Whole = 0;
+    const Mistake kind = Diagnose(problem, value);
+    if (kind == Mistake::Right) return std::nullopt;
+    return kind;
 }
 
 }  // namespace drill

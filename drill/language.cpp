@@ -12,6 +12,28 @@ public:
 
 }  // namespace
 
+std::string Language::SayCounted(const char* /*context*/, const char* german,
+                                 const char* /*disambiguation*/, int count) const {
+    return GermanCounted(german, count);
+}
+
+std::string GermanCounted(std::string_view german, int count) {
+    const std::size_t bar = german.find('|');
+    std::string_view form = german;
+    if (bar != std::string_view::npos)
+        form = count == 1 ? german.substr(0, bar) : german.substr(bar + 1);
+    std::string text;
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        if (form[i] == '%' && i + 1 < form.size() && form[i + 1] == 'n') {
+            text += std::to_string(count);
+            ++i;
+            continue;
+        }
+        text += form[i];
+    }
+    return text;
+}
+
 const Language& German() {
     static const Source german;
     return german;

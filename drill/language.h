@@ -16,7 +16,17 @@ public:
     // The text to show for `german`, which the drill files under `context`
     // (one group per kind of text, for the translators).
     virtual std::string Say(std::string_view context, std::string_view german) const = 0;
+    // A counted text: `german` holds its German forms for one and for more,
+    // parted by '|' ("%n Aufgabe|%n Aufgaben"); the form `count` asks for,
+    // with the count at %n. The arguments are those of Qt's translate(), so
+    // that the translation tools give the text plural forms; this default
+    // says the German.
+    virtual std::string SayCounted(const char* context, const char* german,
+                                   const char* disambiguation, int count) const;
 };
+
+// The German form of a counted text (see Language::SayCounted) for `count`.
+std::string GermanCounted(std::string_view german, int count);
 
 // The drill's own language: every text as it is written.
 const Language& German();

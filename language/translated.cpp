@@ -15,6 +15,13 @@ public:
         const std::string text(german);
         return QCoreApplication::translate(scope.c_str(), text.c_str()).toStdString();
     }
+    std::string SayCounted(const char* context, const char* german, const char* disambiguation,
+                           int count) const override {
+        const QString said = QCoreApplication::translate(context, german, disambiguation, count);
+        // Untranslated, Qt gives the German source with both its forms.
+        if (said.contains(QLatin1Char('|'))) return drill::GermanCounted(german, count);
+        return said.toStdString();
+    }
 };
 
 }  // namespace

@@ -56,9 +56,12 @@ std::vector<TaskFigures> TasksOf(const ClassReading& reading, const std::string&
 // that it gets its note.
 QStringList FindRecordFiles(const QStringList& filesAndFolders);
 
-// Reads every record and hand-in; of two records of one login, or two hand-ins
-// of one login for one assignment, the one played last is shown and counts
-// the other as an attempt, which is left out with a note.
+// Reads every record and hand-in. Of two records of one login the one played
+// last is shown. Of a pupil's hand-ins for one assignment, the last finished
+// is shown, else the one with the most checks (the later on a tie); the others
+// are left out with a note, and one without any check hides nothing. A hand-in
+// whose file belongs to another account than the login inside counts for
+// nobody, where the folder's hand-ins have owners of their own.
 ClassReading ReadClass(const QStringList& files);
 
 }  // namespace reading

@@ -46,9 +46,10 @@ void AddChecks(PupilFigures& figures, const CheckGroup& group) {
         CountOf(figures.Mistakes, Mistake::Unreadable) += group.Count;
         return;
     }
-    // An unreadable answer leaves the task at its first check; the first
-    // judged check is the one that counts, and each task has one.
-    if (group.FirstTry) {
+    // An unreadable or refused answer leaves the task at its first check; the
+    // first judged check is the one that counts, and each task has one.
+    if (group.Refused) figures.RefusedAnswers += group.Count;
+    if (group.FirstTry && !group.Refused) {
         KindTally& tally = TallyOf(figures, *group.Kind);
         tally.Tasks += group.Count;
         if (group.Correct) tally.RightFirstTime += group.Count;

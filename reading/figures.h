@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "drill/assignment.h"
 #include "drill/problem.h"
 #include "reading/mistake.h"
 #include "reading/task_figures.h"
@@ -32,6 +33,8 @@ struct CheckGroup {
     bool FirstTry = false;
     bool Correct = false;
     bool Unreadable = false;  // an input error: the answer was not judged
+    // Refused by the game only for its whole part 0, and diagnosed by its value.
+    bool Refused = false;
     std::optional<Mistake> Diagnosis;
     int64_t Count = 0;
 };
@@ -43,8 +46,19 @@ struct PupilFigures {
     // whose games may be free or of many assignments.
     std::string AssignmentId;
     std::string AssignmentTitle;
-    // Hand-ins of the pupil for this assignment: the latest is counted.
+    // The assignment as the hand-in keeps it; nothing for a learning record
+    // and for a hand-in of an older version, which did not keep it.
+    std::optional<drill::Assignment> Assignment;
+    // When the assignment's last task was first checked (UTC, ISO 8601);
+    // empty while it is only begun, and where the hand-in does not tell.
+    std::string FinishedAt;
+    // Hand-ins of the pupil for this assignment, one of them counted.
     int Attempts = 1;
+    // Every check the file holds, repeated ones too: how much an attempt did.
+    int64_t Checks = 0;
+    // Wrong answers the game refused only for their whole part 0; counted
+    // among the mistakes by their value.
+    int64_t RefusedAnswers = 0;
     int64_t Games = 0;
     // The games' own counters: tasks started and tasks right at the first
     // check, as the pupil saw them.
@@ -62,6 +76,10 @@ struct PupilFigures {
     int64_t ForeignChecks = 0;
     // A hand-in's answers task by task; empty for a learning record.
     AssignmentWork Work;
+
+    bool Finished() const { return !FinishedAt.empty(); }
+    // The tasks the assignment sets; 0 where the file does not tell.
+    int TasksSet() const { return Assignment ? Assignment->Request.Count : 0; }
 
     std::optional<double> FirstTimeRate() const { return Percent(Successes, Tasks); }
     std::optional<double> FirstTimeRate(drill::ProblemKind kind) const;

@@ -4,9 +4,7 @@
 #include "drill/judge.h"
 
 namespace reading {
-namespace {
 
-// The task as the game held it, as far as the record tells it.
 drill::Problem AsProblem(const TaskNumbers& task) {
     drill::Problem problem;
     problem.Kind = task.Kind;
@@ -18,6 +16,8 @@ drill::Problem AsProblem(const TaskNumbers& task) {
     problem.QuestionText = task.Question;
     return problem;
 }
+
+namespace {
 
 // The wording of the German question the record keeps, or the first where
 // it matches none (an older game's question, or none kept).

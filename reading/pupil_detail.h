@@ -38,6 +38,7 @@ struct WrongAnswer {
     std::string Typed;
     Mistake Kind = Mistake::Other;
     bool FirstTry = false;
+    bool Refused = false;  // refused by the game only for its whole part 0; Kind by its value
 };
 
 // All a teacher sees of one pupil beside the figures.
@@ -45,6 +46,9 @@ struct PupilDetail {
     std::vector<GameLine> Games;  // oldest first
     std::vector<WrongAnswer> WrongAnswers;
 };
+
+// The task as the game held it, as far as the record tells it.
+drill::Problem AsProblem(const TaskNumbers& task);
 
 // The question as the pupil saw it, or, where the record did not keep it, the
 // game's first wording of the task: "Wie viel sind 10 % von  930 kg ?". The

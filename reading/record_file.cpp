@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <utility>
@@ -142,11 +143,12 @@ bool RecordFile::CheckSchema() {
         return false;
     }
     const qint64 schema = version->value(0).toLongLong();
-    if (schema > record::SchemaVersion) {
+    const int newest = std::max(record::SchemaVersion, NewestReadSchema);
+    if (schema > newest) {
         Fail(Words::tr("von einer neueren Programmversion geschrieben (Schema %1, gelesen "
                        "wird %2): bitte das Programm aktualisieren")
                  .arg(schema)
-                 .arg(record::SchemaVersion));
+                 .arg(newest));
         return false;
     }
     if (schema < record::FirstSchemaVersion) {
@@ -154,7 +156,10 @@ bool RecordFile::CheckSchema() {
         return false;
     }
     version_ = static_cast<int>(schema);
-    for (const record::StoredTable& table : record::StoredTables(version_)) {
+    // The columns required are those of the newest version both sides know;
+    // what a later version adds is looked for below, not required.
+    for (const record::StoredTable& table :
+         record::StoredTables(std::min(version_, record::SchemaVersion))) {
         const QString name = QString::fromUtf8(table.Name.data(), table.Name.size());
         std::optional<QSqlQuery> kind =
             Select(QStringLiteral("SELECT type FROM sqlite_schema WHERE name = ?"), {name});
@@ -178,6 +183,10 @@ bool RecordFile::CheckSchema() {
                 return false;
             }
         }
+        if (table.Name == record::GameTable)
+            keepsAssignments_ = version_ >= NewestReadSchema &&
+                                present.contains(QStringLiteral("assignment")) &&
+                                present.contains(QStringLiteral("finished_at"));
     }
     return true;
 }

@@ -30,6 +30,9 @@ public:
 
     // The file's schema version, once it is open.
     int SchemaVersion() const { return version_; }
+    // Whether the file's game table has the assignment's text and the time it
+    // was finished (schema 3); older files have neither.
+    bool KeepsAssignments() const { return keepsAssignments_; }
 
     // Runs a query that only reads, with `values` bound to its placeholders;
     // on failure, Problem() says why and the file no longer counts as open.
@@ -48,6 +51,12 @@ private:
     std::unique_ptr<QTemporaryDir> copy_;
     QString problem_;
     int version_ = 0;
+    bool keepsAssignments_ = false;
 };
+
+// The newest schema version read: the third adds the assignment's text and
+// the time it was finished, which the reader takes where they are and does
+// without where they are not.
+inline constexpr int NewestReadSchema = 3;
 
 }  // namespace reading

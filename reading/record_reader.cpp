@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include <QSet>
+#include <QStringList>
 #include <QVariant>
 
+#include "drill/answer.h"
+#include "drill/diagnosis.h"
 #include "drill/vocabulary.h"
 #include "reading/record_file.h"
 #include "reading/words.h"
@@ -51,12 +55,17 @@ bool ReadGameTotals(RecordFile& file, PupilFigures& figures) {
     return !file.Failed(*games);
 }
 
-// A file whose games are all of one assignment is that assignment's hand-in.
-bool ReadAssignment(RecordFile& file, PupilFigures& figures) {
+// A file whose games are all of one assignment is that assignment's hand-in;
+// from schema 3 on it keeps the assignment itself and when it was finished.
+bool ReadAssignment(RecordFile& file, PupilFigures& figures, QStringList& doubts) {
     if (file.SchemaVersion() < 2) return true;
+    const QString kept = file.KeepsAssignments()
+                             ? QStringLiteral("max(assignment), max(finished_at)")
+                             : QStringLiteral("NULL, NULL");
     std::optional<QSqlQuery> games = file.Select(
         QStringLiteral("SELECT count(DISTINCT coalesce(assignment_id, '')), max(assignment_id), "
-                       "max(assignment_title) FROM game"));
+                       "max(assignment_title), %1 FROM game")
+            .arg(kept));
     if (!games) return false;
     if (!games->next()) {
         file.Failed(*games);
@@ -65,6 +74,18 @@ bool ReadAssignment(RecordFile& file, PupilFigures& figures) {
     if (games->value(0).toLongLong() == 1 && !games->value(1).isNull()) {
         figures.AssignmentId = Utf8(games->value(1));
         figures.AssignmentTitle = Utf8(games->value(2));
+        if (!games->value(3).isNull()) {
+            auto read = drill::ReadAssignment(Utf8(games->value(3)));
+            auto* assignment = std::get_if<drill::Assignment>(&read);
+            if (!assignment)
+                doubts << Words::tr("die Aufgabenstellung darin ist nicht lesbar (%1)")
+                              .arg(QString::fromStdString(std::get<std::string>(read)));
+            else if (assignment->Id != figures.AssignmentId)
+                doubts << Words::tr("die Aufgabenstellung darin hat eine andere Kennung");
+            else
+                figures.Assignment = std::move(*assignment);
+        }
+        if (figures.Assignment) figures.FinishedAt = Utf8(games->value(4));
     }
     return !file.Failed(*games);
 }
@@ -74,48 +95,103 @@ std::optional<drill::ProblemKind> KindOf(const QVariant& code) {
 }
 std::optional<Mistake> MistakeOf(const QVariant& code) { return drill::MistakeOfCode(Utf8(code)); }
 
-bool ReadChecks(RecordFile& file, PupilFigures& figures) {
-    const record::AnswerExpressions stored = record::AnswerExpressionsOf(file.SchemaVersion());
-    std::optional<QSqlQuery> groups = file.Select(QString::fromStdString(
-        "SELECT " + stored.Kind + ", first_try = 1, correct = 1, input_error IS NOT NULL, " +
-        stored.Mistake + ", count(*), max(checked_at) FROM answer GROUP BY 1, 2, 3, 4, 5"));
-    if (!groups) return false;
-    while (groups->next()) {
-        AddChecks(figures, {KindOf(groups->value(0)), groups->value(1).toBool(),
-                            groups->value(2).toBool(), groups->value(3).toBool(),
-                            MistakeOf(groups->value(4)), groups->value(5).toLongLong()});
-        // A game that did not close has checks later than its start.
-        figures.LastPlayed = std::max(figures.LastPlayed, Utf8(groups->value(6)));
+// One check as the file keeps it, with what the reading makes of it.
+struct StoredCheck {
+    std::optional<drill::ProblemKind> Kind;  // nothing for a code the file should not hold
+    std::optional<int> TaskNumber;
+    TaskNumbers Task;
+    std::string Typed;
+    std::string CheckedAt;
+    bool FirstTry = false;
+    bool Correct = false;
+    bool Unreadable = false;
+    bool Refused = false;
+    std::optional<Mistake> Diagnosis;
+    // The same text checked again on the same task: the game records it, but
+    // it is one answer.
+    bool Repeated = false;
+};
+
+// What an input error is: an answer refused only for its whole part 0 is
+// diagnosed by its value, any other stays unreadable.
+void JudgeInputError(StoredCheck& check, const QVariant& error) {
+    check.Unreadable = true;
+    if (!check.Kind || drill::InputErrorOfCode(Utf8(error)) != drill::ieZeroOrNoNumber) return;
+    if (const std::optional<Mistake> byValue =
+            drill::DiagnoseRefused(AsProblem(check.Task), check.Typed)) {
+        check.Unreadable = false;
+        check.Refused = true;
+        check.Diagnosis = byValue;
     }
-    return !file.Failed(*groups);
 }
 
-// A hand-in's checks task by task; a learning record's are not the work of
-// one assignment.
-bool ReadTaskChecks(RecordFile& file, PupilFigures& figures) {
-    if (figures.AssignmentId.empty()) return true;
+// Calls `take` with every check in the order made.
+template <typename Take>
+bool ForEachCheck(RecordFile& file, Take take) {
     const record::AnswerExpressions stored = record::AnswerExpressionsOf(file.SchemaVersion());
+    const std::string taskNumber = file.SchemaVersion() >= 2 ? "task_number" : "NULL";
     std::optional<QSqlQuery> checks = file.Select(QString::fromStdString(
-        "SELECT task_number, " + stored.Kind + ", p6, g, w600, unit, " + stored.Question +
-        ", typed, checked_at, first_try = 1, correct = 1, input_error IS NOT NULL, " +
-        stored.Mistake + " FROM answer WHERE task_number IS NOT NULL ORDER BY id"));
+        "SELECT game_id, " + taskNumber + ", " + stored.Kind + ", p6, g, w600, unit, " +
+        stored.Question + ", typed, checked_at, first_try = 1, correct = 1, " + stored.InputError +
+        ", " + stored.Mistake + " FROM answer ORDER BY id"));
     if (!checks) return false;
+    // A task's checks follow each other: the wrong texts given to the task on
+    // screen, forgotten when the next task comes.
+    QString taskOnScreen;
+    QSet<QString> wrongGiven;
     while (checks->next()) {
-        const std::optional<drill::ProblemKind> kind = KindOf(checks->value(1));
-        // Rows the figures leave out are left out here too.
-        if (!kind) continue;
-        AddTaskCheck(figures.Work,
-                     {ToInt32(checks->value(0)),
-                      {*kind, ToInt32(checks->value(2)), ToInt32(checks->value(3)),
-                       ToInt32(checks->value(4)), Utf8(checks->value(5)), Utf8(checks->value(6))},
-                      Utf8(checks->value(7)),
-                      Utf8(checks->value(8)),
-                      checks->value(9).toBool(),
-                      checks->value(10).toBool(),
-                      checks->value(11).toBool(),
-                      MistakeOf(checks->value(12))});
+        StoredCheck check;
+        check.Kind = KindOf(checks->value(2));
+        if (!checks->value(1).isNull()) check.TaskNumber = ToInt32(checks->value(1));
+        check.Task = {check.Kind.value_or(drill::ProblemKind::Prozentsatz),
+                      ToInt32(checks->value(3)),
+                      ToInt32(checks->value(4)),
+                      ToInt32(checks->value(5)),
+                      Utf8(checks->value(6)),
+                      Utf8(checks->value(7))};
+        check.Typed = Utf8(checks->value(8));
+        check.CheckedAt = Utf8(checks->value(9));
+        check.FirstTry = checks->value(10).toBool();
+        check.Correct = checks->value(11).toBool();
+        if (!checks->value(12).isNull())
+            JudgeInputError(check, checks->value(12));
+        else
+            check.Diagnosis = MistakeOf(checks->value(13));
+        const QString task = QStringList{checks->value(0).toString(), checks->value(1).toString(),
+                                         checks->value(2).toString(), checks->value(3).toString(),
+                                         checks->value(4).toString(), checks->value(5).toString(),
+                                         checks->value(7).toString()}
+                                 .join(QChar(u'\t'));
+        if (task != taskOnScreen) {
+            taskOnScreen = task;
+            wrongGiven.clear();
+        }
+        if (!check.Correct || check.Unreadable) {
+            const QString given = QString::fromStdString(drill::OneLine(check.Typed));
+            check.Repeated = wrongGiven.contains(given);
+            wrongGiven.insert(given);
+        }
+        take(check);
     }
     return !file.Failed(*checks);
+}
+
+bool ReadChecks(RecordFile& file, PupilFigures& figures) {
+    // A learning record's checks are not the work of one assignment.
+    const bool handIn = !figures.AssignmentId.empty();
+    return ForEachCheck(file, [&](const StoredCheck& check) {
+        ++figures.Checks;
+        // A game that did not close has checks later than its start.
+        figures.LastPlayed = std::max(figures.LastPlayed, check.CheckedAt);
+        if (check.Repeated) return;
+        AddChecks(figures, {check.Kind, check.FirstTry, check.Correct, check.Unreadable,
+                            check.Refused, check.Diagnosis, 1});
+        // Rows the figures leave out are left out of the tasks too.
+        if (handIn && check.TaskNumber && check.Kind)
+            AddTaskCheck(figures.Work, {*check.TaskNumber, check.Task, check.Typed, check.CheckedAt,
+                                        check.FirstTry, check.Correct, check.Unreadable,
+                                        check.Refused, check.Diagnosis});
+    });
 }
 
 // Checks are written in the order they were made, so the last row is the last check.
@@ -127,10 +203,9 @@ bool ReadLastLevel(RecordFile& file, PupilFigures& figures) {
     return !file.Failed(*last);
 }
 
-QString Doubt(const PupilFigures& figures) {
+QString Doubt(const PupilFigures& figures, QStringList doubts) {
     int64_t rightFirstTime = 0;
     for (const KindTally& tally : figures.ByKind) rightFirstTime += tally.RightFirstTime;
-    QStringList doubts;
     if (figures.ForeignChecks > 0)
         doubts << Words::tr(
                       "%1 Antworten mit unbekannter Aufgabenart oder Fehlerart nicht "
@@ -152,51 +227,48 @@ RecordSummary SummariseRecord(const QString& path) {
     if (!ReadLogin(file, figures))
         return {std::nullopt,
                 file.IsOpen() ? Words::tr("kein Lernprotokoll (kein Schüler)") : file.Problem()};
-    if (!ReadGameTotals(file, figures) || !ReadAssignment(file, figures) ||
-        !ReadChecks(file, figures) || !ReadTaskChecks(file, figures) ||
-        !ReadLastLevel(file, figures))
+    QStringList doubts;
+    if (!ReadGameTotals(file, figures) || !ReadAssignment(file, figures, doubts) ||
+        !ReadChecks(file, figures) || !ReadLastLevel(file, figures))
         return {std::nullopt, file.Problem()};
-    const QString doubt = Doubt(figures);
+    // An assignment is played at its own level throughout; an older hand-in's
+    // levels are read as they were recorded.
+    if (figures.Assignment)
+        figures.HighestLevel = figures.LastLevel =
+            std::clamp(figures.Assignment->Request.Level, 0, drill::TopLevel);
+    const QString doubt = Doubt(figures, doubts);
     return {std::move(figures), doubt};
 }
 
 std::variant<PupilDetail, QString> ReadPupilDetail(const QString& path) {
     RecordFile file(path);
     PupilDetail detail;
-    std::optional<QSqlQuery> games = file.Select(QStringLiteral(
-        "SELECT started, coalesce(ended, ''), level_reached, successes, attempts, won "
-        "FROM game ORDER BY started, id"));
+    // A finished assignment is done, whatever the free game's counters say.
+    const QString finished =
+        file.KeepsAssignments()
+            ? QStringLiteral("assignment IS NOT NULL AND finished_at IS NOT NULL")
+            : QStringLiteral("0");
+    std::optional<QSqlQuery> games = file.Select(
+        QStringLiteral("SELECT started, coalesce(ended, ''), level_reached, successes, attempts, "
+                       "won, %1 FROM game ORDER BY started, id")
+            .arg(finished));
     if (!games) return file.Problem();
     while (games->next())
         detail.Games.push_back({Utf8(games->value(0)), Utf8(games->value(1)),
                                 std::clamp(ToInt32(games->value(2)), 0, drill::TopLevel),
                                 games->value(3).toLongLong(), games->value(4).toLongLong(),
-                                games->value(5).toLongLong() == 1});
+                                games->value(5).toLongLong() == 1 || games->value(6).toBool()});
     if (file.Failed(*games)) return file.Problem();
 
-    const record::AnswerExpressions stored = record::AnswerExpressionsOf(file.SchemaVersion());
-    std::optional<QSqlQuery> wrong =
-        file.Select(QString::fromStdString("SELECT checked_at, " + stored.Kind +
-                                           ", p6, g, w600, unit, typed, "
-                                           "input_error IS NOT NULL, " +
-                                           stored.Mistake + ", first_try = 1, " + stored.Question +
-                                           " FROM answer WHERE correct IS NOT 1 ORDER BY id"));
-    if (!wrong) return file.Problem();
-    while (wrong->next()) {
-        const std::optional<drill::ProblemKind> kind = KindOf(wrong->value(1));
-        const std::optional<Mistake> mistake =
-            WrongAnswerKind(wrong->value(7).toBool(), MistakeOf(wrong->value(8)));
+    const bool read = ForEachCheck(file, [&](const StoredCheck& check) {
+        if (check.Repeated || (check.Correct && !check.Unreadable)) return;
+        const std::optional<Mistake> mistake = WrongAnswerKind(check.Unreadable, check.Diagnosis);
         // Rows the figures leave out are left out here too.
-        if (!kind || !mistake) continue;
+        if (!check.Kind || !mistake) return;
         detail.WrongAnswers.push_back(
-            {Utf8(wrong->value(0)),
-             {*kind, ToInt32(wrong->value(2)), ToInt32(wrong->value(3)), ToInt32(wrong->value(4)),
-              Utf8(wrong->value(5)), Utf8(wrong->value(10))},
-             Utf8(wrong->value(6)),
-             *mistake,
-             wrong->value(9).toBool()});
-    }
-    if (file.Failed(*wrong)) return file.Problem();
+            {check.CheckedAt, check.Task, check.Typed, *mistake, check.FirstTry, check.Refused});
+    });
+    if (!read) return file.Problem();
     return detail;
 }
 

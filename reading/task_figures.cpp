@@ -13,6 +13,7 @@ struct WrongTally {
     Mistake Kind = Mistake::Other;
     int64_t Pupils = 0;
     std::string FirstGiven;
+    bool Refused = false;
 };
 
 // No pupil gives a task that many different wrong answers; a crafted hand-in
@@ -37,12 +38,12 @@ void AddTaskCheck(AssignmentWork& work, const TaskCheck& check) {
     std::string typed = drill::OneLine(check.Typed);
     const bool given = std::any_of(task.Wrong.cbegin(), task.Wrong.cend(),
                                    [&](const GivenWrong& wrong) { return wrong.Typed == typed; });
-    if (!given) task.Wrong.push_back({std::move(typed), *kind, check.CheckedAt});
+    if (!given) task.Wrong.push_back({std::move(typed), *kind, check.CheckedAt, check.Refused});
 }
 
 std::vector<TaskFigures> TasksOfAssignment(const std::vector<const AssignmentWork*>& pupils,
-                                           const drill::Language& language) {
-    int last = 0;
+                                           const drill::Language& language, int tasksSet) {
+    int last = std::clamp(tasksSet, 0, drill::MaxSheetTasks);
     for (const AssignmentWork* work : pupils)
         if (!work->empty()) last = std::max(last, work->rbegin()->first);
     std::vector<TaskFigures> rows;
@@ -58,11 +59,14 @@ std::vector<TaskFigures> TasksOfAssignment(const std::vector<const AssignmentWor
             if (task->second.RightFirstTime) ++row.RightFirstTime;
             for (const GivenWrong& given : task->second.Wrong) {
                 const auto tally =
-                    wrong.try_emplace(given.Typed, WrongTally{given.Kind, 0, given.FirstGiven})
+                    wrong
+                        .try_emplace(given.Typed,
+                                     WrongTally{given.Kind, 0, given.FirstGiven, given.Refused})
                         .first;
                 ++tally->second.Pupils;
                 if (given.FirstGiven < tally->second.FirstGiven)
-                    tally->second = {given.Kind, tally->second.Pupils, given.FirstGiven};
+                    tally->second = {given.Kind, tally->second.Pupils, given.FirstGiven,
+                                     given.Refused};
             }
         }
         // The map is sorted by the answers' text, which decides among answers
@@ -73,8 +77,8 @@ std::vector<TaskFigures> TasksOfAssignment(const std::vector<const AssignmentWor
                 return a.second.FirstGiven < b.second.FirstGiven;
             });
         if (most != wrong.cend())
-            row.MostFrequentWrong =
-                FrequentWrong{most->first, most->second.Kind, most->second.Pupils};
+            row.MostFrequentWrong = FrequentWrong{most->first, most->second.Kind,
+                                                  most->second.Pupils, most->second.Refused};
         rows.push_back(std::move(row));
     }
     return rows;

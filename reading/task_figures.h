@@ -21,6 +21,7 @@ struct TaskCheck {
     bool FirstTry = false;
     bool Correct = false;
     bool Unreadable = false;           // an input error: the answer was not judged
+    bool Refused = false;              // refused only for its whole part 0; Diagnosis by its value
     std::optional<Mistake> Diagnosis;  // nothing for a code the record should not hold
 };
 
@@ -29,6 +30,7 @@ struct GivenWrong {
     std::string Typed;  // blanks run together, as the answer is read
     Mistake Kind = Mistake::Other;
     std::string FirstGiven;  // UTC, ISO 8601
+    bool Refused = false;    // refused by the game, diagnosed by its value
 };
 
 // What one pupil did with one task of an assignment.
@@ -51,6 +53,7 @@ struct FrequentWrong {
     std::string Typed;
     Mistake Kind = Mistake::Other;
     int64_t Pupils = 0;
+    bool Refused = false;  // refused by the game, diagnosed by its value
 };
 
 // A row of the table of an assignment's tasks.
@@ -66,9 +69,11 @@ struct TaskFigures {
     std::optional<FrequentWrong> MostFrequentWrong;
 };
 
-// A row per task from the first to the last anybody answered (the hand-ins
-// do not tell how many tasks the assignment has), over each pupil's work.
+// A row per task from the first to `tasksSet`, or, where the hand-ins do not
+// tell how many tasks the assignment has (0), to the last anybody answered;
+// over each pupil's work.
 std::vector<TaskFigures> TasksOfAssignment(const std::vector<const AssignmentWork*>& pupils,
-                                           const drill::Language& language = drill::German());
+                                           const drill::Language& language = drill::German(),
+                                           int tasksSet = 0);
 
 }  // namespace reading

@@ -1,9 +1,13 @@
 #include "results/progress_words.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string_view>
+
+#include <QtGlobal>
 
 namespace results {
 namespace {
@@ -13,7 +17,13 @@ namespace {
 // login, which the words to the pupil leave out.
 struct Sentences {
     const char* NoGame;
-    const char* Played;   // %2 the games, %3 the tasks, %4 the highest level
+    const char* Played;  // %2 the games, %3 the tasks, %4 the highest level
+    // %2 the assignment's title, %3 the tasks done (of the tasks set)
+    const char* Assignment;
+    const char* AssignmentLevel;  // %2 the level
+    const char* Finished;
+    const char* Begun;    // %2 the tasks still to do
+    const char* Refused;  // %2 how many answers, before the advice
     const char* Rate;     // %2 the share right at the first try
     const char* Hardest;  // %2 the quantity
     const char* NoMistake;
@@ -25,8 +35,14 @@ struct Sentences {
 // speak to the pupil, so the teacher gets the advice to pass on.
 const Sentences ToThePupil{
     drill::Marked("Results", "Hier steht noch nichts: Du hast noch kein Spiel gespielt."),
+    drill::Marked("Results", "Du hast %2 gespielt und %3 bekommen. Deine höchste Stufe war %4."),
+    drill::Marked("Results", "Du hast in der Übung „%2“ %3 bearbeitet."),
+    drill::Marked("Results", "Die Übung ist auf Stufe %2."),
+    drill::Marked("Results", "Du hast die Übung geschafft."),
+    drill::Marked("Results", "Die Übung ist noch nicht fertig: %2."),
     drill::Marked("Results",
-                  "Du hast %2 gespielt und %3 Aufgaben bekommen. Deine höchste Stufe war %4."),
+                  "Werte unter 1 nimmt das Spiel nur als Bruch: schreib 3/100 statt "
+                  "0,03 (%2)."),
     drill::Marked("Results", "Beim ersten Versuch richtig: %2 deiner Aufgaben."),
     drill::Marked("Results", "Am meisten üben solltest du: %2 ausrechnen."),
     drill::Marked("Results", "Du hast keinen Fehler gemacht. Super!"),
@@ -35,8 +51,14 @@ const Sentences ToThePupil{
 };
 const Sentences ToTheTeacher{
     drill::Marked("Results", "Hier steht noch nichts: %1 hat noch kein Spiel gespielt."),
+    drill::Marked("Results", "%1 hat %2 gespielt und %3 bekommen. Die höchste Stufe war %4."),
+    drill::Marked("Results", "%1 hat in der Übung „%2“ %3 bearbeitet."),
+    drill::Marked("Results", "Die Übung ist auf Stufe %2."),
+    drill::Marked("Results", "%1 hat die Übung geschafft."),
+    drill::Marked("Results", "Die Übung ist noch nicht fertig: %2."),
     drill::Marked("Results",
-                  "%1 hat %2 gespielt und %3 Aufgaben bekommen. Die höchste Stufe war %4."),
+                  "Werte unter 1 nimmt das Spiel nur als Bruch: Tipp für %1: 3/100 "
+                  "statt 0,03 schreiben (%2)."),
     drill::Marked("Results", "Beim ersten Versuch richtig: %2 der Aufgaben."),
     drill::Marked("Results", "Am meisten üben sollte %1: %2 ausrechnen."),
     drill::Marked("Results", "%1 hat keinen Fehler gemacht."),
@@ -49,10 +71,30 @@ std::string WholePercent(double percent) {
     return std::to_string(static_cast<long long>(std::lround(percent))) + " %";
 }
 
-std::string Count(int64_t count, const char* one, const char* many,
-                  const drill::Language& language) {
-    return count == 1 ? language.Say("Results", one)
-                      : drill::Fill(language.Say("Results", many), {std::to_string(count)});
+// A count in the form it asks for; no pupil's count comes near the limit.
+int Counted(int64_t count) {
+    return static_cast<int>(std::clamp<int64_t>(count, 0, std::numeric_limits<int>::max()));
+}
+
+// How much of an assignment was done: of the tasks set where the hand-in
+// keeps them, else the tasks answered.
+std::string TasksDone(const reading::PupilFigures& pupil, int64_t done,
+                      const drill::Language& language) {
+    if (pupil.TasksSet() == 0)
+        return language.SayCounted("Results",
+                                   QT_TRANSLATE_N_NOOP("Results", "%n Aufgabe|%n Aufgaben"),
+                                   nullptr, Counted(done));
+    return drill::Fill(
+        language.SayCounted("Results",
+                            QT_TRANSLATE_N_NOOP("Results", "%1 von %n Aufgabe|%1 von %n Aufgaben"),
+                            nullptr, pupil.TasksSet()),
+        {std::to_string(done)});
+}
+
+// The tasks a hand-in answered: the task table's, else the tasks the games
+// counted.
+int64_t TasksAnswered(const reading::PupilFigures& pupil) {
+    return pupil.Work.empty() ? pupil.Tasks : static_cast<int64_t>(pupil.Work.size());
 }
 
 std::optional<drill::ProblemKind> HardestKind(const reading::PupilFigures& pupil) {
@@ -78,11 +120,38 @@ std::vector<std::string> ProgressInWords(const reading::PupilFigures& pupil, Rea
         return drill::Fill(language.Say("Results", sentence), values);
     };
     if (pupil.Games == 0) return {say(says.NoGame, {login})};
-    std::vector<std::string> words{
-        say(says.Played, {login,
-                          Count(pupil.Games, drill::Marked("Results", "ein Spiel"),
-                                drill::Marked("Results", "%1 Spiele"), language),
-                          std::to_string(pupil.Tasks), std::to_string(pupil.HighestLevel)})};
+    std::vector<std::string> words;
+    if (pupil.AssignmentId.empty()) {
+        words.push_back(say(
+            says.Played,
+            {login,
+             language.SayCounted("Results", QT_TRANSLATE_N_NOOP("Results", "ein Spiel|%n Spiele"),
+                                 nullptr, Counted(pupil.Games)),
+             language.SayCounted("Results",
+                                 QT_TRANSLATE_N_NOOP("Results", "eine Aufgabe|%n Aufgaben"),
+                                 nullptr, Counted(pupil.Tasks)),
+             std::to_string(pupil.HighestLevel)}));
+    } else {
+        // A hand-in is one assignment, whatever games it took.
+        const int64_t done = TasksAnswered(pupil);
+        const std::string& title =
+            pupil.AssignmentTitle.empty() ? pupil.AssignmentId : pupil.AssignmentTitle;
+        words.push_back(say(says.Assignment, {login, title, TasksDone(pupil, done, language)}));
+        // An older hand-in recorded the free game's levels, not the assignment's.
+        if (pupil.Assignment) {
+            words.push_back(say(says.AssignmentLevel, {login, std::to_string(pupil.HighestLevel)}));
+            if (pupil.Finished())
+                words.push_back(say(says.Finished, {login}));
+            else
+                words.push_back(say(
+                    says.Begun,
+                    {login, language.SayCounted(
+                                "Results",
+                                QT_TRANSLATE_N_NOOP(
+                                    "Results", "%n Aufgabe fehlt noch|%n Aufgaben fehlen noch"),
+                                nullptr, Counted(std::max<int64_t>(pupil.TasksSet() - done, 0)))}));
+        }
+    }
     if (const std::optional<double> rate = pupil.FirstTimeRate())
         words.push_back(say(says.Rate, {login, WholePercent(*rate)}));
     std::string byKind;
@@ -105,13 +174,22 @@ std::vector<std::string> ProgressInWords(const reading::PupilFigures& pupil, Rea
         const std::string what = reader == Reader::Pupil
                                      ? drill::MistakeExplanation(made[i], language)
                                      : drill::MistakeName(made[i], language);
-        words.push_back(say(
-            says.MistakeAdvice,
-            {login,
-             Count(reading::CountOf(pupil.Mistakes, made[i]), drill::Marked("Results", "einmal"),
-                   drill::Marked("Results", "%1-mal"), language),
-             what, drill::MistakeAdvice(made[i], language)}));
+        words.push_back(
+            say(says.MistakeAdvice,
+                {login,
+                 language.SayCounted("Results", QT_TRANSLATE_N_NOOP("Results", "einmal|%n-mal"),
+                                     nullptr, Counted(reading::CountOf(pupil.Mistakes, made[i]))),
+                 what, drill::MistakeAdvice(made[i], language)}));
     }
+    if (pupil.RefusedAnswers > 0)
+        words.push_back(say(
+            says.Refused, {login, language.SayCounted(
+                                      "Results",
+                                      QT_TRANSLATE_N_NOOP(
+                                          "Results",
+                                          "eine Antwort mit 0 vor dem Komma|%n Antworten mit 0 vor "
+                                          "dem Komma"),
+                                      nullptr, Counted(pupil.RefusedAnswers))}));
     return words;
 }
 

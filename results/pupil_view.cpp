@@ -36,7 +36,10 @@ QWidget* WrongAnswers(const std::vector<reading::WrongAnswer>& answers, QWidget*
                             QString::fromStdString(reading::QuestionText(answer.Task, language)),
                             QString::fromStdString(answer.Typed),
                             QString::fromStdString(reading::RightAnswerText(answer.Task, language)),
-                            ToQString(drill::MistakeName(answer.Kind, language))};
+                            answer.Refused
+                                ? Words::tr("%1 (vom Spiel nicht angenommen: 0 vor dem Komma)")
+                                      .arg(ToQString(drill::MistakeName(answer.Kind, language)))
+                                : ToQString(drill::MistakeName(answer.Kind, language))};
     return NumbersTable(Words::tr("Falsche Antworten"),
                         {{Words::tr("Zeitpunkt")},
                          {Words::tr("Aufgabe")},
@@ -62,11 +65,25 @@ QWidget* PupilView(const reading::PupilFigures& pupil, const QString& path, Read
     }
     const reading::PupilDetail& read = std::get<reading::PupilDetail>(detail);
     auto* parts = new QSplitter(Qt::Vertical, view);
-    auto* charts = new QSplitter(Qt::Horizontal, parts);
-    charts->addWidget(LevelChart(read.Games, charts));
-    charts->addWidget(MistakeChart(pupil.Mistakes, Words::tr("Fehlerarten"), Qt::Vertical, charts));
-    parts->addWidget(charts);
-    parts->addWidget(WrongAnswers(read.WrongAnswers, parts));
+    // A chart only where it says something: the levels where there was more
+    // than one game to climb in (an assignment keeps its own level), the
+    // mistakes where there were any.
+    const bool levelsMoved = pupil.AssignmentId.empty() && read.Games.size() > 1;
+    const bool mistakes = !read.WrongAnswers.empty();
+    if (levelsMoved || mistakes) {
+        auto* charts = new QSplitter(Qt::Horizontal, parts);
+        if (levelsMoved) charts->addWidget(LevelChart(read.Games, charts));
+        if (mistakes)
+            charts->addWidget(
+                MistakeChart(pupil.Mistakes, Words::tr("Fehlerarten"), Qt::Vertical, charts));
+        parts->addWidget(charts);
+    }
+    if (mistakes) parts->addWidget(WrongAnswers(read.WrongAnswers, parts));
+    if (parts->count() == 0) {
+        delete parts;
+        layout->addStretch();
+        return view;
+    }
     parts->setStretchFactor(0, 3);
     parts->setStretchFactor(1, 2);
     layout->addWidget(parts, 1);

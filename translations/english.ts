@@ -942,7 +942,7 @@ Without options it opens the game window.</translation>
 <context>
     <name>Quiz</name>
     <message>
-        <location filename="../worksheet/quiz.cpp" line="+86"/>
+        <location filename="../worksheet/quiz.cpp" line="+87"/>
         <source>Aufgabe %1</source>
         <translation>Task %1</translation>
     </message>
@@ -985,17 +985,37 @@ Without options it opens the game window.</translation>
 <context>
     <name>Reading</name>
     <message>
-        <location filename="../reading/class_reading.cpp" line="+135"/>
+        <location filename="../reading/class_reading.cpp" line="+67"/>
+        <source>alle Abgaben in diesem Ordner gehören demselben Konto („%1“): ob eine Abgabe von dem Schüler stammt, den sie nennt, lässt sich hier nicht prüfen</source>
+        <translation>every hand-in in this folder belongs to one account (“%1”): whether a hand-in comes from the pupil it names cannot be checked here</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>gehört „%1“, gibt sich aber als Abgabe von „%2“ aus: für niemanden gezählt</source>
+        <translation>belongs to “%1” but claims to be the hand-in of “%2”: counted for nobody</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>ein Versuch von „%1“ an „%2“ ohne eine geprüfte Antwort: nicht gezählt</source>
+        <translation>an attempt by “%1” at “%2” without a single checked answer: not counted</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>derselbe Schüler „%1“ wie in %2, das zuletzt gespielt wurde</source>
         <translation>the same pupil “%1” as in %2, which was played last</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>ein früherer Versuch von „%1“ an „%2“ (%3 Versuche); gezählt wird der letzte, %4</source>
-        <translation>an earlier attempt of “%1” at “%2” (%3 attempts); the last one counts, %4</translation>
+        <location line="+3"/>
+        <source>ein anderer Versuch von „%1“ an „%2“ (%3 Versuche); gezählt wird der zuletzt beendete, %4</source>
+        <translation>another attempt by “%1” at “%2” (%3 attempts); the last one finished counts, %4</translation>
     </message>
     <message>
-        <location filename="../reading/record_file.cpp" line="+34"/>
+        <location line="+4"/>
+        <source>ein anderer Versuch von „%1“ an „%2“ (%3 Versuche); gezählt wird der mit den meisten Antworten, %4</source>
+        <translation>another attempt by “%1” at “%2” (%3 attempts); the one with the most answers counts, %4</translation>
+    </message>
+    <message>
+        <location filename="../reading/record_file.cpp" line="+35"/>
         <source>nicht vorhanden</source>
         <translation>not there</translation>
     </message>
@@ -1045,7 +1065,7 @@ Without options it opens the game window.</translation>
         <translation>not a learning record (no schema version)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>von einer neueren Programmversion geschrieben (Schema %1, gelesen wird %2): bitte das Programm aktualisieren</source>
         <translation>written by a newer version of the program (schema %1, this one reads %2): please update the program</translation>
     </message>
@@ -1055,7 +1075,7 @@ Without options it opens the game window.</translation>
         <translation>not a learning record (schema version %1)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>kein Lernprotokoll (Tabelle „%1“ fehlt)</source>
         <translation>not a learning record (table “%1” missing)</translation>
     </message>
@@ -1065,7 +1085,17 @@ Without options it opens the game window.</translation>
         <translation>not a learning record (column “%1.%2” missing)</translation>
     </message>
     <message>
-        <location filename="../reading/record_reader.cpp" line="+135"/>
+        <location filename="../reading/record_reader.cpp" line="+81"/>
+        <source>die Aufgabenstellung darin ist nicht lesbar (%1)</source>
+        <translation>the assignment it holds cannot be read (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>die Aufgabenstellung darin hat eine andere Kennung</source>
+        <translation>the assignment it holds has another id</translation>
+    </message>
+    <message>
+        <location line="+126"/>
         <source>%1 Antworten mit unbekannter Aufgabenart oder Fehlerart nicht gezählt</source>
         <translation>%1 answers of an unknown kind of task or mistake not counted</translation>
     </message>
@@ -1316,7 +1346,7 @@ Without options it opens the game window.</translation>
     <message>
         <location line="+1"/>
         <location filename="../results/overview_report.cpp" line="+0"/>
-        <location filename="../results/pupil_view.cpp" line="+45"/>
+        <location filename="../results/pupil_view.cpp" line="+48"/>
         <source>Fehlerart</source>
         <translation>Mistake</translation>
     </message>
@@ -1510,17 +1540,44 @@ mistake</translation>
         <translation>%1, assignment “%2”</translation>
     </message>
     <message>
-        <location filename="../results/progress_words.cpp" line="+27"/>
+        <location filename="../results/progress_words.cpp" line="+37"/>
         <source>Hier steht noch nichts: Du hast noch kein Spiel gespielt.</source>
         <translation>Nothing here yet: you have not played a game yet.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Du hast %2 gespielt und %3 Aufgaben bekommen. Deine höchste Stufe war %4.</source>
-        <translation>You have played %2 and got %3 tasks. Your highest level was %4.</translation>
+        <source>Du hast %2 gespielt und %3 bekommen. Deine höchste Stufe war %4.</source>
+        <translation>You played %2 and got %3. Your highest level was %4.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Du hast in der Übung „%2“ %3 bearbeitet.</source>
+        <translation>In the assignment “%2” you worked on %3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+16"/>
+        <source>Die Übung ist auf Stufe %2.</source>
+        <translation>The assignment is at level %2.</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Du hast die Übung geschafft.</source>
+        <translation>You finished the assignment.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+16"/>
+        <source>Die Übung ist noch nicht fertig: %2.</source>
+        <translation>The assignment is not finished yet: %2.</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Werte unter 1 nimmt das Spiel nur als Bruch: schreib 3/100 statt 0,03 (%2).</source>
+        <translation>The game takes values under 1 only as fractions: write 3/100, not 0.03 (%2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Beim ersten Versuch richtig: %2 deiner Aufgaben.</source>
         <translation>Right at the first try: %2 of your tasks.</translation>
     </message>
@@ -1551,11 +1608,82 @@ mistake</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 hat %2 gespielt und %3 Aufgaben bekommen. Die höchste Stufe war %4.</source>
-        <translation>%1 has played %2 and got %3 tasks. The highest level was %4.</translation>
+        <source>%1 hat %2 gespielt und %3 bekommen. Die höchste Stufe war %4.</source>
+        <translation>%1 played %2 and got %3. The highest level was %4.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 hat in der Übung „%2“ %3 bearbeitet.</source>
+        <translation>In the assignment “%2”, %1 worked on %3.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 hat die Übung geschafft.</source>
+        <translation>%1 finished the assignment.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Werte unter 1 nimmt das Spiel nur als Bruch: Tipp für %1: 3/100 statt 0,03 schreiben (%2).</source>
+        <translation>The game takes values under 1 only as fractions: tip for %1: write 3/100, not 0.03 (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+26"/>
+        <source>%n Aufgabe|%n Aufgaben</source>
+        <translation>
+            <numerusform>%n task</numerusform>
+            <numerusform>%n tasks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1 von %n Aufgabe|%1 von %n Aufgaben</source>
+        <translation>
+            <numerusform>%1 of %n task</numerusform>
+            <numerusform>%1 of %n tasks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+39"/>
+        <source>ein Spiel|%n Spiele</source>
+        <translation>
+            <numerusform>one game</numerusform>
+            <numerusform>%n games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>eine Aufgabe|%n Aufgaben</source>
+        <translation>
+            <numerusform>one task</numerusform>
+            <numerusform>%n tasks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>%n Aufgabe fehlt noch|%n Aufgaben fehlen noch</source>
+        <translation>
+            <numerusform>%n task still to do</numerusform>
+            <numerusform>%n tasks still to do</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+30"/>
+        <source>einmal|%n-mal</source>
+        <translation>
+            <numerusform>once</numerusform>
+            <numerusform>%n times</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>eine Antwort mit 0 vor dem Komma|%n Antworten mit 0 vor dem Komma</source>
+        <translation>
+            <numerusform>one answer with 0 before the decimal point</numerusform>
+            <numerusform>%n answers with 0 before the decimal point</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-126"/>
         <source>Beim ersten Versuch richtig: %2 der Aufgaben.</source>
         <translation>Right at the first try: %2 of the tasks.</translation>
     </message>
@@ -1580,37 +1708,22 @@ mistake</translation>
         <translation>%2: %3. Tip for %1: %4</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>ein Spiel</source>
-        <translation>one game</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 Spiele</source>
-        <translation>%1 games</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+98"/>
         <source>Beim ersten Versuch richtig je Aufgabenart: %1.</source>
         <translation>Right at the first try, by kind of task: %1.</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>einmal</source>
-        <translation>Once</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1-mal</source>
-        <translation>%1 times</translation>
-    </message>
-    <message>
-        <location filename="../results/pupil_view.cpp" line="-19"/>
+        <location filename="../results/pupil_view.cpp" line="-22"/>
         <source>Lernstand von %1</source>
         <translation>Progress of %1</translation>
     </message>
     <message>
         <location line="+14"/>
+        <source>%1 (vom Spiel nicht angenommen: 0 vor dem Komma)</source>
+        <translation>%1 (refused by the game: 0 before the decimal point)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Falsche Antworten</source>
         <translation>Wrong answers</translation>
     </message>
@@ -1640,7 +1753,7 @@ mistake</translation>
         <translation>The games and answers cannot be read: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>Fehlerarten</source>
         <translation>Kinds of mistake</translation>
     </message>

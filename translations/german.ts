@@ -11,6 +11,62 @@
             <numerusform>Stand: %1, %n Schüler</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../results/progress_words.cpp" line="+85"/>
+        <source>%n Aufgabe|%n Aufgaben</source>
+        <translation>
+            <numerusform>%n Aufgabe</numerusform>
+            <numerusform>%n Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1 von %n Aufgabe|%1 von %n Aufgaben</source>
+        <translation>
+            <numerusform>%1 von %n Aufgabe</numerusform>
+            <numerusform>%1 von %n Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+39"/>
+        <source>ein Spiel|%n Spiele</source>
+        <translation>
+            <numerusform>ein Spiel</numerusform>
+            <numerusform>%n Spiele</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>eine Aufgabe|%n Aufgaben</source>
+        <translation>
+            <numerusform>eine Aufgabe</numerusform>
+            <numerusform>%n Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>%n Aufgabe fehlt noch|%n Aufgaben fehlen noch</source>
+        <translation>
+            <numerusform>%n Aufgabe fehlt noch</numerusform>
+            <numerusform>%n Aufgaben fehlen noch</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+30"/>
+        <source>einmal|%n-mal</source>
+        <translation>
+            <numerusform>einmal</numerusform>
+            <numerusform>%n-mal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>eine Antwort mit 0 vor dem Komma|%n Antworten mit 0 vor dem Komma</source>
+        <translation>
+            <numerusform>eine Antwort mit 0 vor dem Komma</numerusform>
+            <numerusform>%n Antworten mit 0 vor dem Komma</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>handbook::HandbookWindow</name>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -119,6 +120,39 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DiagnosisTest, AnswerWithoutDenominatorIsNoValue) {
     EXPECT_EQ(Diagnose(ValueOf20PercentOf150, Answer{30, 0, 0, "kg"}), Mistake::Other);
+}
+
+// The game takes values under 1 only as fractions; an answer it refuses for
+// that alone is diagnosed by the value it shows, any other refusal is none.
+TEST(DiagnosisTest, AnAnswerRefusedForItsWholePartZeroIsDiagnosedByItsValue) {
+    Problem value = ValueOf20PercentOf150;
+    value.ExpectedUnit = "kg";
+    Problem rate = RateOf3In300;
+    rate.ExpectedUnit = "%";
+    const struct {
+        const Problem& Task;
+        const char* Typed;
+        std::optional<Mistake> Expected;
+    } cases[] = {
+        {value, "0,3 kg", Mistake::FactorHundred},
+        {value, " 00.30 kg ", Mistake::FactorHundred},
+        {value, "0,7 kg", Mistake::Other},
+        {rate, "0.5 %", Mistake::Other},
+        {rate, "0,01 %", Mistake::FactorHundred},
+        {value, "0,3 m", std::nullopt},     // the unit is refused too
+        {value, "0,3", std::nullopt},       // so is a missing one
+        {value, "0 kg", std::nullopt},      // no decimal: no value
+        {value, "0, kg", std::nullopt},     // no digit after the comma
+        {value, "kg", std::nullopt},        // no number at all
+        {value, "0,3/4 kg", std::nullopt},  // refused for more than its zero
+        {value, "30 kg", std::nullopt},     // not refused at all
+    };
+    for (const auto& given : cases)
+        EXPECT_EQ(DiagnoseRefused(given.Task, given.Typed), given.Expected) << given.Typed;
+    Problem small = Task(ProblemKind::Prozentwert, 6, 50);  // 1 % of 50 kg: 1/2 kg
+    small.ExpectedUnit = "kg";
+    EXPECT_EQ(DiagnoseRefused(small, "0,5 kg"), std::nullopt)
+        << "the right value's only fault is the refusal";
 }
 
 // The record keeps these words; its readers look for them.

@@ -73,7 +73,7 @@ const BadFile Cases[] = {
      "beschädigt"},
     {"newerSchema",
      [](const QString& path, const QString& good) {
-         Spoil(path, good, {"PRAGMA user_version = 4", "UPDATE pupil SET login = 'gast'"});
+         Spoil(path, good, {"PRAGMA user_version = 99", "UPDATE pupil SET login = 'gast'"});
      },
      "neueren Programmversion"},
     {"otherDatabase",

@@ -79,6 +79,7 @@ void ExpectSameFigures(const reading::PupilFigures& read, const reading::PupilFi
     EXPECT_EQ(read.LastLevel, expected.LastLevel);
     EXPECT_EQ(read.LastPlayed, expected.LastPlayed);
     EXPECT_EQ(read.Mistakes, expected.Mistakes);
+    EXPECT_EQ(read.RefusedAnswers, expected.RefusedAnswers);
     EXPECT_EQ(read.ForeignChecks, 0);
 }
 
@@ -168,8 +169,9 @@ TEST_F(ClassFigures, aPupilsDetailHoldsEveryGameAndEveryAnswerThatWasNotRight) {
             EXPECT_EQ(detail.Games[g].LevelReached, last.LevelReached);
             EXPECT_EQ(detail.Games[g].Won, last.After.Ended);
             EXPECT_EQ(detail.Games[g].Ended.empty(), !games[g].ClosedNormally);
+            WrongAnswersOfTask given;
             for (const PlayedCheck& check : games[g].Checks)
-                if (!check.Outcome.Correct) notRight.push_back(&check);
+                if (!check.Outcome.Correct && given.IsNew(check)) notRight.push_back(&check);
         }
         ASSERT_EQ(detail.WrongAnswers.size(), notRight.size());
         for (std::size_t w = 0; w < notRight.size(); ++w) {

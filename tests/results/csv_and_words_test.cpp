@@ -145,3 +145,49 @@ TEST(CountScale, ticksAreWholeCounts) {
 
 }  // namespace
 }  // namespace results
+
+namespace results::test {
+namespace {
+
+// A hand-in is spoken of as the one assignment it is, its counts in the form
+// they ask for.
+TEST(ProgressWords, anAssignmentIsSpokenOfAsOne) {
+    reading::PupilFigures anna;
+    anna.Login = "ux_anna";
+    anna.Games = 1;
+    anna.Tasks = 8;
+    anna.Successes = 8;
+    anna.AssignmentId = "7b-1";
+    anna.AssignmentTitle = "Prozente";
+    drill::Assignment assignment;
+    assignment.Id = "7b-1";
+    assignment.Request.Count = 8;
+    assignment.Request.Level = 3;
+    anna.Assignment = assignment;
+    anna.HighestLevel = 3;
+    anna.FinishedAt = "2027-01-15T08:00:00Z";
+    std::string all;
+    for (const std::string& line : ProgressInWords(anna, Reader::Teacher)) all += line + "\n";
+    for (const char* said : {"ux_anna hat in der Übung „Prozente“ 8 von 8 Aufgaben bearbeitet.",
+                             "Die Übung ist auf Stufe 3.", "ux_anna hat die Übung geschafft."})
+        EXPECT_NE(all.find(said), std::string::npos) << said << " in\n" << all;
+    EXPECT_EQ(all.find("Spiel"), std::string::npos) << all;
+
+    anna.FinishedAt.clear();
+    anna.Tasks = 1;
+    anna.Successes = 0;
+    anna.Mistakes = {};
+    reading::CountOf(anna.Mistakes, drill::Mistake::FactorHundred) = 1;
+    anna.RefusedAnswers = 1;
+    assignment.Request.Count = 2;
+    anna.Assignment = assignment;
+    all.clear();
+    for (const std::string& line : ProgressInWords(anna, Reader::Pupil)) all += line + "\n";
+    for (const char* said :
+         {"1 von 2 Aufgaben bearbeitet", "noch nicht fertig: 1 Aufgabe fehlt noch",
+          "einmal: Das Komma", "3/100 statt 0,03 (eine Antwort mit 0"})
+        EXPECT_NE(all.find(said), std::string::npos) << said << " in\n" << all;
+}
+
+}  // namespace
+}  // namespace results::test

@@ -4,8 +4,37 @@
 
 #include "drill/answer.h"
 #include "record/journal.h"
+#include "tests/results/record_fixture.h"
 
 namespace results::test {
+
+drill::Assignment HandInAssignment(const std::string& id, const std::string& title, int count,
+                                   int level) {
+    drill::Assignment assignment;
+    assignment.Id = id;
+    assignment.Title = title;
+    assignment.Request.Count = count;
+    assignment.Request.Level = level;
+    assignment.Request.Kinds = {drill::ProblemKind::Prozentwert};
+    assignment.Seed = 4711;
+    return assignment;
+}
+
+std::string MakeThirdSchema(const QString& path, const std::optional<drill::Assignment>& assignment,
+                            const std::optional<std::string>& finishedAt) {
+    const auto quoted = [](const std::string& text) {
+        return QStringLiteral("'%1'").arg(
+            QString::fromStdString(text).replace(QLatin1Char('\''), QStringLiteral("''")));
+    };
+    QStringList statements{QStringLiteral("ALTER TABLE game ADD COLUMN assignment TEXT"),
+                           QStringLiteral("ALTER TABLE game ADD COLUMN finished_at TEXT"),
+                           QStringLiteral("PRAGMA user_version = 3")};
+    if (assignment)
+        statements << QStringLiteral("UPDATE game SET assignment = %1, finished_at = %2")
+                          .arg(quoted(drill::WriteAssignment(*assignment)),
+                               finishedAt ? quoted(*finishedAt) : QStringLiteral("NULL"));
+    return RunSql(path, statements);
+}
 
 std::string HandInQuestion(int task) {
     return "Wie viel sind 20 % von " + std::to_string(150 * task) + " kg ?";

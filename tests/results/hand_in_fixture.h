@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "drill/assignment.h"
 #include "drill/vocabulary.h"
 #include "record/entries.h"
 
@@ -29,6 +30,16 @@ struct HandInCheck {
 std::string WriteHandIn(const QString& path, const std::string& login,
                         const std::optional<record::AssignmentRef>& assignment, int64_t at,
                         const std::vector<HandInCheck>& checks);
+
+// An assignment of `count` tasks at `level`, as a hand-in of schema 3 keeps it.
+drill::Assignment HandInAssignment(const std::string& id, const std::string& title, int count,
+                                   int level = 3);
+
+// Turns a file written above into one of schema 3, as the game writes it from
+// then on: the assignment's whole text in its games (for a hand-in), and the
+// time its last task was first checked, or none while it is only begun.
+std::string MakeThirdSchema(const QString& path, const std::optional<drill::Assignment>& assignment,
+                            const std::optional<std::string>& finishedAt);
 
 // The question of task `task` as the hand-ins above show it.
 std::string HandInQuestion(int task);

@@ -1,6 +1,7 @@
 // Hand-ins among the records: a pupil's learning record and each assignment
 // the pupil handed in are rows of their own, and of several attempts at one
-// assignment the latest counts.
+// assignment of an older version, which does not tell finished ones, the
+// fullest counts, the latest among equals.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -42,10 +43,13 @@ TEST(HandIns, EachAssignmentIsARowOfItsOwnAndTheLatestAttemptCounts) {
     EXPECT_EQ(latest.Attempts, 2);
     EXPECT_EQ(latest.Successes, 1) << "the later attempt counts";
     EXPECT_EQ(other.AssignmentTitle, "Wiederholung");
-    ASSERT_EQ(reading.Notes.size(), 1u);
-    EXPECT_TRUE(reading.Notes[0].Path.endsWith("b-first.sqlite"));
-    EXPECT_TRUE(reading.Notes[0].Reason.contains("früherer Versuch"))
-        << reading.Notes[0].Reason.toStdString();
+    // The test's files all belong to one account: whose they are cannot be told.
+    ASSERT_EQ(reading.Notes.size(), 2u);
+    EXPECT_FALSE(reading.Notes[0].LeftOut);
+    EXPECT_TRUE(reading.Notes[0].Reason.contains("nicht prüfen"));
+    EXPECT_TRUE(reading.Notes[1].Path.endsWith("b-first.sqlite"));
+    EXPECT_TRUE(reading.Notes[1].Reason.contains("anderer Versuch"))
+        << reading.Notes[1].Reason.toStdString();
     // The pupil, the assignment and the attempts in fields of their own.
     EXPECT_EQ(std::get<std::string>(OverviewCell(latest, LoginColumn)), "ben");
     EXPECT_EQ(std::get<std::string>(OverviewCell(latest, AssignmentColumn)), "Prozente");

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
+
+#include "drill/answer.h"
+#include "drill/diagnosis.h"
 
 #include "record/check_entry.h"
 #include "record/journal.h"
@@ -61,6 +65,7 @@ public:
 
     void GameStarted(int64_t) override {
         ++figures_.Games;
+        wrongGiven_ = {};
         if (keepGames_) games_.emplace_back();
     }
     void Checked(const PlayedCheck& check) override {
@@ -68,8 +73,11 @@ public:
         const drill::CheckOutcome& outcome = check.Outcome;
         lastCheckedAt_ = check.CheckedAt;
         figures_.LastLevel = outcome.LevelAfter;
+        // The same text checked again on the task is one answer.
+        if (!outcome.Correct && !wrongGiven_.IsNew(check)) return;
         if (outcome.Error) {
-            ++reading::CountOf(figures_.Mistakes, drill::Mistake::Unreadable);
+            ++reading::CountOf(figures_.Mistakes, RecordedMistake(check));
+            if (RefusedForZero(check)) ++figures_.RefusedAnswers;
             return;
         }
         reading::KindTally& tally =
@@ -97,6 +105,7 @@ private:
     bool keepGames_;
     std::vector<GameSeen> games_;
     int64_t lastCheckedAt_ = 0;
+    WrongAnswersOfTask wrongGiven_;
 };
 
 class Both final : public PlayWatcher {
@@ -122,9 +131,27 @@ private:
 
 }  // namespace
 
+bool RefusedForZero(const PlayedCheck& check) {
+    return check.Outcome.Error == drill::ieZeroOrNoNumber &&
+           drill::DiagnoseRefused(check.After.Problem, check.Typed).has_value();
+}
+
 drill::Mistake RecordedMistake(const PlayedCheck& check) {
+    if (RefusedForZero(check)) return *drill::DiagnoseRefused(check.After.Problem, check.Typed);
     const record::CheckEntry entry = Entry(check);
     return entry.Mistake.value_or(drill::Mistake::Unreadable);
+}
+
+bool WrongAnswersOfTask::IsNew(const PlayedCheck& check) {
+    const drill::Problem& problem = check.After.Problem;
+    const std::string task = std::to_string(static_cast<int>(problem.Kind)) + " " +
+                             std::to_string(problem.P6) + " " + std::to_string(problem.G) + " " +
+                             std::to_string(problem.W600) + " " + problem.QuestionText;
+    if (task != task_) {
+        task_ = task;
+        given_.clear();
+    }
+    return given_.insert(drill::OneLine(check.Typed)).second;
 }
 
 RecordedPupil PlayAndRecord(const ScriptedPupil& pupil, const QString& path, bool keepGames) {

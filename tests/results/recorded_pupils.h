@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,22 @@ struct RecordedPupil {
 // own times, into the record file `path`.
 RecordedPupil PlayAndRecord(const ScriptedPupil& pupil, const QString& path, bool keepGames = true);
 
-// The kind of mistake the recorder gives a check that was not right.
+// The kind of mistake the reading gives a check that was not right: the
+// recorder's, or for an answer refused only for its whole part 0, its value's.
 drill::Mistake RecordedMistake(const PlayedCheck& check);
+// Whether the game refused the answer only for its whole part 0.
+bool RefusedForZero(const PlayedCheck& check);
+
+// The wrong answers given to the task on screen, each text once: a check of
+// the same text again is the same answer. Forgets them when the task changes.
+class WrongAnswersOfTask {
+public:
+    // Whether `check`, not right, is an answer not given to its task before.
+    bool IsNew(const PlayedCheck& check);
+
+private:
+    std::string task_;
+    std::set<std::string> given_;
+};
 
 }  // namespace results::test
