@@ -97,8 +97,8 @@ std::string AssignmentPage::Chosen() const {
 void AssignmentPage::Show(int choice) {
     if (choice < 0) return;
     const Table& shown = tables_[static_cast<std::size_t>(choice)];
-    summary_->setText(tr("Abgaben: %1 (von mehreren Versuchen eines Schülers zählt der zuletzt "
-                         "gespielte)")
+    summary_->setText(tr("Abgaben: %1 (von mehreren Versuchen eines Schülers zählt der letzte "
+                         "fertige, sonst der mit den meisten Prüfungen)")
                           .arg(shown.HandIns));
     delete table_;
     if (shown.Rows.empty()) {

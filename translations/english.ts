@@ -2162,8 +2162,8 @@ mistake</translation>
     </message>
     <message>
         <location line="+25"/>
-        <source>Abgaben: %1 (von mehreren Versuchen eines Schülers zählt der zuletzt gespielte)</source>
-        <translation>Hand-ins: %1 (of several attempts of one pupil, the one played last counts)</translation>
+        <source>Abgaben: %1 (von mehreren Versuchen eines Schülers zählt der letzte fertige, sonst der mit den meisten Prüfungen)</source>
+        <translation>Hand-ins: %1 (of several attempts of one pupil, the last finished one counts, else the one with the most checks)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2424,7 +2424,7 @@ mistake</translation>
     <message>
         <location line="+5"/>
         <source>Der Abgabeordner der Übung nimmt deine Arbeit nicht an. Deine ganze Arbeit bis jetzt liegt stattdessen hier: %1</source>
-        <translation>The exercise&apos;s hand-in folder does not take your work. All your work so far is here instead: %1</translation>
+        <translation>The assignment&apos;s hand-in folder does not take your work. All your work so far is here instead: %1</translation>
     </message>
     <message>
         <location line="+4"/>
