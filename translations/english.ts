@@ -2646,7 +2646,12 @@ mistake</translation>
         <translation>cannot write the quiz to &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+9"/>
+        <source>Die Übung lässt sich so nicht schreiben: %1.</source>
+        <translation>The assignment cannot be written like this: %1.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Die Übung lässt sich nicht nach &apos;%1&apos; schreiben: %2</source>
         <translation>cannot write the assignment to &apos;%1&apos;: %2</translation>
     </message>

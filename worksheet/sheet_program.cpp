@@ -44,7 +44,8 @@ int WriteAssignment(const QString& path, const SheetOrder& order, const HandOut&
         MakeAssignment(order, handOut, QDateTime::currentDateTimeUtc());
     if (const std::string fault = drill::AssignmentFault(assignment, language::Translated());
         !fault.empty())
-        return product::RefuseCommandLine(QString::fromStdString(fault) + QLatin1Char('.'));
+        return product::RefuseCommandLine(Words::tr("Die Übung lässt sich so nicht schreiben: %1.")
+                                              .arg(QString::fromStdString(fault)));
     // The pupils' work must have somewhere to land before they are given the
     // file; a folder for the file itself is never made.
     const QDir beside = QFileInfo(path).absoluteDir();
