@@ -6,7 +6,8 @@
 // class's copied over and over: writing 2 million checks through the recorder
 // takes longer than a benchmark should, and the reader opens and sums up every
 // file all the same before it finds the logins it has seen. Beside them, 30
-// hand-ins of one assignment, read with the table of its tasks.
+// hand-ins of one assignment, read with the table of its tasks, and the class's
+// records and hand-ins together in one folder.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "drill/assignment.h"
 #include "reading/class_reading.h"
 #include "reading/record_file.h"
 #include "tests/results/hand_in_fixture.h"
@@ -93,7 +95,12 @@ WrittenClass WriteHandIns(int pupils) {
     constexpr int Tasks = 20;
     WrittenClass written{
         std::make_unique<QTemporaryDir>(TemporaryBase() + QStringLiteral("/results-bench-XXXXXX"))};
-    const record::AssignmentRef assignment{"7b-1", "Prozente für die 7b"};
+    // The whole assignment in every game, as the game keeps it, and its last
+    // task checked: finished hand-ins.
+    const record::AssignmentRef assignment{"7b-1", "Prozente für die 7b",
+                                           drill::WriteAssignment(results::test::HandInAssignment(
+                                               "7b-1", "Prozente für die 7b", Tasks)),
+                                           Tasks};
     for (int pupil = 0; pupil < pupils; ++pupil) {
         std::vector<results::test::HandInCheck> checks;
         for (int task = 1; task <= Tasks; ++task) {
@@ -119,6 +126,24 @@ WrittenClass WriteHandIns(int pupils) {
         written.Checks += ChecksIn(path);
     }
     return written;
+}
+
+// The class's learning records and its hand-ins in one folder, as a teacher
+// collects them.
+WrittenClass MixClass(const WrittenClass& records, const WrittenClass& handIns) {
+    WrittenClass mixed{
+        std::make_unique<QTemporaryDir>(TemporaryBase() + QStringLiteral("/results-bench-XXXXXX"))};
+    for (const auto& [from, prefix] : {std::pair{&records, QStringLiteral("protokoll-")},
+                                       std::pair{&handIns, QStringLiteral("abgabe-")}}) {
+        for (const QString& name : QDir(from->Folder->path()).entryList(QDir::Files)) {
+            if (!QFile::copy(from->Folder->filePath(name), mixed.Folder->filePath(prefix + name))) {
+                std::fputs("results_bench: cannot copy a file of the class\n", stderr);
+                std::exit(1);
+            }
+        }
+        mixed.Checks += from->Checks;
+    }
+    return mixed;
 }
 
 void OpenAndSumUp(benchmark::State& state, const WrittenClass* written) {
@@ -158,6 +183,10 @@ int main(int argc, char* argv[]) {
     const WrittenClass handIns = WriteHandIns(30);
     benchmark::RegisterBenchmark("open a class's hand-ins of one assignment, 30 pupils",
                                  OpenHandIns, &handIns)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    const WrittenClass mixed = MixClass(schoolClass, handIns);
+    benchmark::RegisterBenchmark("open a class, 30 records and 30 hand-ins", OpenAndSumUp, &mixed)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     const WrittenClass school = CopySchool(schoolClass, 1000);

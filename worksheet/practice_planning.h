@@ -17,7 +17,8 @@ namespace worksheet {
 // one slip would decide what a whole sheet trains.
 inline constexpr int64_t FewestJudgedTasks = 10;
 
-// The sheet for one pupil: at the level of the last check; with at least half
+// The sheet for one pupil: at the level of the last check, a hand-in's at its
+// assignment's level; with at least half
 // of its tasks of the kind the pupil misses most when that kind stands out;
 // the tips of the pupil's frequent mistakes and tasks that let them show.
 PracticePlan PlanForPupil(const reading::PupilFigures& pupil,

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "drill/mistake_words.h"
+#include "tests/results/hand_in_fixture.h"
 #include "tests/results/record_fixture.h"
 #include "tests/results/recorded_pupils.h"
 #include "tests/worksheet/pdf_text.h"
@@ -108,6 +109,65 @@ TEST(PracticeSource, WhatIsNoRecordIsRefusedWithItsReason) {
         EXPECT_TRUE(std::get<QString>(plan).contains(says))
             << std::get<QString>(plan).toStdString();
     }
+}
+
+// --- Hand-ins -----------------------------------------------------------------
+
+// A hand-in, as the game writes it now, of an assignment of eight tasks at level 5: every task
+// answered, tasks 2 and 5 first with the factor 100 and right at the second try.
+void WriteEightTaskHandIn(const QString& path, const std::string& login, int64_t at) {
+    std::vector<results::test::HandInCheck> checks;
+    for (int task = 1; task <= 8; ++task) {
+        if (task == 2 || task == 5) {
+            checks.push_back({task, "3000 kg", drill::Mistake::FactorHundred});
+            checks.push_back({task, "", drill::Mistake::Right, false});
+        } else {
+            checks.push_back({task});
+        }
+    }
+    // The game keeps the assignment's whole text in the hand-in, and so its level.
+    const drill::Assignment assignment = results::test::HandInAssignment("7b-1", "Prozente", 8, 5);
+    ASSERT_EQ(
+        results::test::WriteHandIn(path, login,
+                                   record::AssignmentRef{assignment.Id, assignment.Title,
+                                                         drill::WriteAssignment(assignment), 8},
+                                   at, checks),
+        "");
+}
+
+// One pupil's eight answers say too little to aim a sheet at, but the sheet is
+// at the assignment's level; a class's answers together say enough.
+TEST(PracticeHandIns, AreAtTheAssignmentsLevelAndAClassIsPlannedFromItsAnswersTogether) {
+    const QTemporaryDir folder;
+    const std::vector<std::string> logins{"anna", "ben", "cem", "dana"};
+    for (std::size_t i = 0; i < logins.size(); ++i)
+        WriteEightTaskHandIn(folder.filePath(QString::fromStdString(logins[i]) + ".sqlite"),
+                             logins[i], 1'800'000'000 + static_cast<int64_t>(i) * 60);
+
+    const PracticePlan pupil = PlanRead(folder.filePath(QStringLiteral("anna.sqlite")));
+    EXPECT_EQ(pupil.Level, 5);
+    EXPECT_EQ(pupil.Note,
+              "Noch zu wenige Antworten für ein gezieltes Übungsblatt (8 von 10 Aufgaben): ein "
+              "gewöhnliches Blatt auf Stufe 5.");
+
+    const PracticePlan wholeClass = PlanRead(folder.path());
+    EXPECT_EQ(wholeClass.Level, 5);
+    EXPECT_EQ(wholeClass.Note, "");
+    EXPECT_EQ(wholeClass.For, "die Klasse");
+    EXPECT_EQ(wholeClass.Tips, std::vector<drill::Mistake>{drill::Mistake::FactorHundred});
+    EXPECT_EQ(wholeClass.Aim.Focus, drill::ProblemKind::Prozentwert);
+    EXPECT_FALSE(wholeClass.Aim.IsPlain());
+}
+
+TEST(PracticeHandIns, ALoneHandInInAFolderStillGivesAnOrdinarySheetWithItsNote) {
+    const QTemporaryDir folder;
+    WriteEightTaskHandIn(folder.filePath(QStringLiteral("anna.sqlite")), "anna", 1'800'000'000);
+    const PracticePlan plan = PlanRead(folder.path());
+    EXPECT_EQ(plan.Level, 5);
+    EXPECT_TRUE(plan.Aim.IsPlain());
+    EXPECT_EQ(plan.Note,
+              "Noch zu wenige Antworten für ein gezieltes Übungsblatt (8 von 10 Aufgaben): ein "
+              "gewöhnliches Blatt auf Stufe 5.");
 }
 
 // --- The program -------------------------------------------------------------
