@@ -2707,6 +2707,8 @@ mistake</translation>
     </message>
     <message>
         <location filename="../worksheet/hand_out_dialog.cpp" line="+17"/>
+        <location filename="../worksheet/save_asker.cpp" line="+16"/>
+        <location line="+8"/>
         <source>Übung speichern</source>
         <translation>Save assignment</translation>
     </message>
@@ -2756,11 +2758,21 @@ mistake</translation>
             <numerusform>Percentages – level %1, %n tasks (%2)</numerusform>
         </translation>
     </message>
+    <message>
+        <location filename="../worksheet/save_asker.cpp" line="-7"/>
+        <source>Übungen (*.%1)</source>
+        <translation>Assignments (*.%1)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?</source>
+        <translation>The file “%1” exists already. Replace it?</translation>
+    </message>
 </context>
 <context>
     <name>worksheet::SheetDialog</name>
     <message>
-        <location filename="../worksheet/sheet_dialog.cpp" line="+50"/>
+        <location filename="../worksheet/sheet_dialog.cpp" line="+49"/>
         <source>%1 gesucht</source>
         <translation>%1 to find</translation>
     </message>
@@ -2860,24 +2872,12 @@ mistake</translation>
         <translation>Worksheet – Preview</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+6"/>
-        <location line="+33"/>
+        <location line="+47"/>
         <source>Übung speichern</source>
         <translation>Save assignment</translation>
     </message>
     <message>
-        <location line="-38"/>
-        <source>Übungen (*.%1)</source>
-        <translation>Assignments (*.%1)</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?</source>
-        <translation>The file “%1” exists already. Replace it?</translation>
-    </message>
-    <message>
-        <location line="+26"/>
+        <location line="-6"/>
         <source>Die Übung konnte nicht gespeichert werden: %1</source>
         <translation>The assignment could not be saved: %1</translation>
     </message>
