@@ -2,21 +2,15 @@
 
 #include <string>
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
+#include "app/words.h"
 #include "drill/assignment.h"
 #include "language/translated.h"
 #include "picture_io/regular_file.h"
 
 namespace app {
 namespace {
-
-// The messages are German in the code, in the user's language as the
-// program's translations give them.
-struct Words {
-    Q_DECLARE_TR_FUNCTIONS(AssignmentArgument)
-};
 
 QString Refused(const QString& path, const QString& why) {
     return Words::tr("'%1' ist keine Übung zum Spielen: %2.").arg(path, why);

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 
 #include "app/assignment_argument.h"
+#include "app/words.h"
 #include "product/facts.h"
 #include "product/refusal.h"
 #include "record/forget.h"
@@ -31,11 +32,6 @@ int ForgetAtTheTerminal() {
     std::ostream out(&output);
     return record::Forget(record::RecordFilePath(), in, out);
 }
-
-// The command line's own words, German in the code.
-struct Words {
-    Q_DECLARE_TR_FUNCTIONS(CommandLine)
-};
 
 // Qt's own words for its usage line, which Qt's translations give.
 QString QtWords(const char* text) {

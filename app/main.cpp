@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/game_start.h"
 #include "app/mode_loader.h"
+#include "app/words.h"
 #include "language/users_language.h"
 #include "mode_contract/raw_arguments.h"
 #include "product/facts.h"
@@ -43,8 +44,7 @@ int main(int rawCount, char* rawValues[]) {
         language::SpeakTheUsersLanguage(application);
         const auto answer = app::AnswerCommandLine(QCoreApplication::arguments());
         if (const auto* status = std::get_if<int>(&answer)) return *status;
-        const QString noDisplay = QCoreApplication::translate(
-            "CommandLine",
+        const QString noDisplay = app::Words::tr(
             "%1: kein Bildschirm (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); "
             "ohne Desktop startet es mit: xvfb-run -a %1\n");
         std::fputs(noDisplay.arg(QStringLiteral(PRODUCT_PROGRAM)).toLocal8Bit().constData(),

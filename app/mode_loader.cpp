@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/words.h"
 #include "language/users_language.h"
 #include "mode_contract/entry.h"
 #include "product/facts.h"
@@ -43,11 +44,8 @@ int RunModeModule(const QString& name, int& argc, char* argv[], bool hasDisplay)
     // The mode would have made the application; the message needs one for its language.
     QCoreApplication application(argc, argv);
     language::SpeakTheUsersLanguage(application);
-    const QString why =
-        failures.isEmpty() ? QCoreApplication::translate("CommandLine", " er ist nicht installiert")
-                           : failures;
-    const QString message = QCoreApplication::translate(
-        "CommandLine", "%1: der Teil „%2“ des Programms ließ sich nicht laden:%3\n");
+    const QString why = failures.isEmpty() ? Words::tr(" er ist nicht installiert") : failures;
+    const QString message = Words::tr("%1: der Teil „%2“ des Programms ließ sich nicht laden:%3\n");
     std::fputs(message.arg(QStringLiteral(PRODUCT_PROGRAM), name, why).toLocal8Bit().constData(),
                stderr);
     return 1;

@@ -2,6 +2,90 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>App</name>
+    <message>
+        <location filename="../app/assignment_argument.cpp" line="+16"/>
+        <source>&apos;%1&apos; ist keine Übung zum Spielen: %2.</source>
+        <translation>&apos;%1&apos; is no assignment to play: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>es gibt keine solche Datei zum Lesen</source>
+        <translation>there is no such file to read</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>sie ist viel zu groß</source>
+        <translation>it is far too large</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>sie lässt sich nicht lesen</source>
+        <translation>it cannot be read</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="+61"/>
+        <source>%1, ein Spiel zum Üben der Prozentrechnung für Schülerinnen und Schüler.
+Ohne Optionen öffnet es das Spielfenster.</source>
+        <translation>%1, a percentage calculation drill game for pupils.
+Without options it opens the game window.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zeigt diese Hilfe und endet.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zeigt die Version und endet.</source>
+        <translation>Show the version and exit.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Führt ein Lernprotokoll dieses Spiels im Datenordner des Benutzers.</source>
+        <translation>Keep a learning record of this game in the user&apos;s data folder.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Führt kein Lernprotokoll, was auch immer die Konfigurationsdateien sagen.</source>
+        <translation>Keep no learning record, whatever the configuration files say.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Löscht das Lernprotokoll des Benutzers nach einem Ja im Terminal und endet.</source>
+        <translation>Delete the user&apos;s learning record, after a yes on the terminal, and exit.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Unerwartetes Argument &apos;%1&apos;.</source>
+        <translation>unexpected argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 geht nur zusammen mit --worksheet.</source>
+        <translation>%1 goes only with --worksheet.</translation>
+    </message>
+    <message>
+        <location filename="../app/main.cpp" line="+47"/>
+        <source>%1: kein Bildschirm (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); ohne Desktop startet es mit: xvfb-run -a %1
+</source>
+        <translation>%1: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); to run it without a desktop, use: xvfb-run -a %1
+</translation>
+    </message>
+    <message>
+        <location filename="../app/mode_loader.cpp" line="+47"/>
+        <source> er ist nicht installiert</source>
+        <translation> it is not installed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: der Teil „%2“ des Programms ließ sich nicht laden:%3
+</source>
+        <translation>%1: the %2 part of the program could not be loaded:%3
+</translation>
+    </message>
+</context>
+<context>
     <name>Assignment</name>
     <message>
         <location filename="../drill/assignment.cpp" line="+102"/>
@@ -125,95 +209,11 @@
     </message>
 </context>
 <context>
-    <name>AssignmentArgument</name>
-    <message>
-        <location filename="../app/assignment_argument.cpp" line="+22"/>
-        <source>&apos;%1&apos; ist keine Übung zum Spielen: %2.</source>
-        <translation>&apos;%1&apos; is no assignment to play: %2.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>es gibt keine solche Datei zum Lesen</source>
-        <translation>there is no such file to read</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>sie ist viel zu groß</source>
-        <translation>it is far too large</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>sie lässt sich nicht lesen</source>
-        <translation>it cannot be read</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
-    <message>
-        <location filename="../app/command_line.cpp" line="+65"/>
-        <source>%1, ein Spiel zum Üben der Prozentrechnung für Schülerinnen und Schüler.
-Ohne Optionen öffnet es das Spielfenster.</source>
-        <translation>%1, a percentage calculation drill game for pupils.
-Without options it opens the game window.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Zeigt diese Hilfe und endet.</source>
-        <translation>Show this help and exit.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Zeigt die Version und endet.</source>
-        <translation>Show the version and exit.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Führt ein Lernprotokoll dieses Spiels im Datenordner des Benutzers.</source>
-        <translation>Keep a learning record of this game in the user&apos;s data folder.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Führt kein Lernprotokoll, was auch immer die Konfigurationsdateien sagen.</source>
-        <translation>Keep no learning record, whatever the configuration files say.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Löscht das Lernprotokoll des Benutzers nach einem Ja im Terminal und endet.</source>
-        <translation>Delete the user&apos;s learning record, after a yes on the terminal, and exit.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Unerwartetes Argument &apos;%1&apos;.</source>
-        <translation>unexpected argument &apos;%1&apos;.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 geht nur zusammen mit --worksheet.</source>
-        <translation>%1 goes only with --worksheet.</translation>
-    </message>
-    <message>
-        <location filename="../app/main.cpp" line="+46"/>
-        <source>%1: kein Bildschirm (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); ohne Desktop startet es mit: xvfb-run -a %1
-</source>
-        <translation>%1: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); to run it without a desktop, use: xvfb-run -a %1
-</translation>
-    </message>
     <message>
         <location filename="../product/refusal.h" line="+19"/>
         <source>%1: %2 Mehr dazu: &apos;%1 --help&apos;.</source>
         <translation>%1: %2 Try &apos;%1 --help&apos;.</translation>
-    </message>
-    <message>
-        <location filename="../app/mode_loader.cpp" line="+47"/>
-        <source> er ist nicht installiert</source>
-        <translation> it is not installed</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1: der Teil „%2“ des Programms ließ sich nicht laden:%3
-</source>
-        <translation>%1: the %2 part of the program could not be loaded:%3
-</translation>
     </message>
 </context>
 <context>
@@ -2712,6 +2712,8 @@ mistake</translation>
     </message>
     <message>
         <location filename="../worksheet/hand_out_dialog.cpp" line="+17"/>
+        <location filename="../worksheet/save_asker.cpp" line="+16"/>
+        <location line="+8"/>
         <source>Übung speichern</source>
         <translation>Save assignment</translation>
     </message>
@@ -2761,11 +2763,21 @@ mistake</translation>
             <numerusform>Percentages – level %1, %n tasks (%2)</numerusform>
         </translation>
     </message>
+    <message>
+        <location filename="../worksheet/save_asker.cpp" line="-7"/>
+        <source>Übungen (*.%1)</source>
+        <translation>Assignments (*.%1)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?</source>
+        <translation>The file “%1” exists already. Replace it?</translation>
+    </message>
 </context>
 <context>
     <name>worksheet::SheetDialog</name>
     <message>
-        <location filename="../worksheet/sheet_dialog.cpp" line="+50"/>
+        <location filename="../worksheet/sheet_dialog.cpp" line="+49"/>
         <source>%1 gesucht</source>
         <translation>%1 to find</translation>
     </message>
@@ -2865,24 +2877,12 @@ mistake</translation>
         <translation>Worksheet – Preview</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+6"/>
-        <location line="+33"/>
+        <location line="+47"/>
         <source>Übung speichern</source>
         <translation>Save assignment</translation>
     </message>
     <message>
-        <location line="-38"/>
-        <source>Übungen (*.%1)</source>
-        <translation>Assignments (*.%1)</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?</source>
-        <translation>The file “%1” exists already. Replace it?</translation>
-    </message>
-    <message>
-        <location line="+26"/>
+        <location line="-6"/>
         <source>Die Übung konnte nicht gespeichert werden: %1</source>
         <translation>The assignment could not be saved: %1</translation>
     </message>

@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QMessageBox>
@@ -23,8 +22,8 @@
 #include "product/facts.h"
 #include "worksheet/assignment_file.h"
 #include "worksheet/hand_in_folder.h"
-#include "worksheet/hand_out_dialog.h"
 #include "worksheet/print_failure.h"
+#include "worksheet/save_asker.h"
 #include "worksheet/sheet_painter.h"
 
 namespace worksheet {
@@ -166,23 +165,19 @@ void SheetDialog::ShowPreview() {
 }
 
 void SheetDialog::SaveAssignment() {
-    const QString chosen =
-        QFileDialog::getSaveFileName(this, tr("Übung speichern"), QString(),
-                                     tr("Übungen (*.%1)").arg(QStringLiteral(PRODUCT_PROGRAM)),
-                                     nullptr, QFileDialog::DontConfirmOverwrite);
-    if (chosen.isEmpty()) return;
-    const QString path = AssignmentPath(chosen);
-    if (QFileInfo::exists(path) &&
-        QMessageBox::question(this, tr("Übung speichern"),
-                              tr("Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?")
-                                  .arg(QDir::toNativeSeparators(path)),
-                              QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::No) != QMessageBox::Yes)
-        return;
-    const std::optional<HandOut> handOut = AskHandOut(this);
-    if (!handOut) return;
-    if (const std::optional<QString> landing = SaveAssignmentTo(path, *handOut))
+    DialogSaveAsker asker(this);
+    if (const std::optional<QString> landing = AskAndSaveAssignment(asker))
         Say(QMessageBox::Information, *landing);
+}
+
+std::optional<QString> SheetDialog::AskAndSaveAssignment(SaveAsker& asker) {
+    const std::optional<QString> chosen = asker.File();
+    if (!chosen) return std::nullopt;
+    const QString path = AssignmentPath(*chosen);
+    if (QFileInfo::exists(path) && !asker.MayReplace(path)) return std::nullopt;
+    const std::optional<HandOut> handOut = asker.AskHandOut();
+    if (!handOut) return std::nullopt;
+    return SaveAssignmentTo(path, *handOut);
 }
 
 std::optional<QString> SheetDialog::SaveAssignmentTo(const QString& path, const HandOut& handOut) {

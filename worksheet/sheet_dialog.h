@@ -14,6 +14,8 @@ class QSpinBox;
 
 namespace worksheet {
 
+class SaveAsker;
+
 // Orders a worksheet: level, number of tasks, kinds, with or without
 // solutions; "Vorschau" shows it in the print preview, from which the teacher
 // prints it or saves it as PDF, and "Als Übung speichern" saves the same
@@ -38,11 +40,13 @@ public:
     // box. Returns, when saved, where the work will land and who reads it.
     std::optional<QString> SaveAssignmentTo(const QString& path,
                                             const HandOut& handOut = HandOut{});
+    // Asks `asker` where, under which title and for which hand-in folder, and
+    // before replacing a file, then saves as SaveAssignmentTo does.
+    std::optional<QString> AskAndSaveAssignment(SaveAsker& asker);
 
 public slots:
     void ShowPreview();
-    // Asks where, under which title and for which hand-in folder, and before
-    // replacing a file, then saves the assignment.
+    // Asks in the toolkit's dialogs, saves, and says where the work will land.
     void SaveAssignment();
 
 private:

@@ -55,7 +55,7 @@ SheetOptions::SheetOptions()
       count_(ValueOption(
           "count",
           QT_TRANSLATE_NOOP("SheetOptions", "Die Zahl der Aufgaben, 1 bis 60 (vorgegeben: 10)."),
-          "K")),
+          "N")),
       kinds_(ValueOption("kinds",
                          QT_TRANSLATE_NOOP("SheetOptions",
                                            "Die Aufgabenarten, durch Kommas getrennt: p "

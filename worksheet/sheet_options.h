@@ -14,7 +14,7 @@ class QCommandLineParser;
 namespace worksheet {
 
 // The worksheet's options on the program's command line:
-// --worksheet [FILE.pdf|FILE.xml|FILE.gift|FILE.<program>] [--level N] [--count K] [--kinds p,W,G]
+// --worksheet [FILE.pdf|FILE.xml|FILE.gift|FILE.<program>] [--level N] [--count N] [--kinds p,W,G]
 // [--seed S] [--no-solutions] [--hand-in FOLDER] [--title TEXT] [--per-pupil]
 // [--for RECORD|HAND-IN|FOLDER].
 // The file is the one positional argument.

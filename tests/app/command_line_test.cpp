@@ -91,7 +91,7 @@ void CommandLineTest::optionsAreAnswered_data() {
         "  --forget +Delete the user's learning record.+\n( {4,}.+\n)*"
         "  --worksheet +.+\n( {4,}.+\n)*"
         "  --level <N> +.+\n( {4,}.+\n)*"
-        "  --count <K> +.+\n( {4,}.+\n)*"
+        "  --count <N> +.+\n( {4,}.+\n)*"
         "  --kinds <LIST> +.+\n( {4,}.+\n)*"
         "  --seed <S> +.+\n( {4,}.+\n)*"
         "  --no-solutions +.+\n( {4,}.+\n)*"
@@ -263,6 +263,7 @@ void CommandLineTest::theProgramSpeaksTheUsersLanguage() {
                               QStringLiteral("--csv <FILE>"),
                               QStringLiteral("--hand-in <FOLDER>"),
                               QStringLiteral("--kinds <LIST>"),
+                              QStringLiteral("--count <N>"),
                               QStringLiteral("--for <RECORD>")}
                 : QStringList{QStringLiteral("Aufruf: talmiron [Optionen]"),
                               QStringLiteral("ein Spiel zum Üben der Prozentrechnung"),
@@ -271,9 +272,20 @@ void CommandLineTest::theProgramSpeaksTheUsersLanguage() {
                               QStringLiteral("--hand-in <ORDNER>"),
                               QStringLiteral("--kinds <LISTE>"),
                               QStringLiteral("--for <PROTOKOLL>"),
+                              QStringLiteral("--count <N>"),
                               QStringLiteral("nach DATEI.pdf")};
     for (const QString& words : expected)
         QVERIFY2(help.Out.contains(words), qPrintable(words + QStringLiteral(" in: ") + help.Out));
+    // Whole words: the English LIST is the beginning of the German LISTE.
+    const QStringList otherLanguages =
+        english ? QStringList{QStringLiteral("DATEI"), QStringLiteral("ORDNER"),
+                              QStringLiteral("LISTE"), QStringLiteral("PROTOKOLL")}
+                : QStringList{QStringLiteral("FILE"), QStringLiteral("FOLDER"),
+                              QStringLiteral("LIST"), QStringLiteral("RECORD")};
+    for (const QString& placeholder : otherLanguages)
+        QVERIFY2(
+            !help.Out.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(placeholder))),
+            qPrintable(placeholder + QStringLiteral(" in: ") + help.Out));
     QCOMPARE(refused.Err, english ? QStringLiteral("talmiron: Unknown option 'bogus'. Try "
                                                    "'talmiron --help'.\n")
                                   : QStringLiteral("talmiron: Unbekannte Option 'bogus'. Mehr "

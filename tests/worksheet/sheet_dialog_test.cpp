@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include "drill/assignment.h"
+#include "worksheet/save_asker.h"
 #include "worksheet/sheet_dialog.h"
 
 namespace {
@@ -48,6 +49,33 @@ Window* ShownModal() {
     return visible ? shown : nullptr;
 }
 
+// Answers as a teacher would who means these answers; notes what it was asked.
+struct ScriptedAsker : worksheet::SaveAsker {
+    QString Chosen;
+    bool Replace = false;
+    worksheet::HandOut Answer;
+    QStringList AskedToReplace;
+    bool AskedForHandOut = false;
+
+    std::optional<QString> File() override { return Chosen; }
+    bool MayReplace(const QString& path) override {
+        AskedToReplace << path;
+        return Replace;
+    }
+    std::optional<worksheet::HandOut> AskHandOut() override {
+        AskedForHandOut = true;
+        return Answer;
+    }
+};
+
+drill::Assignment ReadBack(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const auto read = drill::ReadAssignment(file.readAll().toStdString());
+    const auto* assignment = std::get_if<drill::Assignment>(&read);
+    return assignment ? *assignment : drill::Assignment{};
+}
+
 bool KeepScreenshot(const QString& name) {
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen && screen->grabWindow(0).save(QStringLiteral(TALMIRON_SHOT_DIR "/") + name);
@@ -64,6 +92,10 @@ private slots:
     void previewShowsTheSheetsPages();
     void aFailedPrintIsSaid();
     void savesTheOrderAsAnAssignment();
+    void savesTheTasksOfTheSheetPreviewed();
+    void replacesAFileOnlyWhenTold_data();
+    void replacesAFileOnlyWhenTold();
+    void titleAndFolderGivenLandInTheFile();
 };
 
 void SheetDialogTest::everyControlHasItsGermanName() {
@@ -182,6 +214,81 @@ void SheetDialogTest::savesTheOrderAsAnAssignment() {
     QCOMPARE(assignment.Request.Count, 7);
     QCOMPARE(assignment.Seed, 11u);
     QCOMPARE(assignment.HandIn, std::string("."));
+}
+
+// The teacher prints the sheet previewed and hands out the assignment saved
+// after it: both must be the same tasks, so the same seed, though each preview
+// draws a fresh one.
+void SheetDialogTest::savesTheTasksOfTheSheetPreviewed() {
+    const QTemporaryDir folder;
+    worksheet::SheetDialog dialog(Order(5, false), false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QString previewed;
+    for (int preview = 0; preview < 2; ++preview) {
+        QTimer::singleShot(0, this, [&] {
+            auto* shown = ShownModal<QPrintPreviewDialog>();
+            if (!shown) return;
+            previewed = shown->printer()->docName();
+            shown->reject();
+        });
+        Button(dialog, QStringLiteral("Vorschau"))->click();
+    }
+    ScriptedAsker asker;
+    asker.Chosen = folder.filePath(QStringLiteral("blatt"));
+    QVERIFY(dialog.AskAndSaveAssignment(asker));
+    const drill::Assignment saved = ReadBack(folder.filePath(QStringLiteral("blatt.talmiron")));
+    QVERIFY(!previewed.isEmpty());
+    QCOMPARE(QStringLiteral("Arbeitsblatt %1").arg(saved.Seed), previewed);
+}
+
+void SheetDialogTest::replacesAFileOnlyWhenTold_data() {
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("no: the old file stays") << false;
+    QTest::newRow("yes: the assignment replaces it") << true;
+}
+
+// The extension is added before the question, so that the file asked about is
+// the one that would go.
+void SheetDialogTest::replacesAFileOnlyWhenTold() {
+    QFETCH(bool, replace);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("7b.talmiron"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("alt");
+    }
+    worksheet::SheetDialog dialog(Order(7, true), true);
+    ScriptedAsker asker;
+    asker.Chosen = folder.filePath(QStringLiteral("7b"));
+    asker.Replace = replace;
+    QCOMPARE(dialog.AskAndSaveAssignment(asker).has_value(), replace);
+    QCOMPARE(asker.AskedToReplace, QStringList{path});
+    QCOMPARE(asker.AskedForHandOut, replace);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    if (replace)
+        QCOMPARE(ReadBack(path).Request.Count, 7);
+    else
+        QCOMPARE(file.readAll(), QByteArray("alt"));
+}
+
+// The default folder "Abgaben" is made beside the file; the title as typed.
+void SheetDialogTest::titleAndFolderGivenLandInTheFile() {
+    const QTemporaryDir folder;
+    worksheet::SheetDialog dialog(Order(6, true), true);
+    ScriptedAsker asker;
+    asker.Chosen = folder.filePath(QStringLiteral("prozente.talmiron"));
+    asker.Answer.Title = QStringLiteral("Prozente vor den Ferien");
+    asker.Answer.HandIn = QStringLiteral("Abgaben");
+    QVERIFY(dialog.AskAndSaveAssignment(asker));
+    QVERIFY(asker.AskedToReplace.isEmpty());
+    const drill::Assignment saved = ReadBack(asker.Chosen);
+    QCOMPARE(saved.Title, std::string("Prozente vor den Ferien"));
+    QCOMPARE(saved.HandIn, std::string("Abgaben"));
+    QCOMPARE(saved.Request.Count, 6);
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("Abgaben"))).isDir());
 }
 
 QTEST_MAIN(SheetDialogTest)
