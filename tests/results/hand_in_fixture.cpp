@@ -20,20 +20,17 @@ drill::Assignment HandInAssignment(const std::string& id, const std::string& tit
     return assignment;
 }
 
-std::string MakeThirdSchema(const QString& path, const std::optional<drill::Assignment>& assignment,
-                            const std::optional<std::string>& finishedAt) {
+std::string SetAssignmentState(const QString& path,
+                               const std::optional<drill::Assignment>& assignment,
+                               const std::optional<std::string>& finishedAt) {
     const auto quoted = [](const std::string& text) {
         return QStringLiteral("'%1'").arg(
             QString::fromStdString(text).replace(QLatin1Char('\''), QStringLiteral("''")));
     };
-    QStringList statements{QStringLiteral("ALTER TABLE game ADD COLUMN assignment TEXT"),
-                           QStringLiteral("ALTER TABLE game ADD COLUMN finished_at TEXT"),
-                           QStringLiteral("PRAGMA user_version = 3")};
-    if (assignment)
-        statements << QStringLiteral("UPDATE game SET assignment = %1, finished_at = %2")
-                          .arg(quoted(drill::WriteAssignment(*assignment)),
-                               finishedAt ? quoted(*finishedAt) : QStringLiteral("NULL"));
-    return RunSql(path, statements);
+    if (!assignment) return RunSql(path, {QStringLiteral("UPDATE game SET assignment = NULL")});
+    return RunSql(path, {QStringLiteral("UPDATE game SET assignment = %1, finished_at = %2")
+                             .arg(quoted(drill::WriteAssignment(*assignment)),
+                                  finishedAt ? quoted(*finishedAt) : QStringLiteral("NULL"))});
 }
 
 std::string HandInQuestion(int task) {

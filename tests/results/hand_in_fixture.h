@@ -35,11 +35,12 @@ std::string WriteHandIn(const QString& path, const std::string& login,
 drill::Assignment HandInAssignment(const std::string& id, const std::string& title, int count,
                                    int level = 3);
 
-// Turns a file written above into one of schema 3, as the game writes it from
-// then on: the assignment's whole text in its games (for a hand-in), and the
-// time its last task was first checked, or none while it is only begun.
-std::string MakeThirdSchema(const QString& path, const std::optional<drill::Assignment>& assignment,
-                            const std::optional<std::string>& finishedAt);
+// Sets what a file written above keeps of its assignment: the assignment's
+// whole text in its games (none: a free game), and the time its last task was
+// first checked, or none while it is only begun.
+std::string SetAssignmentState(const QString& path,
+                               const std::optional<drill::Assignment>& assignment,
+                               const std::optional<std::string>& finishedAt);
 
 // The question of task `task` as the hand-ins above show it.
 std::string HandInQuestion(int task);

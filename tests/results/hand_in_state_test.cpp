@@ -26,7 +26,7 @@ const record::AssignmentRef Percent{"7b-1", "Prozente"};
 void WriteThird(const QString& path, const std::string& login, int64_t at,
                 const std::vector<HandInCheck>& checks, std::optional<std::string> finishedAt) {
     ASSERT_EQ(WriteHandIn(path, login, Percent, at, checks), "");
-    ASSERT_EQ(MakeThirdSchema(path, HandInAssignment("7b-1", "Prozente", 8, 5), finishedAt), "");
+    ASSERT_EQ(SetAssignmentState(path, HandInAssignment("7b-1", "Prozente", 8, 5), finishedAt), "");
 }
 
 reading::ClassReading Read(const QTemporaryDir& folder) {
@@ -76,7 +76,7 @@ TEST(HandInState, AnAssignmentThatIsNoneOrNotItsOwnIsADoubt) {
     QTemporaryDir folder;
     const QString path = folder.filePath("ben.sqlite");
     ASSERT_EQ(WriteHandIn(path, "ben", Percent, At, {{1}}), "");
-    ASSERT_EQ(MakeThirdSchema(path, HandInAssignment("7b-9", "Andere", 8), std::nullopt), "");
+    ASSERT_EQ(SetAssignmentState(path, HandInAssignment("7b-9", "Andere", 8), std::nullopt), "");
     const reading::RecordSummary summary = reading::SummariseRecord(path);
     ASSERT_TRUE(summary.Figures);
     EXPECT_FALSE(summary.Figures->Assignment);
@@ -92,7 +92,7 @@ TEST(HandInState, ALearningRecordOfSchemaThreeReadsAsBefore) {
     QTemporaryDir folder;
     const QString path = folder.filePath("ben.sqlite");
     ASSERT_EQ(WriteHandIn(path, "ben", std::nullopt, At, {{1}, {2, "7 kg", Mistake::Other}}), "");
-    ASSERT_EQ(MakeThirdSchema(path, std::nullopt, std::nullopt), "");
+    ASSERT_EQ(SetAssignmentState(path, std::nullopt, std::nullopt), "");
     const reading::RecordSummary summary = reading::SummariseRecord(path);
     ASSERT_TRUE(summary.Figures) << summary.Problem.toStdString();
     EXPECT_EQ(summary.Figures->AssignmentId, "");
