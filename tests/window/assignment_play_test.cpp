@@ -92,8 +92,10 @@ void AssignmentPlayTest::playsToTheLastTaskAtItsLevel() {
         QCOMPARE(fixture.Form().Drill().State().Level, Level);
         QCOMPARE(fixture.Get<QLabel>(Element::Titel2L)->text(), levelTitle);
         QVERIFY2(fixture.Get(Element::SchlussP)->isHidden(), qPrintable(QString::number(task)));
-        QCOMPARE(Boxes(fixture.Form()).size(), task == count ? 1 : 0);
+        // The end is told once the last check is handed in, and not before.
+        if (task < count) QCOMPARE(Boxes(fixture.Form()).size(), 0);
     }
+    QTRY_COMPARE_WITH_TIMEOUT(Boxes(fixture.Form()).size(), 1, 10000);
 
     QCOMPARE(drill::CountShownTiles(fixture.Form().Drill().Tiles()), tilesLeft);
     QVERIFY(!fixture.Get<QPushButton>(Element::newB)->isEnabled());
@@ -101,10 +103,11 @@ void AssignmentPlayTest::playsToTheLastTaskAtItsLevel() {
     QVERIFY2(done->text().startsWith(
                  QStringLiteral("Die Übung „Prozente für die 7b“ ist fertig: ") + told),
              qPrintable(done->text()));
+    QVERIFY2(done->text().contains(QDir::toNativeSeparators(collect)), qPrintable(done->text()));
     QCOMPARE(done->textFormat(), Qt::PlainText);
 
-    // Enter in the box under the message checks nothing and tells nothing more.
-    fixture.Press(Qt::Key_Return);
+    // Enter in the answer box under the message checks nothing and tells nothing more.
+    QTest::keyClick(fixture.Get(Element::LoesungE), Qt::Key_Return);
     QCOMPARE(fixture.Form().Drill().State().Attempts, count);
     QCOMPARE(Boxes(fixture.Form()).size(), 1);
     QVERIFY(fixture.Get(Element::SchlussP)->isHidden());
