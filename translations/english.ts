@@ -693,7 +693,7 @@ Without options it opens the game window.</translation>
     <message>
         <location line="+1"/>
         <source>Antwort ist 0 oder keine Zahl!</source>
-        <translation>The answer is 0 or no number!</translation>
+        <translation>The answer is 0 or not a number!</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -974,7 +974,7 @@ Without options it opens the game window.</translation>
     <message>
         <location line="+29"/>
         <source>Prozentrechnung Übungsblatt für %1 Stufe %2 (Seed %3)</source>
-        <translation>Percentages practice sheet for %1 level %2 (seed %3)</translation>
+        <translation>Percentages practice sheet for %1, level %2 (seed %3)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1348,7 +1348,7 @@ Without options it opens the game window.</translation>
         <location filename="../results/overview_report.cpp" line="+0"/>
         <location filename="../results/pupil_view.cpp" line="+48"/>
         <source>Fehlerart</source>
-        <translation>Mistake</translation>
+        <translation>Kind of mistake</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1404,7 +1404,7 @@ Without options it opens the game window.</translation>
     <message>
         <location line="+1"/>
         <source>1. Mal richtig</source>
-        <translation>right 1st time</translation>
+        <translation>right first time</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1429,7 +1429,7 @@ first time:
     <message>
         <location line="+1"/>
         <source>%1 beim ersten Mal richtig</source>
-        <translation>%1 right at the first try</translation>
+        <translation>%1 tasks right at the first try</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1454,7 +1454,7 @@ first time:
     <message>
         <location line="+5"/>
         <source>Versuche</source>
-        <translation>Tries</translation>
+        <translation>Attempts</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1504,12 +1504,12 @@ mistake</translation>
     <message>
         <location line="+29"/>
         <source>Fehlerarten der Klasse</source>
-        <translation>The class&apos;s kinds of mistake</translation>
+        <translation>Mistakes made by the class</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Nicht oder mit Vorbehalt gezeigte Dateien</source>
-        <translation>Files left out or shown with a doubt</translation>
+        <translation>Files not shown, or shown with a warning</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1547,7 +1547,7 @@ mistake</translation>
     <message>
         <location line="+1"/>
         <source>Du hast %2 gespielt und %3 bekommen. Deine höchste Stufe war %4.</source>
-        <translation>You played %2 and got %3. Your highest level was %4.</translation>
+        <translation>You have played %2 and got %3. Your highest level was %4.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1609,7 +1609,7 @@ mistake</translation>
     <message>
         <location line="+1"/>
         <source>%1 hat %2 gespielt und %3 bekommen. Die höchste Stufe war %4.</source>
-        <translation>%1 played %2 and got %3. The highest level was %4.</translation>
+        <translation>%1 has played %2 and got %3. The highest level was %4.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1760,12 +1760,12 @@ mistake</translation>
     <message>
         <location filename="../results/results_mode.cpp" line="+40"/>
         <source>%1: weggelassen: %2</source>
-        <translation>%1: left out: %2</translation>
+        <translation>%1: not shown: %2</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1: Vorbehalt: %2</source>
-        <translation>%1: doubt: %2</translation>
+        <translation>%1: shown with a warning: %2</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2118,7 +2118,7 @@ mistake</translation>
     <message>
         <location line="+1"/>
         <source>1. Mal richtig</source>
-        <translation>right 1st time</translation>
+        <translation>right first time</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2138,7 +2138,7 @@ mistake</translation>
     <message>
         <location line="+2"/>
         <source>Fehlerart</source>
-        <translation>Mistake</translation>
+        <translation>Kind of mistake</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2245,7 +2245,7 @@ mistake</translation>
     <message>
         <location line="+12"/>
         <source>Fehlerarten der Klasse</source>
-        <translation>The class&apos;s kinds of mistake</translation>
+        <translation>Mistakes made by the class</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2280,7 +2280,7 @@ mistake</translation>
     <message>
         <location line="+32"/>
         <source>Nicht oder mit Vorbehalt gezeigte Dateien:</source>
-        <translation>Files left out or shown with a doubt:</translation>
+        <translation>Files not shown, or shown with a warning:</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2424,7 +2424,7 @@ mistake</translation>
     <message>
         <location line="+5"/>
         <source>Der Abgabeordner der Übung nimmt deine Arbeit nicht an. Deine ganze Arbeit bis jetzt liegt stattdessen hier: %1</source>
-        <translation>The assignment&apos;s hand-in folder does not take your work. All your work so far is here instead: %1</translation>
+        <translation>The exercise&apos;s hand-in folder does not take your work. All your work so far is here instead: %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2568,7 +2568,7 @@ mistake</translation>
     <message>
         <location line="+8"/>
         <source>&apos;%1&apos; ist kein Lernprotokoll und keine Abgabe, die sich lesen lässt: %2.</source>
-        <translation>&apos;%1&apos; is no learning record or hand-in that can be read: %2.</translation>
+        <translation>&apos;%1&apos; is not a learning record or hand-in that can be read: %2.</translation>
     </message>
     <message>
         <location filename="../worksheet/print_failure.cpp" line="+14"/>
@@ -2588,7 +2588,7 @@ mistake</translation>
     <message>
         <location filename="../worksheet/sheet_command.cpp" line="+58"/>
         <source>Ein Arbeitsblatt geht in eine einzige Datei; unerwartetes Argument &apos;%1&apos;.</source>
-        <translation>a worksheet goes to one file; unexpected argument &apos;%1&apos;.</translation>
+        <translation>a worksheet is written to one file; unexpected argument &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -2608,7 +2608,7 @@ mistake</translation>
     <message>
         <location filename="../worksheet/sheet_options.cpp" line="+23"/>
         <source>--%1 geht nicht mit --for: Ein Übungsblatt nimmt seine Stufe und seine Aufgabenarten aus dem, was die Schüler gemacht haben.</source>
-        <translation>--%1 goes not with --for: a practice sheet takes its level and its kinds from what the pupils did.</translation>
+        <translation>--%1 cannot be used with --for: a practice sheet takes its level and its kinds of task from what the pupils did.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2633,7 +2633,7 @@ mistake</translation>
     <message>
         <location filename="../worksheet/sheet_pdf.cpp" line="+4"/>
         <source>das PDF ließ sich nicht zeichnen</source>
-        <translation>the PDF could not be painted</translation>
+        <translation>the PDF could not be drawn</translation>
     </message>
     <message>
         <location filename="../worksheet/sheet_program.cpp" line="+33"/>
