@@ -1,6 +1,7 @@
 #include "results/results_window.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QComboBox>
 #include <QDir>
@@ -104,7 +105,9 @@ void ResultsWindow::ShowReading() {
         // lines, and the teacher may give them more.
         auto* split = new QSplitter(Qt::Vertical, page);
         split->setChildrenCollapsible(false);
-        split->addWidget(layout->takeAt(0)->widget());
+        // The layout gives up its item, which the caller then owns.
+        const std::unique_ptr<QLayoutItem> tabs(layout->takeAt(0));
+        split->addWidget(tabs->widget());
         split->addWidget(notes);
         split->setStretchFactor(0, 1);
         split->setStretchFactor(1, 0);
